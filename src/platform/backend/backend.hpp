@@ -1,0 +1,36 @@
+// The one contract between the runtime and a backend (sdl, null, later web). A backend owns the
+// window or its stand-in, presents draw lists, plays audio channels and offers device services.
+// Anything a backend cannot do logs a warning and carries on; it never fails the game.
+#pragma once
+#include <string>
+
+#include "platform/core/math.hpp"
+#include "platform/ui/draw_list.hpp"
+
+namespace nb {
+
+// Audio as channels: channel 0.. are the game's audio sources. Clips are named; the backend
+// makes the sound for each name (the sdl backend synthesises them in code).
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual void Play(int channel, const std::string& clip, bool loop) = 0;
+  virtual void Stop(int channel) = 0;
+  virtual bool IsPlaying(int channel) const = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Vec2i ScreenSize() const = 0;                 // drawable size in pixels
+  virtual void Present(const DrawList& list) = 0;       // draw one frame
+  virtual AudioDevice& Audio() = 0;
+  virtual void Vibrate(int milliseconds) = 0;
+  virtual void SetScreenSleepTimeout(int timeout) = 0;  // -1: never sleep
+  virtual void OpenURL(const std::string& url) = 0;
+  // Saves the last presented frame as PNG; false (with a log line) when the backend cannot.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  virtual std::string Name() const = 0;
+};
+
+}  // namespace nb

@@ -1,0 +1,52 @@
+// The null backend: no window, no sound card. It keeps the last draw list, records every channel
+// play/stop, vibration, URL and sleep setting, so tests can ask what a child would have seen and
+// heard. Screen size is fixed by the caller (default 1080 x 1920, the reference layout).
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.hpp"
+
+namespace nb {
+
+class NullAudio : public AudioDevice {
+ public:
+  void Play(int channel, const std::string& clip, bool loop) override;
+  void Stop(int channel) override;
+  bool IsPlaying(int channel) const override;
+  std::string Playing(int channel) const;  // clip name or ""
+
+ private:
+  struct Channel { std::string clip; bool loop = false; bool playing = false; };
+  std::map<int, Channel> channels_;
+};
+
+class NullBackend : public Backend {
+ public:
+  explicit NullBackend(Vec2i screen = {1080, 1920}) : screen_(screen) {}
+  Vec2i ScreenSize() const override { return screen_; }
+  void SetScreenSize(Vec2i s) { screen_ = s; }
+  void Present(const DrawList& list) override { last_ = list; ++presents_; }
+  AudioDevice& Audio() override { return audio_; }
+  void Vibrate(int ms) override { vibrations.push_back(ms); }
+  void SetScreenSleepTimeout(int t) override { sleepTimeout = t; }
+  void OpenURL(const std::string& url) override { urls.push_back(url); }
+  bool SaveScreenshot(const std::string&) override { return false; }
+  std::string Name() const override { return "null"; }
+
+  const DrawList& LastPresented() const { return last_; }
+  int Presents() const { return presents_; }
+  NullAudio& audio() { return audio_; }
+  std::vector<int> vibrations;
+  std::vector<std::string> urls;
+  int sleepTimeout = -2;
+
+ private:
+  Vec2i screen_;
+  DrawList last_;
+  int presents_ = 0;
+  NullAudio audio_;
+};
+
+}  // namespace nb

@@ -1,0 +1,43 @@
+// Info / warning / error lines. Every line goes to stderr as "[numbloom] LEVEL: text" unless the
+// log is muted; tests read Lines() instead of scraping stderr. One Log lives in each Runtime.
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace nb {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  void Info(const std::string& text) { Write(LogLevel::Info, text); }
+  void Warning(const std::string& text) { Write(LogLevel::Warning, text); }
+  void Error(const std::string& text) { Write(LogLevel::Error, text); }
+  void Write(LogLevel level, const std::string& text);
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  bool Contains(const std::string& fragment) const;  // any kept line holds the fragment
+  void SetEcho(bool echo) { echo_ = echo; }           // false: keep lines, print nothing
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<LogLine> lines_;
+  bool echo_ = true;
+};
+
+// Builds a line from pieces: Str("score ", 3, " of ", 10).
+template <class... A>
+std::string Str(const A&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+
+}  // namespace nb

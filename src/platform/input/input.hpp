@@ -1,0 +1,67 @@
+// Per-frame input state. The backend feeds events; components read them in Update.
+// Mouse and touch are both pointers: a mouse press, drag and release is one finger (id 0).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace nb {
+
+enum class Key {
+  None, Escape, Return, Space, Backspace, Left, Right, Up, Down,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Count
+};
+Key KeyFromName(const std::string& name);  // "escape", "a", "left", "5"; None when unknown
+const char* KeyName(Key key);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;       // screen pixels
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Wheel } kind;
+  int pointerId = 0;
+  Vec2 position;
+  Key key = Key::None;
+  float wheel = 0;
+};
+
+class Input {
+ public:
+  bool GetKeyDown(Key k) const { return down_[int(k)]; }
+  bool GetKey(Key k) const { return held_[int(k)]; }
+  bool GetKeyUp(Key k) const { return up_[int(k)]; }
+  bool anyKeyDown() const;
+  int touchCount() const { return int(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_.at(size_t(index)); }
+  bool GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
+  bool GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
+  Vec2 mousePosition() const { return mouse_; }
+  float mouseScrollDelta() const { return wheel_; }
+
+  // Backend side: queue events, then the runtime applies them at the start of a frame.
+  void Queue(const InputEvent& e) { queued_.push_back(e); }
+  bool HasQueued() const { return !queued_.empty(); }
+  std::vector<InputEvent> BeginFrame();  // clears last frame's edges, applies queued, returns them
+
+ private:
+  bool down_[int(Key::Count)] = {};
+  bool held_[int(Key::Count)] = {};
+  bool up_[int(Key::Count)] = {};
+  std::vector<Touch> touches_;
+  std::vector<InputEvent> queued_;
+  Vec2 mouse_;
+  bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+  float wheel_ = 0;
+};
+
+}  // namespace nb

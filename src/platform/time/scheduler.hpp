@@ -1,0 +1,42 @@
+// Runs the timed sequences of all components, once per frame after Update.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ref.hpp"
+#include "platform/time/clock.hpp"
+#include "platform/time/task.hpp"
+
+namespace nb {
+
+class Component;
+class GameObject;
+
+class Scheduler {
+ public:
+  void Start(Component& owner, Task task, std::string name, std::int64_t frame);
+  void Stop(const Component& owner, std::string_view name);  // every sequence of that name
+  void StopAll(const Component& owner);
+  void StopAllUnder(const GameObject& object);               // owner's object is this one or below
+  void Tick(const FrameTime& time);
+  bool HasPending() const;                                   // anything waiting to run
+  double NextDueIn(double timeScale) const;                  // seconds of real time, or -1
+  size_t Count() const { return entries_.size(); }
+  bool IsRunning(const Component& owner, std::string_view name) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    Ref<Component> owner;
+    const Component* ownerRaw;
+    std::string name;
+    Task task;
+    std::int64_t lastFrame;
+    bool stopped = false;
+  };
+  std::vector<Entry> entries_;
+  bool ticking_ = false;
+};
+
+}  // namespace nb
