@@ -59,6 +59,9 @@ struct PointerEvent {
   Vec2 delta;          // movement since the previous event
 };
 
+class Component;
+GameObject& Instantiate(const GameObject& original, GameObject& parent);
+
 class Component : public Lifetime {
  public:
   Component() = default;
@@ -88,7 +91,13 @@ class Component : public Lifetime {
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
-  // Something on screen keeps changing by itself (animations): the frame loop keeps drawing.
+  // World-space hit shape in the object's local frame (canvas widgets: their rect, `size`).
+  virtual bool HitsLocalPoint(Vec2 local, Vec2 size) const {
+    return local.x >= 0 && local.y >= 0 && local.x <= size.x && local.y <= size.y;
+  }
+  // True while this component changes something by itself from frame to frame (an animation, a
+  // countdown counted in Update). An idle screen is not ticked at all, so a component that counts
+  // time in Update MUST return true while it counts; timed sequences and tweens need nothing.
   virtual bool IsAnimating() const { return false; }
 
   // Timed sequences owned by this component.
@@ -103,6 +112,7 @@ class Component : public Lifetime {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend GameObject& Instantiate(const GameObject&, GameObject&);
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;

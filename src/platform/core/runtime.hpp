@@ -61,6 +61,8 @@ class Runtime {
   TweenEngine tweens;
   Device device;
   std::vector<SoundEvent> soundJournal;
+  Color clearColor = Colors::White;  // behind everything
+  int AllocateAudioChannel() { return nextAudioChannel_++; }
   // Platform services added by layers above the core (ads, push, share): one per type.
   template <class T, class... A>
   T& AddService(A&&... args) {
@@ -126,6 +128,7 @@ class Runtime {
   WorldView* worldView_ = nullptr;
   DrawList lastFrame_;
   int framesDrawn_ = 0;
+  int nextAudioChannel_ = 0;
   bool forceRedraw_ = true;
   // Pointer capture: the handler object that took each finger's press.
   std::map<int, Ref<GameObject>> pressed_;

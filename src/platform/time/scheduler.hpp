@@ -1,5 +1,6 @@
 // Runs the timed sequences of all components, once per frame after Update.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,6 @@ class Scheduler {
   void Start(Component& owner, Task task, std::string name, std::int64_t frame);
   void Stop(const Component& owner, std::string_view name);  // every sequence of that name
   void StopAll(const Component& owner);
-  void StopAllUnder(const GameObject& object);               // owner's object is this one or below
   void Tick(const FrameTime& time);
   bool HasPending() const;                                   // anything waiting to run
   double NextDueIn(double timeScale) const;                  // seconds of real time, or -1
@@ -34,9 +34,13 @@ class Scheduler {
     Task task;
     std::int64_t lastFrame;
     bool stopped = false;
+    bool running = false;  // inside Resume: its frame must not be destroyed now
   };
-  std::vector<Entry> entries_;
-  bool ticking_ = false;
+  void Resume(Entry& e, std::int64_t frame);
+  void Sweep();
+  // unique_ptr: a sequence may start others while it runs, and its entry must stay put.
+  std::vector<std::unique_ptr<Entry>> entries_;
+  bool ticking_ = false;  // no sweeping while Tick walks the list
 };
 
 }  // namespace nb

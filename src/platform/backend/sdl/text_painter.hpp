@@ -1,0 +1,94 @@
+// Draws Text commands with SDL_ttf. Andika is the face; glyphs it lacks (check and cross marks
+// among them) come from DejaVu Sans, emoji from Noto Color Emoji: each line is cut into runs
+// per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised once per
+// (string, pixel size, box, bold, alignment) in white, then tinted by colour mod. Emoji keep their
+// own colours, so strings with emoji are cached per colour as well.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/placement.hpp"
+#include "platform/backend/sdl/texture_cache.hpp"
+
+namespace nb::sdl {
+
+// Font files; defaults are where Debian's font packages put them.
+struct FontFiles {
+  std::string regular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+  std::string bold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
+  std::string fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string fallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+struct TextKey {
+  std::string text;
+  int px = 0, boxW = 0, boxH = 0;  // requested size and box, in pixels
+  bool bold = false;
+  HAlign halign = HAlign::Center;
+  std::uint32_t rgba = 0;          // colour baked in (emoji strings only), else 0
+  friend bool operator==(const TextKey& p, const TextKey& q) {
+    return p.text == q.text && p.px == q.px && p.boxW == q.boxW && p.boxH == q.boxH &&
+           p.bold == q.bold && p.halign == q.halign && p.rgba == q.rgba;
+  }
+};
+struct TextKeyHash {
+  std::size_t operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.text);
+    for (std::size_t v : {std::size_t(k.px), std::size_t(k.boxW), std::size_t(k.boxH),
+                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgba)})
+      h = h * 1000003u ^ v;
+    return h;
+  }
+};
+
+// One rasterised text block; baked = colours are in the pixels (emoji), so no colour mod.
+struct TextImage {
+  TexturePtr texture;
+  int w = 0, h = 0;
+  int px = 0;  // the size it was drawn at after shrinking
+  bool baked = false;
+};
+
+class TextPainter {
+ public:
+  // Opens the fonts; empty error on success, else a message naming the package to install.
+  // A missing emoji font only adds a warning: emoji then come from the fallback face.
+  static std::unique_ptr<TextPainter> Create(SDL_Renderer* renderer, const FontFiles& files,
+                                             std::string& error, std::string& warning);
+  void Draw(const DrawCmd& cmd);
+  void NextFrame() { cache_.NextFrame(); }
+  std::size_t CachedBytes() const { return cache_.Bytes(); }
+  std::size_t CachedCount() const { return cache_.Count(); }
+
+  // The block a text becomes for a box, for tests: its size and the size it was drawn at.
+  const TextImage* Render(const std::string& text, int px, int boxW, int boxH, bool bold,
+                          HAlign halign, Color color);
+
+ private:
+  enum Face { Main, Fallback, Emoji, FaceCount };
+  struct Run {
+    Face face;
+    std::string text;
+  };
+  struct Line {
+    std::vector<Run> runs;
+    int width = 0;
+  };
+  explicit TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TTF_Font* FontFor(Face face, bool bold, int px);
+  std::vector<Run> SplitRuns(const std::string& line, bool bold);
+  int RunWidth(const Run& run, bool bold, int px);
+  int EmojiWidth(const Run& run, int px);
+  bool Measure(std::vector<Line>& lines, bool bold, int px, int& w, int& h);
+  SurfacePtr Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h,
+                     HAlign halign, Color color);
+
+  SDL_Renderer* renderer_;
+  FontPtr regular_, bold_, fallback_, fallbackBold_, emoji_;
+  TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};
+};
+
+}  // namespace nb::sdl

@@ -1,0 +1,145 @@
+#include "platform/core/driver.hpp"
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/widgets.hpp"
+
+namespace nb {
+
+namespace {
+bool EndsWithPath(const std::string& path, const std::string& suffix) {
+  if (suffix.size() > path.size()) return false;
+  if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+  return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+}
+}  // namespace
+
+std::vector<GameObject*> Driver::FindAll(const std::string& name) const {
+  std::vector<GameObject*> out;
+  Scene* s = rt_.ActiveScene();
+  if (!s || name.empty()) return out;
+  for (auto& root : s->Root().Children())
+    root->ForEach([&](GameObject& o) {
+      if (o.name == name || (name.find('/') != std::string::npos && EndsWithPath(o.Path(), name))) out.push_back(&o);
+    });
+  return out;
+}
+
+GameObject* Driver::Find(const std::string& name) const {
+  auto all = FindAll(name);
+  if (all.size() <= 1) return all.empty() ? nullptr : all.front();
+  std::vector<GameObject*> shown;
+  for (GameObject* o : all)
+    if (o->activeInHierarchy()) shown.push_back(o);
+  if (shown.empty()) return all.front();
+  // Topmost: the one drawn last (the traversal order of ForEach is the drawing order within a
+  // canvas; across canvases the later sorting order wins).
+  GameObject* best = shown.front();
+  auto orderOf = [](GameObject* o) {
+    const GameObject* root = o;
+    while (root->Parent() && root->Parent()->Parent()) root = root->Parent();
+    const Canvas* c = root->GetComponent<Canvas>();
+    return c ? c->sortingOrder : -1000000;
+  };
+  for (GameObject* o : shown)
+    if (orderOf(o) >= orderOf(best)) best = o;
+  return best;
+}
+
+bool Driver::TapAt(Vec2 p) {
+  rt_.input.Queue({InputEvent::Kind::PointerDown, 0, p});
+  rt_.Tick(frame_);
+  rt_.input.Queue({InputEvent::Kind::PointerUp, 0, p});
+  rt_.Tick(frame_);
+  return true;
+}
+
+bool Driver::Tap(const std::string& name) {
+  GameObject* o = Find(name);
+  if (!o) {
+    why_ = "no object named " + name;
+    return false;
+  }
+  if (!o->activeInHierarchy()) {
+    why_ = name + " is hidden";
+    return false;
+  }
+  const ScreenPlacement p = rt_.PlacementOf(*o);
+  if (!p.valid) {
+    why_ = name + " is not on screen";
+    return false;
+  }
+  return TapAt(p.CenterPixels());
+}
+
+bool Driver::Swipe(const std::string& name, Vec2 dir) {
+  GameObject* o = Find(name);
+  if (!o || !o->activeInHierarchy()) {
+    why_ = o ? name + " is hidden" : "no object named " + name;
+    return false;
+  }
+  const ScreenPlacement p = rt_.PlacementOf(*o);
+  const Vec2 c = p.CenterPixels();
+  const float len = 0.3f * std::min(p.size.x * p.xf.ScaleX(), p.size.y * p.xf.ScaleY());
+  const Vec2 from = c - dir * (len / 2), to = c + dir * (len / 2);
+  rt_.input.Queue({InputEvent::Kind::PointerDown, 0, from});
+  rt_.Tick(frame_);
+  for (int i = 1; i <= 4; ++i) {
+    rt_.input.Queue({InputEvent::Kind::PointerMove, 0, from + (to - from) * (float(i) / 4)});
+    rt_.Tick(frame_);
+  }
+  rt_.input.Queue({InputEvent::Kind::PointerUp, 0, to});
+  rt_.Tick(frame_);
+  return true;
+}
+
+void Driver::Key(nb::Key key) {
+  rt_.input.Queue({InputEvent::Kind::KeyDown, 0, {}, key});
+  rt_.Tick(frame_);
+  rt_.input.Queue({InputEvent::Kind::KeyUp, 0, {}, key});
+  rt_.Tick(frame_);
+}
+
+void Driver::Frames(int n) {
+  for (int i = 0; i < n; ++i) rt_.Tick(frame_);
+}
+
+void Driver::Advance(double seconds) {
+  // Whole frames, with a small tolerance so 0.4 s at 60 fps is exactly 24 frames.
+  const int n = int(seconds / frame_ + 0.5);
+  Frames(n);
+}
+
+std::string Driver::Text(const std::string& name) const {
+  GameObject* o = Find(name);
+  if (!o) return {};
+  if (auto* t = o->GetComponentInChildren<nb::Text>(true)) return t->text;
+  return {};
+}
+
+bool Driver::Visible(const std::string& name) const {
+  GameObject* o = Find(name);
+  return o && o->activeInHierarchy();
+}
+
+std::string Driver::DumpJson() const {
+  std::function<nlohmann::json(const GameObject&)> dump = [&](const GameObject& o) {
+    nlohmann::json j;
+    j["name"] = o.name;
+    if (auto* t = o.GetComponent<nb::Text>()) j["text"] = t->text;
+    if (auto* b = o.GetComponent<Button>()) j["button"] = b->interactable;
+    nlohmann::json kids = nlohmann::json::array();
+    for (auto& c : o.Children())
+      if (c->activeSelf()) kids.push_back(dump(*c));
+    if (!kids.empty()) j["children"] = kids;
+    return j;
+  };
+  nlohmann::json roots = nlohmann::json::array();
+  if (Scene* s = rt_.ActiveScene())
+    for (auto& r : s->Root().Children())
+      if (r->activeSelf()) roots.push_back(dump(*r));
+  return nlohmann::json{{"scene", rt_.ActiveScene() ? rt_.ActiveScene()->name() : ""}, {"objects", roots}}.dump();
+}
+
+}  // namespace nb

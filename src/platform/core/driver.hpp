@@ -1,0 +1,40 @@
+// Drives a runtime the way a child does: taps through hit testing, the back key, swipes, and a
+// manual clock. Shared by the test harness and the game's script / control interface.
+//
+// Names: an object's unique name, or a path suffix ("AdditionHomePanel/Mode3"). When several
+// objects match, the shown ones win; among several shown, the topmost in drawing order.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/runtime.hpp"
+
+namespace nb {
+
+class Driver {
+ public:
+  explicit Driver(Runtime& rt, double frameSeconds = 1.0 / 60) : rt_(rt), frame_(frameSeconds) {}
+
+  GameObject* Find(const std::string& name) const;          // null when nothing matches
+  std::vector<GameObject*> FindAll(const std::string& name) const;
+  // Press and release at the object's centre, one frame apart. False (with why()) when the
+  // object is missing or hidden. The tap goes through hit testing: something on top takes it.
+  bool Tap(const std::string& name);
+  bool TapAt(Vec2 pixels);
+  bool Swipe(const std::string& name, Vec2 direction);       // a finger drag across the object
+  void Back() { Key(nb::Key::Escape); }
+  void Key(nb::Key key);
+  void Frames(int n);
+  void Advance(double seconds);                              // whole frames on the manual clock
+  std::string Text(const std::string& name) const;           // the Text on it or below it
+  bool Visible(const std::string& name) const;
+  std::string DumpJson() const;                              // the active tree, one line
+  const std::string& why() const { return why_; }
+
+ private:
+  Runtime& rt_;
+  double frame_;
+  std::string why_;
+};
+
+}  // namespace nb

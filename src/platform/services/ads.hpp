@@ -1,0 +1,87 @@
+// The ads layer. The game asks the wrapper the three things an interstitial SDK offers: is an ad
+// loaded, show it, request a new one (plus the failed-load flag). The default provider is a
+// child-safe house ad drawn by the game itself: a full-screen card about another part of the
+// game with a close button. No network, no tracking.
+//
+// Contract:
+//  - A request finishes loading `loadSeconds` after it was made, on the runtime's unscaled clock
+//    (a paused game does not stop it; nothing needs to tick while it loads).
+//  - Mode Off never loads; mode Fail always fails (the flag is set once the load time is over).
+//  - While an ad is up it takes every press (a raycast blocker on a top canvas); the back key and
+//    the `CloseAd` button close it, and closing requests the next ad.
+//  - BlocksBackKey() is true while the ad is up and for the rest of the frame it was closed in,
+//    so the game's back-key handler walks no step for the press that closed it.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/core/ref.hpp"
+
+namespace nb {
+
+class Runtime;
+class GameObject;
+class Ads;
+
+enum class AdsMode { House, Off, Fail };
+std::optional<AdsMode> AdsModeFromName(std::string_view name);  // "house", "off", "fail"
+
+// One house ad: what it tells the child about.
+struct HouseCard {
+  std::string title;     // "Try Fifteen!"
+  std::string icon;      // an emoji
+  std::string line;      // one short sentence
+  Color color = Color::Hex(0xF48FB1);
+};
+
+class Interstitial {
+ public:
+  bool IsLoaded() const;
+  void Show();  // shows the loaded ad over everything; nothing when none is loaded
+
+ private:
+  friend class Ads;
+  explicit Interstitial(Ads& ads) : ads_(ads) {}
+  Ads& ads_;
+};
+
+class Ads {
+ public:
+  Ads(Runtime& runtime, AdsMode mode = AdsMode::House, double loadSeconds = 1.0);
+  Ads(const Ads&) = delete;
+  Ads& operator=(const Ads&) = delete;
+
+  Interstitial interstitial{*this};
+  bool Interstitial_Flag() const;  // the last load failed; cleared by the next request
+  void RequestInterstitial();
+
+  void SetHouseCards(std::vector<HouseCard> cards) { cards_ = std::move(cards); }
+  AdsMode mode() const { return mode_; }
+  bool IsShowing() const;
+  bool BlocksBackKey() const;
+  void Close();                   // closes the ad on screen and requests the next
+  int Shown() const { return shown_; }
+  int Requests() const { return requests_; }
+
+ private:
+  friend class Interstitial;
+  enum class State { Empty, Loading, Loaded, Failed };
+  State Resolve() const;          // settles a finished load
+  void Present();
+
+  Runtime& runtime_;
+  AdsMode mode_;
+  double loadSeconds_;
+  mutable State state_ = State::Empty;
+  double readyAt_ = 0;
+  int shown_ = 0;
+  int requests_ = 0;
+  std::int64_t closedFrame_ = -1;
+  std::vector<HouseCard> cards_;
+  Ref<GameObject> overlay_;
+};
+
+}  // namespace nb
