@@ -1,0 +1,32 @@
+// An orthographic camera looking down the world's z axis from its object's localPosition.
+// orthographicSize is half the visible height in world units; the visible half-width is
+// size x aspect. While enabled it is the runtime's WorldView, so world objects draw and take
+// pointer presses through it.
+#pragma once
+#include "platform/core/object.hpp"
+#include "platform/core/runtime.hpp"
+
+namespace nb {
+
+class OrthographicCamera : public Component, public WorldView {
+ public:
+  float orthographicSize = 5;
+  float aspectOverride = 0;  // > 0: fixed aspect; otherwise the screen's width / height
+
+  float aspect() const;
+  Vec2i ScreenSize() const;
+  Affine2D WorldToScreen(Vec2i screen) const override;
+  Vec2 WorldToScreenPoint(Vec2 world) const;
+  Vec2 ScreenToWorldPoint(Vec2 pixels) const;
+
+  void OnEnable() override { runtime().SetWorldView(this); }
+  void OnDisable() override { Release(); }
+  void OnDestroy() override { Release(); }
+
+ private:
+  void Release() {
+    if (runtime().worldView() == this) runtime().SetWorldView(nullptr);
+  }
+};
+
+}  // namespace nb
