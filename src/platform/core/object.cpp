@@ -122,7 +122,6 @@ void GameObject::SetActive(bool value) {
 void GameObject::ActivationChanged(bool nowActive) {
   // Runs for this object and every descendant whose own flag is set (those are the ones whose
   // activeInHierarchy just flipped), parents first.
-  if (!active_) return;
   if (scene_ && scene_->Building()) return;  // the load itself runs OnEnable once built
   Runtime& rt = runtime();
   if (nowActive) rt.ObjectActivated(*this);
@@ -140,7 +139,8 @@ void GameObject::ActivationChanged(bool nowActive) {
   // A handler above may have hidden this object again or changed the children; follow the state
   // as it is now.
   if (activeInHierarchy() != nowActive) return;
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ActivationChanged(nowActive);
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->active_) children_[i]->ActivationChanged(nowActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

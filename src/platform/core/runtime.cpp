@@ -200,7 +200,10 @@ void Runtime::EndOfFrame() {
 }
 
 void Runtime::DestroyNow(GameObject& o) {
-  if (o.activeInHierarchy()) o.ActivationChanged(false);
+  if (o.activeInHierarchy()) {
+    o.active_ = false;  // so the walk below sees it hidden, like SetActive(false)
+    o.ActivationChanged(false);
+  }
   o.ForEach([&](GameObject& x) {
     for (auto& c : x.Components()) {
       coroutines.StopAll(*c);

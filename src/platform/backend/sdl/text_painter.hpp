@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ class TextPainter {
     int width = 0;
   };
   explicit TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  struct FontSlot {
+    FontPtr font;
+    int px = 0;  // size last set; changing it drops the font's glyph cache, so we track it
+  };
   TTF_Font* FontFor(Face face, bool bold, int px);
   std::vector<Run> SplitRuns(const std::string& line, bool bold);
   int RunWidth(const Run& run, bool bold, int px);
@@ -87,7 +92,7 @@ class TextPainter {
                      HAlign halign, Color color);
 
   SDL_Renderer* renderer_;
-  FontPtr regular_, bold_, fallback_, fallbackBold_, emoji_;
+  FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;
   TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};
 };
 

@@ -1,0 +1,89 @@
+#include "platform/backend/sdl/sdl_audio.hpp"
+
+namespace nb::sdl {
+namespace {
+constexpr int kMixChannels = 8;
+
+bool KnownClip(const std::string& name) {
+  if (name == kMusicClip) return true;
+  for (const EffectRecipe& r : kEffects)
+    if (name == r.name) return true;
+  return false;
+}
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log) {
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(log));
+  if (!audio->Open()) {
+    log.Warning(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
+    // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!audio->Open()) {
+      log.Warning(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
+      return audio;
+    }
+  }
+  for (const EffectRecipe& r : kEffects) audio->AddClip(r.name, SynthEffect(r, kRate));
+  audio->AddClip(kMusicClip, SynthMusic(kMusic, kRate));
+  return audio;
+}
+
+bool SdlAudio::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  subsystem_ = true;
+  // Our clips are mono 16-bit at kRate; SDL converts to whatever the device wants.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+    return false;
+  }
+  open_ = true;
+  channels_ = Mix_AllocateChannels(kMixChannels);
+  return true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) Mix_HaltChannel(-1);
+  clips_.clear();  // chunks before the device closes
+  if (open_) Mix_CloseAudio();
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::AddClip(const std::string& name, Samples pcm) {
+  Clip& c = clips_[name];
+  c.pcm = std::move(pcm);
+  if (c.pcm.empty()) return;  // a zero-length chunk would fail to play
+  c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(c.pcm.size() * sizeof(std::int16_t))));
+}
+
+const Samples* SdlAudio::ClipSamples(const std::string& clip) const {
+  auto it = clips_.find(clip);
+  return it == clips_.end() ? nullptr : &it->second.pcm;
+}
+
+void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
+  if (!KnownClip(clip)) {
+    log_->Warning(Str("unknown clip '", clip, "': nothing played"));
+    return;
+  }
+  auto it = clips_.find(clip);
+  if (!open_ || it == clips_.end() || !it->second.chunk) return;
+  if (channel < 0) {
+    log_->Warning(Str("audio channel ", channel, " is not a channel: '", clip, "' not played"));
+    return;
+  }
+  if (channel >= channels_) channels_ = Mix_AllocateChannels(channel + 1);
+  // Playing on a busy channel cuts the old clip off: one source, one sound at a time.
+  if (Mix_PlayChannel(channel, it->second.chunk.get(), loop ? -1 : 0) < 0)
+    log_->Warning(Str("could not play '", clip, "': ", Mix_GetError()));
+}
+
+void SdlAudio::Stop(int channel) {
+  if (open_ && channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+}
+
+bool SdlAudio::IsPlaying(int channel) const {
+  return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
+}
+
+}  // namespace nb::sdl

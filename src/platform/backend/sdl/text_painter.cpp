@@ -1,0 +1,247 @@
+#include "platform/backend/sdl/text_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.hpp"
+
+namespace nb::sdl {
+namespace {
+
+// Decodes one UTF-8 sequence at i; malformed bytes read as U+FFFD and advance by one.
+char32_t NextCodepoint(const std::string& s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + std::size_t(len) > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+  for (int k = 1; k < len; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + std::size_t(k)]);
+    if ((c >> 6) != 0x2) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  i += std::size_t(len);
+  return cp;
+}
+
+// Joiners, variation selectors, skin tones and keycaps belong to the glyph before them.
+bool JoinsPrevious(char32_t cp) {
+  return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
+         cp == 0x20E3;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char ch : text) {
+    if (ch == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += ch;
+  }
+  return lines;
+}
+
+// The emoji font is a bitmap strike of fixed size: it is drawn at the text's size by scaling.
+int EmojiHeight(int px) { return std::max(1, int(std::lround(px * 1.15))); }
+
+constexpr int kMinPx = 2;
+
+}  // namespace
+
+std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const FontFiles& files,
+                                                 std::string& error, std::string& warning) {
+  std::unique_ptr<TextPainter> tp(new TextPainter(renderer));
+  struct Need {
+    FontSlot& slot;
+    const std::string& path;
+    const char* name;
+    const char* package;
+  };
+  const Need needs[] = {{tp->regular_, files.regular, "Andika", "fonts-sil-andika"},
+                        {tp->bold_, files.bold, "Andika Bold", "fonts-sil-andika"},
+                        {tp->fallback_, files.fallback, "DejaVu Sans", "fonts-dejavu-core"},
+                        {tp->fallbackBold_, files.fallbackBold, "DejaVu Sans Bold", "fonts-dejavu-core"}};
+  for (const Need& n : needs) {
+    n.slot.font.reset(TTF_OpenFont(n.path.c_str(), 32));
+    n.slot.px = 32;
+    if (!n.slot.font) {
+      error = Str("font ", n.name, " not found (", n.path, "): install ", n.package);
+      return nullptr;
+    }
+  }
+  tp->emoji_.font.reset(TTF_OpenFont(files.emoji.c_str(), 109));
+  if (!tp->emoji_.font)
+    warning = Str("emoji font not found (", files.emoji,
+                  "): emoji drawn with DejaVu Sans; install fonts-noto-color-emoji");
+  return tp;
+}
+
+TTF_Font* TextPainter::FontFor(Face face, bool bold, int px) {
+  FontSlot& slot = face == Emoji ? emoji_ : face == Fallback ? (bold ? fallbackBold_ : fallback_)
+                                                             : (bold ? bold_ : regular_);
+  if (face != Emoji && slot.px != px) {
+    TTF_SetFontSize(slot.font.get(), px);
+    slot.px = px;
+  }
+  return slot.font.get();
+}
+
+std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bool bold) {
+  TTF_Font* main = bold ? bold_.font.get() : regular_.font.get();
+  TTF_Font* fallback = bold ? fallbackBold_.font.get() : fallback_.font.get();
+  TTF_Font* emoji = emoji_.font.get();
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodepoint(line, i);
+    Face face = Main;
+    if (JoinsPrevious(cp) && !runs.empty()) {
+      face = runs.back().face;
+    } else if (emoji && cp >= 0x1F000 && TTF_GlyphIsProvided32(emoji, cp)) {
+      face = Emoji;  // pictographs: colour first, even where DejaVu has a plain one
+    } else if (TTF_GlyphIsProvided32(main, cp)) {
+      face = Main;
+    } else if (TTF_GlyphIsProvided32(fallback, cp)) {
+      face = Fallback;
+    } else if (emoji && TTF_GlyphIsProvided32(emoji, cp)) {
+      face = Emoji;
+    }
+    if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+    runs.back().text.append(line, start, i - start);
+  }
+  return runs;
+}
+
+int TextPainter::EmojiWidth(const Run& run, int px) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(emoji_.font.get(), run.text.c_str(), &w, &h) != 0 || h <= 0) return 0;
+  return int(std::lround(double(w) * EmojiHeight(px) / h));
+}
+
+int TextPainter::RunWidth(const Run& run, bool bold, int px) {
+  if (run.face == Emoji) return EmojiWidth(run, px);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(FontFor(run.face, bold, px), run.text.c_str(), &w, &h);
+  return w;
+}
+
+bool TextPainter::Measure(std::vector<Line>& lines, bool bold, int px, int& w, int& h) {
+  w = 0;
+  for (Line& l : lines) {
+    l.width = 0;
+    for (const Run& r : l.runs) l.width += RunWidth(r, bold, px);
+    w = std::max(w, l.width);
+  }
+  TTF_Font* main = FontFor(Main, bold, px);
+  h = TTF_FontLineSkip(main) * int(lines.size() - 1) + TTF_FontHeight(main);
+  return w > 0;
+}
+
+SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h,
+                                HAlign halign, Color color) {
+  SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!block) return block;
+  // Transparent pixels carry the ink's colour so filtered edges never turn dark.
+  SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, color.r, color.g, color.b, 0));
+  TTF_Font* main = FontFor(Main, bold, px);
+  const int ascent = TTF_FontAscent(main), skip = TTF_FontLineSkip(main);
+  const SDL_Color ink{color.r, color.g, color.b, 255};
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    int x = halign == HAlign::Left ? 0 : halign == HAlign::Right ? w - line.width : (w - line.width) / 2;
+    const int baseline = int(li) * skip + ascent;
+    for (const Run& run : line.runs) {
+      TTF_Font* font = FontFor(run.face, bold, px);
+      SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, run.text.c_str(), ink));
+      if (!glyphs) continue;
+      if (run.face == Emoji) {
+        const int eh = EmojiHeight(px), ew = EmojiWidth(run, px);
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, std::max(ew, 1), eh, 32, glyphs->format->format));
+        if (scaled && SDL_SoftStretchLinear(glyphs.get(), nullptr, scaled.get(), nullptr) == 0) {
+          SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
+          SDL_Rect at{x, baseline - int(eh * 0.85), ew, eh};
+          SDL_BlitSurface(scaled.get(), nullptr, block.get(), &at);
+        }
+        x += ew;
+        continue;
+      }
+      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+      SDL_Rect at{x, baseline - TTF_FontAscent(font), glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
+      x += RunWidth(run, bold, px);
+    }
+  }
+  return block;
+}
+
+const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, int boxH, bool bold,
+                                     HAlign halign, Color color) {
+  if (text.empty() || px < 1 || boxW < 1 || boxH < 1) return nullptr;
+  TextKey key{text, px, boxW, boxH, bold, halign, 0};
+  std::vector<Line> lines;
+  bool baked = false;
+  // Splitting runs is cheap next to rasterising; it tells whether the colour must be baked in.
+  for (const std::string& l : SplitLines(text)) {
+    lines.push_back({SplitRuns(l, bold), 0});
+    for (const Run& r : lines.back().runs) baked = baked || r.face == Emoji;
+  }
+  const Color ink = baked ? color : Colors::White;
+  if (baked) key.rgba = (Uint32(color.r) << 24) | (Uint32(color.g) << 16) | (Uint32(color.b) << 8) | 0xFF;
+  if (TextImage* hit = cache_.Find(key)) return hit;
+
+  // Shrink to fit: jump by the overflow ratio, then step down while rounding still overflows.
+  int size = px, w = 0, h = 0;
+  if (!Measure(lines, bold, size, w, h)) return nullptr;
+  for (int guard = 0; (w > boxW || h > boxH) && size > kMinPx && guard < 64; ++guard) {
+    const double ratio = std::min(double(boxW) / w, double(boxH) / h);
+    size = std::max(kMinPx, std::min(size - 1, int(std::floor(size * ratio))));
+    if (!Measure(lines, bold, size, w, h)) return nullptr;
+  }
+  w = std::min(w, boxW);  // a box too small even for the smallest size clips rather than spills
+  h = std::min(h, boxH);
+  SurfacePtr block = Compose(lines, bold, size, w, h, halign, ink);
+  if (!block) return nullptr;
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, block.get()));
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  return &cache_.Insert(key, TextImage{std::move(tex), w, h, size, baked}, std::size_t(w) * std::size_t(h) * 4);
+}
+
+void TextPainter::Draw(const DrawCmd& cmd) {
+  if (cmd.text.empty() || cmd.color.a == 0) return;
+  const Placement p = Placement::Of(cmd);
+  if (p.scaleY <= 0 || p.scaleX <= 0) return;
+  // Measured in pixels of the rect's y axis; a squashed rect stretches the finished block in x.
+  const int px = int(std::lround(cmd.fontSize * p.scaleY));
+  const int boxW = int(std::floor(cmd.size.x * p.scaleY)), boxH = int(std::floor(cmd.size.y * p.scaleY));
+  const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color);
+  if (!img) return;
+  const float ox = cmd.halign == HAlign::Left ? 0 : cmd.halign == HAlign::Right ? float(boxW - img->w) : (boxW - img->w) / 2.f;
+  const float oy = cmd.valign == VAlign::Top ? 0 : cmd.valign == VAlign::Bottom ? float(boxH - img->h) : (boxH - img->h) / 2.f;
+  const Vec2 center = cmd.xf.Apply({(ox + img->w / 2.f) / p.scaleY, (oy + img->h / 2.f) / p.scaleY});
+  const float dw = img->w * p.scaleX / p.scaleY, dh = float(img->h);
+  SDL_Texture* t = img->texture.get();
+  if (img->baked)
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(t, cmd.color.r, cmd.color.g, cmd.color.b);
+  SDL_SetTextureAlphaMod(t, cmd.color.a);
+  if (p.Upright()) {
+    // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1.
+    const SDL_Rect dst{int(std::lround(center.x - dw / 2)), int(std::lround(center.y - dh / 2)),
+                       int(std::lround(dw)), img->h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    return;
+  }
+  const SDL_FRect dst{center.x - dw / 2, center.y - dh / 2, dw, dh};
+  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, p.angle, nullptr,
+                    p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace nb::sdl

@@ -1,0 +1,12 @@
+#include "platform/services/share.hpp"
+
+#include "platform/core/log.hpp"
+
+namespace nb {
+
+void Share::SendText(const std::string& subject, const std::string& text) {
+  sent_.push_back({subject, text});
+  log_.Info("Share sheet: " + subject);
+}
+
+}  // namespace nb

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/log.hpp"
+#include "platform/prefs/prefs.hpp"
+
+namespace fs = std::filesystem;
+
+struct PrefsFile : ::testing::Test {
+  nb::Log log;
+  fs::path dir;
+  std::string file;
+  void SetUp() override {
+    log.SetEcho(false);
+    char tmpl[] = "/tmp/nbprefsXXXXXX";
+    dir = mkdtemp(tmpl);
+    file = (dir / "prefs.json").string();
+  }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::remove_all(dir);
+  }
+};
+
+TEST_F(PrefsFile, TypedValuesSurviveReopenAndWrongTypeReadsDefault) {
+  {
+    nb::Prefs p(log);
+    p.Open(file);
+    p.SetInt("Music", 0);
+    p.SetString("AdditionDifficulty", "Medium");
+    EXPECT_EQ(p.GetInt("Music", 1), 0) << "visible at once";
+    ASSERT_TRUE(p.Flush());
+  }
+  nb::Prefs q(log);
+  q.Open(file);
+  EXPECT_EQ(q.GetInt("Music", 1), 0);
+  EXPECT_EQ(q.GetString("AdditionDifficulty"), "Medium");
+  EXPECT_EQ(q.GetInt("AdditionDifficulty", 7), 7);
+  EXPECT_EQ(q.GetString("Missing", "Easy"), "Easy");
+  EXPECT_FALSE(fs::exists(file + ".tmp"));
+}
+
+TEST_F(PrefsFile, CorruptFileIsKeptAsideWithAWarningAndDefaultsUsed) {
+  for (const char* junk : {"{\"ints\": {\"Music\": 0", "\x01\x02 not json", "[1,2,3]"}) {
+    { std::ofstream(file) << junk; }
+    log.Clear();
+    nb::Prefs p(log);
+    p.Open(file);
+    EXPECT_EQ(p.GetInt("Music", 1), 1) << junk;
+    EXPECT_TRUE(log.Contains("kept aside")) << junk;
+    std::ifstream aside(file + ".corrupt");
+    std::string kept((std::istreambuf_iterator<char>(aside)), {});
+    EXPECT_EQ(kept, junk) << "the bad file is kept, byte for byte";
+    p.SetInt("Music", 0);
+    EXPECT_TRUE(p.Flush()) << "and a good file replaces it";
+  }
+}
+
+TEST_F(PrefsFile, UnwritableFolderWarnsOnceAndKeepsSettingsInMemory) {
+  if (geteuid() == 0) {
+    // root writes anywhere; a path below a regular file can never be created instead.
+    std::ofstream(dir / "plain") << "x";
+    file = (dir / "plain" / "prefs.json").string();
+  } else {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  nb::Prefs p(log);
+  p.Open(file);
+  p.SetInt("Sound", 0);
+  EXPECT_FALSE(p.Flush());
+  p.SetInt("Sound", 1);
+  EXPECT_FALSE(p.Flush());
+  EXPECT_EQ(p.GetInt("Sound", 5), 1);
+  int warnings = 0;
+  for (auto& l : log.Lines()) warnings += l.level == nb::LogLevel::Warning;
+  EXPECT_EQ(warnings, 1);
+}
