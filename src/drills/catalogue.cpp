@@ -132,3 +132,14 @@ int Power(int base, int exponent) {
 }
 
 }  // namespace drills
+
+#include <charconv>
+
+namespace drills {
+int ParseWhole(const std::string& text, int fallback) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty() ? value : fallback;
+}
+}  // namespace drills

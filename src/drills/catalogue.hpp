@@ -83,3 +83,8 @@ int Apply(Operation op, int num1, int num2);
 int Power(int base, int exponent);
 
 }  // namespace drills
+
+namespace drills {
+// A text a controller wrote, read back as a whole number; `fallback` for anything else.
+int ParseWhole(const std::string& text, int fallback = 0);
+}  // namespace drills

@@ -1,0 +1,21 @@
+// Per-module data of the fill-in drill (Play): its own operand ranges, its irregular question
+// formats ("0 3 + 0 5 =", "12 x 07 =") and how many characters an answer box takes.
+#pragma once
+#include <string>
+
+#include "drills/catalogue.hpp"
+
+namespace drills {
+
+struct FillInQuestion {
+  std::string text;          // the whole question (not for Power)
+  std::string baseText;      // Power: the base ...
+  std::string exponentText;  // ... and its exponent beside it
+  int answer = 0;
+};
+FillInQuestion MakeFillInQuestion(Operation op, Level level, nb::RandomSource& random);
+
+// Characters an answer box takes; a digit beyond the limit is dropped.
+int AnswerLimit(Operation op);
+
+}  // namespace drills

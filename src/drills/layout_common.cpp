@@ -1,0 +1,41 @@
+#include "drills/layout_common.hpp"
+
+#include "drills/look.hpp"
+#include "platform/ui/animator.hpp"
+
+namespace drills {
+
+using namespace look;
+
+void BuildCounters(nb::GameObject& panel, TenQuestionGame& game, float y) {
+  auto pill = [&](const char* name, float x, float w, const char* glyph, nb::Color glyphColour) {
+    nb::GameObject& card = Card(panel, std::string(name) + "Pill", x, y, w, 130, kCard, 65);
+    if (glyph) {
+      nb::GameObject& icon = Box(card, "Icon", 70, 65, 90, 90);
+      AddImage(icon, glyphColour, 45).shape = nb::ShapeKind::Circle;
+      Label(icon, "Glyph", glyph, 58, nb::Colors::White);
+    }
+    nb::GameObject& value = Box(card, name, glyph ? w / 2 + 40 : w / 2, 65, glyph ? w - 140 : w - 40, 110);
+    return &AddText(value, "0", 76, kInk);
+  };
+  game.TrueText = pill("TrueText", 190, 300, kTick, kRight);
+  game.ProgressText = pill("ProgressText", 540, 300, nullptr, kInk);
+  game.FalseText = pill("FalseText", 890, 300, kCross, kWrong);
+}
+
+nb::GameObject& QuestionCard(nb::GameObject& panel, float y, float h) {
+  return Card(panel, "QuestionCard", 540, y, 980, h, kCard, 56);
+}
+
+void AddIntroAnimator(nb::GameObject& panel) {
+  nb::Animator& anim = panel.AddComponent<nb::Animator>();
+  // Each clip ends well inside the intro's one second, so disabling the animator leaves the
+  // panel at rest.
+  anim.AddState("Addition Practice", nb::Clip::SlideIn({0, 360}, 0.45f));
+  anim.AddState("Addition Duel", nb::Clip::Pop(0.06f, 0.5f));
+  anim.AddState("Addition Test", nb::Clip::SlideIn({-420, 0}, 0.45f));
+  anim.AddState("Addition Time", nb::Clip::SlideIn({420, 0}, 0.45f));
+  anim.enabled = false;
+}
+
+}  // namespace drills

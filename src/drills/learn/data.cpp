@@ -1,0 +1,48 @@
+#include "drills/learn/data.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace drills {
+
+LearnShape LearnShapeOf(Operation op) {
+  switch (op) {
+    case Operation::Power: return {10, 5};
+    case Operation::SquareRoot: return {3, 10};
+    default: return {10, 10};
+  }
+}
+
+std::string MultiplyRow(int n, int k) {
+  return std::to_string(n) + "x" + std::to_string(k) + "=" + std::to_string(n * k);
+}
+
+std::string DivisionRow(int n, int k) {
+  return std::to_string(n * k) + "÷" + std::to_string(n) + "=" + std::to_string(k);
+}
+
+std::string GeneralFormat(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7G", double(value));
+  return buf;
+}
+
+std::string PowerResult(int n, int k) {
+  return "= " + GeneralFormat(std::pow(float(n), float(k)));
+}
+
+int SquareRootStart(int button) {
+  switch (button) {
+    case 1: return 1;
+    case 2: return 11;
+    case 3: return 21;
+    default: return 0;
+  }
+}
+
+std::string SquareRootRow(int start, int k) {
+  const int r = start + k - 1;
+  return kRootSign + GeneralFormat(float(r) * float(r)) + " = " + std::to_string(r);
+}
+
+}  // namespace drills

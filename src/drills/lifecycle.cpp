@@ -1,0 +1,135 @@
+#include "drills/lifecycle.hpp"
+
+#include <cassert>
+
+#include "app/all_panel.hpp"
+#include "platform/core/runtime.hpp"
+#include "platform/ui/animator.hpp"
+#include "settings/audio_manager.hpp"
+#include "settings/pref_keys.hpp"
+
+namespace drills {
+
+DrillGame::DrillGame(const char* controllerName) : entry_(EntryForController(controllerName)) {
+  assert(entry_ && "every drill controller has a catalogue row");
+}
+
+Level DrillGame::CurrentLevel() const { return ReadLevel(runtime().prefs, module().difficultyKey); }
+
+nb::RandomSource& DrillGame::Random() const { return runtime().random; }
+
+void DrillGame::Debug(const std::string& line) const { runtime().log.Info(line); }
+
+void DrillGame::Restart() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+  if (AllPanel::Instance)
+    if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field)
+      (*field)->SetActive(false);
+  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(entry().panel);
+  Startlevel();
+}
+
+void DrillGame::DisableAnimator() { StartCoroutine(IntroSequence(), "DisableAnimator"); }
+
+nb::Task DrillGame::IntroSequence() {
+  if (auto* anim = gameObject().GetComponent<nb::Animator>(); anim && !anim->enabled && entry().introState) {
+    anim->enabled = true;
+    anim->Play(entry().introState, -1, 0);
+  }
+  co_await nb::WaitSeconds(1.0);
+  if (auto* anim = gameObject().GetComponent<nb::Animator>()) anim->enabled = false;
+}
+
+namespace {
+nb::Button* RestartButtonOf(nb::GameObject& results) {
+  nb::GameObject* restart = results.FindChild("Restart");
+  if (!restart)
+    results.ForEach([&](nb::GameObject& o) {
+      if (!restart && o.name == "Restart") restart = &o;
+    });
+  return restart ? restart->GetComponent<nb::Button>() : nullptr;
+}
+}  // namespace
+
+bool DrillGame::CheckGameover() {
+  if (ProgressNum != 11) return false;
+  // The results panel reads the keys the moment it is shown, so they go first.
+  WriteResultKeys();
+  if (AllPanel::Instance)
+    if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field) {
+      nb::GameObject& results = **field;
+      results.SetActive(true);
+      // The results panel is shared by the module's modes: "Restart" restarts the one that ended.
+      if (nb::Button* button = RestartButtonOf(results)) {
+        button->onClick.RemoveAllListeners();
+        nb::Ref<DrillGame> self(this);
+        button->onClick.AddListener([self] {
+          if (self) self->Restart();
+        });
+      }
+    }
+  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(module().resultsPanel);
+  ++gamesOver_;
+  return true;
+}
+
+void DrillGame::ScaleTwice(nb::GameObject& object, nb::Vec3 first, float d1, nb::Vec3 second, float d2) {
+  nb::TweenEngine& tweens = runtime().tweens;
+  nb::Ref<nb::GameObject> target(&object);
+  tweens.Scale(object, first, d1).SetEase(nb::Ease::Linear).OnComplete([&tweens, target, second, d2] {
+    if (nb::GameObject* o = target.get()) tweens.Scale(*o, second, d2);
+  });
+}
+
+void DrillGame::Pulse(nb::GameObject& object, float half) {
+  ScaleTwice(object, {0.9f, 0.9f, 1}, half, {1, 1, 0}, half);
+}
+
+void DrillGame::SettleScale(nb::GameObject& object) {
+  runtime().tweens.Cancel(object);
+  object.transform.localScale = {1, 1, 1};
+}
+
+// ---- one-player games ----
+
+void TenQuestionGame::Startlevel() {
+  // Hiding the panel stopped any transition half-way; a fresh game accepts presses from its
+  // first question and shows it at full size whatever the last game left behind.
+  StopCoroutine("Wait4Animation");
+  ButtonPressEnable = true;
+  if (QuestionText) SettleScale(QuestionText->gameObject());
+  ResetControls();
+
+  ProgressNum = 1;
+  TrueAnswer = 0;
+  FalseAnswer = 0;
+  UpdateProgressAstext();
+  MakeQuestion();
+  DisableAnimator();
+}
+
+void TenQuestionGame::UpdateProgressAstext() {
+  if (ProgressText) ProgressText->text = std::to_string(ProgressNum) + "/10";
+  if (TrueText) TrueText->text = std::to_string(TrueAnswer);
+  if (FalseText) FalseText->text = std::to_string(FalseAnswer);
+}
+
+void TenQuestionGame::Wait4Animation() { StartCoroutine(Transition(), "Wait4Animation"); }
+
+nb::Task TenQuestionGame::Transition() {
+  ButtonPressEnable = false;
+  if (QuestionText) ScaleTwice(QuestionText->gameObject(), {1, 1, 1}, 0.2f, {0, 0, 1}, 0.2f);
+  co_await nb::WaitSeconds(0.4);
+  MakeQuestion();
+  if (QuestionText) ScaleTwice(QuestionText->gameObject(), {0, 0, 1}, 0.2f, {1, 1, 0}, 0.2f);
+  ButtonPressEnable = true;
+}
+
+void TenQuestionGame::WriteResultKeys() {
+  nb::Prefs& prefs = runtime().prefs;
+  prefs.SetInt(std::string(pref_keys::Correct), TrueAnswer);
+  prefs.SetInt(std::string(pref_keys::Wrong), FalseAnswer);
+  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(pref_keys::Single));
+}
+
+}  // namespace drills

@@ -1,0 +1,90 @@
+// The ten-question game every Practice, Quiz, Duel, Test and Time controller plays: a game starts
+// when its panel is shown, plays the panel's intro for a second, gates presses while one question
+// gives way to the next, and at the tenth settled question writes the three result keys, shows
+// the module's results panel and binds its "Restart" to itself.
+//
+// DrillGame holds what Duel shares with the one-player games; TenQuestionGame adds the one-player
+// counters and texts. A mode controller supplies its question maker and its press handler.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/enum_manager.hpp"
+#include "drills/catalogue.hpp"
+#include "platform/time/task.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace drills {
+
+class DrillGame : public nb::Component {
+ public:
+  explicit DrillGame(const char* controllerName);
+
+  const CatalogueEntry& entry() const { return *entry_; }
+  const ModuleInfo& module() const { return InfoOf(entry_->module); }
+  const char* TypeName() const override { return entry_->controller; }
+
+  std::int32_t ProgressNum = 1;  // the question on screen, 1..10; 11 once the tenth is settled
+  bool ButtonPressEnable = true; // presses on the answer controls are accepted
+
+  // The panel's show starts a game.
+  void OnEnable() override { Startlevel(); }
+
+  virtual void Startlevel() = 0;
+  // Bound to the results panel's "Restart" at game over.
+  void Restart();
+  // The intro: play the catalogue's state on the panel's animator for one second.
+  void DisableAnimator();
+  // Returns true (and hands over to the results panel) when the tenth question is settled.
+  bool CheckGameover();
+
+  // Games this controller has handed to the results panel since it was made (for checks).
+  int GamesOver() const { return gamesOver_; }
+
+ protected:
+  Level CurrentLevel() const;
+  nb::RandomSource& Random() const;
+  // Writes "Correct", "Wrong" and "SingleOrDual"; called before the results panel is shown.
+  virtual void WriteResultKeys() = 0;
+  // Puts a question text (and its children) back to full size with no tween left on it: a
+  // transition cut short by the back key must not leave the next game's question shrunk.
+  void SettleScale(nb::GameObject& object);
+  // The press pulse: down to 0.9 and back, `half` seconds each way.
+  void Pulse(nb::GameObject& object, float half);
+  // Two-step scale: to `first` linearly in `d1`, then to `second` with the default easing in `d2`.
+  void ScaleTwice(nb::GameObject& object, nb::Vec3 first, float d1, nb::Vec3 second, float d2);
+  void Debug(const std::string& line) const;
+
+ private:
+  nb::Task IntroSequence();
+  const CatalogueEntry* entry_;
+  int gamesOver_ = 0;
+};
+
+class TenQuestionGame : public DrillGame {
+ public:
+  using DrillGame::DrillGame;
+
+  nb::Ref<nb::Text> ProgressText, TrueText, FalseText, QuestionText;
+  std::int32_t TrueAnswer = 0;   // questions settled with no wrong press before
+  std::int32_t FalseAnswer = 0;  // questions on which a wrong answer was counted
+  bool OneTimeTrueFalse = false; // a wrong answer is counted on the question on screen
+
+  void Startlevel() override;
+  void UpdateProgressAstext();
+  // The question transition: presses gated for 0.4 s while the old question shrinks away and
+  // the next one is made and grows in.
+  void Wait4Animation();
+
+ protected:
+  // Makes and shows a new question and resets the answer controls.
+  virtual void MakeQuestion() = 0;
+  // Put the answer controls back to rest when a game starts (marks, scales).
+  virtual void ResetControls() {}
+  void WriteResultKeys() override;
+
+ private:
+  nb::Task Transition();
+};
+
+}  // namespace drills

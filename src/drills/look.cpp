@@ -1,0 +1,99 @@
+#include "drills/look.hpp"
+
+#include <cmath>
+
+namespace drills::look {
+
+nb::GameObject& Box(nb::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+  nb::GameObject& o = parent.AddChild(name);
+  o.transform.anchorMin = o.transform.anchorMax = {0, 0};
+  o.transform.pivot = {0.5f, 0.5f};
+  o.transform.anchoredPosition = {x, y};
+  o.transform.sizeDelta = {w, h};
+  return o;
+}
+
+nb::GameObject& Fill(nb::GameObject& parent, const std::string& name, float inset) {
+  nb::GameObject& o = parent.AddChild(name);
+  o.transform.Stretch(inset, inset, inset, inset);
+  return o;
+}
+
+nb::Image& AddImage(nb::GameObject& o, nb::Color colour, float radius, bool raycast) {
+  nb::Image& img = o.AddComponent<nb::Image>();
+  img.color = colour;
+  img.radius = radius;
+  img.shape = radius > 0 ? nb::ShapeKind::RoundRect : nb::ShapeKind::Rect;
+  img.raycastTarget = raycast;
+  return img;
+}
+
+nb::Text& AddText(nb::GameObject& o, const std::string& text, float size, nb::Color colour, bool bold) {
+  nb::Text& t = o.AddComponent<nb::Text>();
+  t.text = text;
+  t.fontSize = size;
+  t.color = colour;
+  t.bold = bold;
+  return t;
+}
+
+nb::GameObject& Card(nb::GameObject& parent, const std::string& name, float x, float y, float w,
+                     float h, nb::Color colour, float radius) {
+  nb::GameObject& shadow = Box(parent, name + "Shadow", x, y + 10, w, h);
+  AddImage(shadow, kShadow, radius);
+  nb::GameObject& card = Box(parent, name, x, y, w, h);
+  AddImage(card, colour, radius);
+  return card;
+}
+
+nb::Text& Label(nb::GameObject& parent, const std::string& name, const std::string& text,
+                float size, nb::Color colour, bool bold) {
+  return AddText(Fill(parent, name), text, size, colour, bold);
+}
+
+nb::GameObject& MakeButton(nb::GameObject& parent, const std::string& name, float x, float y,
+                           float w, float h, nb::Color face, std::function<void()> onClick,
+                           float radius) {
+  nb::GameObject& shadow = Box(parent, name + "Shadow", x, y + 12, w, h);
+  AddImage(shadow, kShadow, radius);
+  nb::GameObject& b = Box(parent, name, x, y, w, h);
+  AddImage(b, face, radius, true);
+  nb::Button& button = b.AddComponent<nb::Button>();
+  if (onClick) button.onClick.AddSceneListener(std::move(onClick));
+  return b;
+}
+
+namespace {
+nb::GameObject& Mark(nb::GameObject& parent, const char* name, nb::Color colour, const char* glyph,
+                     float w, float h, nb::ShapeKind badgeShape) {
+  nb::GameObject& ring = Fill(parent, name, -6);
+  nb::Image& rim = AddImage(ring, colour, 54);
+  rim.outline = 12;
+  const float d = std::fmin(110.f, std::fmin(w, h) * 0.6f);
+  nb::GameObject& badge = Box(ring, "Badge", w + 12 - d * 0.35f, d * 0.35f, d, d);
+  nb::Image& disc = AddImage(badge, colour, badgeShape == nb::ShapeKind::Circle ? 0 : 24);
+  disc.shape = badgeShape;
+  Label(badge, "Glyph", glyph, d * 0.62f, nb::Colors::White);
+  ring.SetActive(false);
+  return ring;
+}
+}  // namespace
+
+// Right is a round badge with a tick, wrong a square badge with a cross: the two differ even
+// for a child who cannot tell green from red.
+nb::GameObject& RightMark(nb::GameObject& parent, float w, float h) {
+  return Mark(parent, "RightMark", kRight, kTick, w, h, nb::ShapeKind::Circle);
+}
+nb::GameObject& WrongMark(nb::GameObject& parent, float w, float h) {
+  return Mark(parent, "WrongMark", kWrong, kCross, w, h, nb::ShapeKind::RoundRect);
+}
+
+nb::Color Shade(nb::Color c, float k) {
+  auto mix = [k](std::uint8_t v) {
+    const float target = k > 0 ? 255.f : 0.f;
+    return std::uint8_t(std::lround(float(v) + (target - float(v)) * std::fabs(k)));
+  };
+  return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+}  // namespace drills::look

@@ -1,0 +1,88 @@
+#include "drills/multiple_choice/controller.hpp"
+
+#include "drills/multiple_choice/data.hpp"
+#include "platform/core/runtime.hpp"
+#include "settings/audio_manager.hpp"
+
+namespace drills {
+
+int ChoiceGame::Asked() const { return entry().mode == Mode::Quiz ? Num2 : Answer; }
+
+nb::Text* ChoiceGame::NumberText(int index) const {
+  const auto& option = OptionsParent[size_t(index)];
+  nb::GameObject* number = option ? option->Child(3) : nullptr;
+  return number ? number->GetComponent<nb::Text>() : nullptr;
+}
+
+void ChoiceGame::ShowChild(int index, int child, bool shown) const {
+  const auto& option = OptionsParent[size_t(index)];
+  if (nb::GameObject* o = option ? option->Child(size_t(child)) : nullptr) o->SetActive(shown);
+}
+
+void ChoiceGame::MakeQuestion() {
+  Debug(std::string(entry().controller) + ": new question");
+  OneTimeTrueFalse = false;
+  const Level level = CurrentLevel();
+  if (entry().mode == Mode::Quiz && entry().module == Module::Substraction)
+    Debug("SubstractionDifficulty " + runtime().prefs.GetString(module().difficultyKey, "Easy"));
+  const ChoiceQuestion q = MakeChoiceQuestion(entry().operation, entry().mode, level, Random());
+  if (entry().operation == Operation::Power) {
+    BaseNum = q.num1;
+    RootNum = q.num2;
+  } else {
+    Num1 = q.num1;
+    Num2 = q.num2;
+  }
+  Answer = q.answer;
+  RndmRemainAns = q.options.lastWrong;
+  if (QuestionText) {
+    QuestionText->text = q.text;
+    if (entry().operation == Operation::Power)
+      if (nb::GameObject* exponent = QuestionText->gameObject().Child(0))
+        if (auto* t = exponent->GetComponent<nb::Text>()) t->text = q.exponentText;
+  }
+  for (int i = 0; i < 4; ++i) {
+    ShowChild(i, 1, false);
+    ShowChild(i, 2, false);
+    if (nb::Text* t = NumberText(i)) {
+      t->color = nb::Colors::White;
+      t->text = std::to_string(q.options.numbers[size_t(i)]);
+    }
+  }
+}
+
+void ChoiceGame::ResetControls() {
+  for (const auto& option : OptionsParent)
+    if (option) SettleScale(*option);
+}
+
+void ChoiceGame::CheckAnswer(int BtnID) {
+  if (BtnID < 0 || BtnID > 3) return;
+  nb::Text* number = NumberText(BtnID);
+  const int value = number ? ParseWhole(number->text, -1) : -1;
+  if (!ButtonPressEnable) return;
+  AudioManager* audio = AudioManager::Instance.get();
+  nb::GameObject* option = OptionsParent[size_t(BtnID)].get();
+  if (value == Asked()) {
+    if (audio) audio->PlayTrueClip();
+    ++ProgressNum;
+    if (!OneTimeTrueFalse) ++TrueAnswer;
+    UpdateProgressAstext();
+    if (CheckGameover()) return;  // the last question stays as it was under the results
+    Wait4Animation();
+    ShowChild(BtnID, 1, true);
+    if (option) Pulse(*option, 0.2f);
+    return;
+  }
+  if (audio) audio->PlayFalseClip();
+  if (!OneTimeTrueFalse) {
+    ++FalseAnswer;
+    UpdateProgressAstext();
+    OneTimeTrueFalse = true;
+  }
+  ShowChild(BtnID, 2, true);
+  if (number) number->color = nb::Colors::Black;
+  if (option) Pulse(*option, 0.2f);
+}
+
+}  // namespace drills

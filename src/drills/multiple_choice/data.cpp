@@ -1,0 +1,69 @@
+#include "drills/multiple_choice/data.hpp"
+
+namespace drills {
+
+const ChoiceRows& ChoiceWrongRanges(Operation op) {
+  static const ChoiceRows kAdd{{{1, 14}, {20, 69}, {30, 199}}, {{1, 14}, {20, 69}, {30, 199}}};
+  static const ChoiceRows kSubtract{{{1, 14}, {15, 39}, {25, 99}}, {{1, 14}, {15, 39}, {25, 99}}};
+  static const ChoiceRows kMultiply{{{1, 69}, {10, 199}, {100, 899}}, {{1, 9}, {1, 9}, {10, 29}}};
+  static const ChoiceRows kDivide{{{1, 9}, {5, 19}, {10, 29}}, {{1, 9}, {5, 14}, {10, 19}}};
+  switch (op) {
+    case Operation::Subtract: return kSubtract;
+    case Operation::Multiply: return kMultiply;
+    case Operation::Divide: return kDivide;
+    default: return kAdd;
+  }
+}
+
+const PerLevel<PowerRow>& PowerRows() {
+  static const PerLevel<PowerRow> kRows{{{1, 7}, {1, 3}, {5, 19}},
+                                        {{1, 13}, {1, 3}, {10, 29}},
+                                        {{1, 19}, {1, 4}, {10, 29}}};
+  return kRows;
+}
+
+const PerLevel<Range>& SquareRootRows() {
+  static const PerLevel<Range> kRows{{1, 10}, {1, 20}, {1, 30}};
+  return kRows;
+}
+
+ChoiceQuestion MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random) {
+  ChoiceQuestion q;
+  if (op == Operation::Power) {
+    const PowerRow& row = PowerRows()[level];
+    q.num1 = row.base.Draw(random);
+    q.num2 = row.exponent.Draw(random);
+    q.answer = q.asked = Power(q.num1, q.num2);
+    q.text = std::to_string(q.num1);
+    q.exponentText = std::to_string(q.num2);
+    // Every wrong option is the power plus a draw, so the right option is always the smallest.
+    q.options = DealOptions(q.answer, random, [&] { return q.answer + row.wrongOffset.Draw(random); });
+    return q;
+  }
+  if (op == Operation::SquareRoot) {
+    const Range& row = SquareRootRows()[level];
+    q.answer = q.asked = row.Draw(random);
+    q.num1 = q.answer * q.answer;
+    q.text = std::string(kRootSign) + std::to_string(q.num1) + " = ?";
+    q.options = DealOptions(q.answer, random, [&] { return row.Draw(random); });
+    return q;
+  }
+  const Operands o = DrawOperands(op, level, random);
+  q.num1 = o.num1;
+  q.num2 = o.num2;
+  q.answer = o.answer;
+  const bool quiz = mode == Mode::Quiz;
+  if (quiz) {
+    q.asked = q.num2;
+    q.text = std::to_string(q.num1) + QuizOperatorText(op) + std::to_string(q.answer);
+  } else {
+    q.asked = q.answer;
+    q.text = EquationText(op, q.num1, q.num2) + " = ?";
+  }
+  const ChoiceRows& rows = ChoiceWrongRanges(op);
+  const Range wrong = quiz ? rows.quizWrong[level] : rows.practiceWrong[level];
+  q.options = DealOptions(q.asked, random, [&] { return wrong.Draw(random); });
+  return q;
+}
+
+}  // namespace drills

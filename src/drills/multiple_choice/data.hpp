@@ -1,0 +1,35 @@
+// Per-module data of the multiple-choice drills (Practice and Quiz): wrong-option ranges, the
+// power and square-root rows, and the question maker that turns them into a question with four
+// options. The wrong options are not always drawn from the right option's range.
+#pragma once
+#include <string>
+
+#include "drills/questions.hpp"
+
+namespace drills {
+
+struct ChoiceRows {
+  PerLevel<Range> practiceWrong;
+  PerLevel<Range> quizWrong;
+};
+const ChoiceRows& ChoiceWrongRanges(Operation op);  // Add, Subtract, Multiply, Divide
+
+// Power: base, exponent, and the wrong options as the power plus a fresh draw.
+struct PowerRow {
+  Range base, exponent, wrongOffset;
+};
+const PerLevel<PowerRow>& PowerRows();
+// Square root: the root and the wrong options share one range.
+const PerLevel<Range>& SquareRootRows();
+
+struct ChoiceQuestion {
+  int num1 = 0, num2 = 0;   // operands as shown (power: base and exponent; root: the square)
+  int answer = 0;           // Practice: the value asked; Quiz: the result shown
+  int asked = 0;            // the number on the right option
+  std::string text;         // QuestionText
+  std::string exponentText; // power only: the small text beside the base
+  OptionSet options;
+};
+ChoiceQuestion MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random);
+
+}  // namespace drills

@@ -1,0 +1,39 @@
+#include "drills/questions.hpp"
+
+namespace drills {
+
+const PerLevel<OperandRows>& OperandRanges(Operation op) {
+  // In every Subtract row the smallest first operand exceeds the largest second one, so a
+  // difference is never below 1.
+  static const PerLevel<OperandRows> kAdd{{{1, 8}, {1, 14}}, {{5, 19}, {20, 49}}, {{30, 49}, {30, 89}}};
+  static const PerLevel<OperandRows> kSubtract{{{7, 14}, {1, 6}}, {{20, 39}, {5, 19}}, {{40, 99}, {20, 39}}};
+  static const PerLevel<OperandRows> kMultiply{{{1, 9}, {1, 9}}, {{10, 29}, {1, 9}}, {{10, 29}, {10, 29}}};
+  static const PerLevel<OperandRows> kDivide{{{1, 9}, {1, 9}}, {{5, 19}, {5, 14}}, {{10, 29}, {10, 19}}};
+  switch (op) {
+    case Operation::Subtract: return kSubtract;
+    case Operation::Multiply: return kMultiply;
+    case Operation::Divide: return kDivide;
+    default: return kAdd;
+  }
+}
+
+Operands DrawOperands(Operation op, Level level, nb::RandomSource& random) {
+  const OperandRows& rows = OperandRanges(op)[level];
+  Operands o;
+  if (op == Operation::Divide) {
+    o.answer = rows.first.Draw(random);
+    o.num2 = rows.second.Draw(random);
+    o.num1 = o.num2 * o.answer;
+    return o;
+  }
+  o.num1 = rows.first.Draw(random);
+  o.num2 = rows.second.Draw(random);
+  o.answer = Apply(op, o.num1, o.num2);
+  return o;
+}
+
+std::string EquationText(Operation op, int num1, int num2) {
+  return std::to_string(num1) + OperatorText(op) + std::to_string(num2);
+}
+
+}  // namespace drills
