@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/script.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/backend/null/null_backend.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace {
+
+// A one-panel scene: a button that plays a click and counts, and a label showing the count.
+struct ScriptFixture : ::testing::Test {
+  nb::NullBackend backend;
+  nb::Runtime rt{backend};
+  int taps = 0;
+  std::string panel = "HomePanel";
+  std::unique_ptr<cli::ScriptSession> session;
+
+  void SetUp() override {
+    rt.log.SetEcho(false);
+    rt.RegisterScene("Home", [this](nb::Scene& s) {
+      auto& canvas = s.CreateObject("Canvas");
+      canvas.AddComponent<nb::Canvas>();
+      canvas.AddComponent<nb::CanvasScaler>();
+      auto& fx = s.CreateObject("Effects");
+      auto& src = fx.AddComponent<nb::AudioSource>();
+      auto& home = canvas.AddChild("HomePanel");
+      home.transform.Stretch();
+      auto& btn = home.AddChild("Count");
+      btn.transform.Place(0.5f, 0.5f, 0, 0, 400, 200);
+      btn.AddComponent<nb::Image>();
+      auto& label = btn.AddChild("Label").AddComponent<nb::Text>();
+      label.text = "0 taps";
+      btn.AddComponent<nb::Button>().onClick.AddSceneListener([this, &label, &src] {
+        src.clip = "click";
+        src.Play();
+        label.text = std::to_string(++taps) + " taps";
+      });
+    });
+    rt.LoadSceneNow("Home");
+    cli::GameQueries q;
+    q.panel = [this] { return panel; };
+    q.effectSource = [] { return std::string("Effects"); };
+    session = std::make_unique<cli::ScriptSession>(rt, q);
+  }
+  std::string Run(const std::string& line) { return session->Execute(line).Line(); }
+};
+
+TEST_F(ScriptFixture, EveryCommandAnswersOneLine) {
+  struct Case { const char* command; const char* reply; };
+  const Case cases[] = {
+      {"text Count", "ok 0 taps"},
+      {"tap Count", "ok"},
+      {"text HomePanel/Count/Label", "ok 1 taps"},
+      {"sounds", "ok click"},
+      {"sounds", "ok"},
+      {"visible Count", "ok true"},
+      {"panel", "ok HomePanel"},
+      {"pref Music", "ok (unset)"},
+      {"expect text Count 1 taps", "ok"},
+      {"expect panel HomePanel", "ok"},
+      {"wait 2.5", "ok"},
+      {"vibrations", "ok 0"},
+      {"key escape", "ok"},
+      {"tap Nobody", "error no object named Nobody"},
+      {"key hyperspace", "error unknown key hyperspace"},
+      {"wait soon", "error wait needs a number"},
+      {"fly away", "error unknown command fly"},
+      {"expect panel AdditionHomePanel", "error expected panel AdditionHomePanel, found HomePanel"},
+      {"expect text Count 9 taps", "error expected text of Count \"9 taps\", found \"1 taps\""},
+      {"shot home", "error no --shots folder given"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run(c.command), c.reply) << c.command;
+  EXPECT_NEAR(rt.time.time, 2.5 + 4 * (1.0 / 60), 1e-6) << "the clock is virtual: only frames count";
+}
+
+TEST_F(ScriptFixture, ScriptStopsAtTheFirstErrorWithItsLineNumber) {
+  std::istringstream in("# a comment\n\ntap Count\nexpect text Count 2 taps\ntap Count\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(session->RunScript(in, out, err), 1);
+  EXPECT_EQ(taps, 1) << "nothing after the failed line runs";
+  EXPECT_NE(err.str().find("script line 4"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("found \"1 taps\""), std::string::npos);
+}
+
+TEST_F(ScriptFixture, ControlAnswersUntilQuit) {
+  std::istringstream in("tap Count\ntext Count\nquit\ntap Count\n");
+  std::ostringstream out;
+  EXPECT_EQ(session->RunControl(in, out), 0);
+  EXPECT_EQ(out.str(), "ok\nok 1 taps\nok\n");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ScriptFixture, DumpIsOneLineOfJson) {
+  const std::string d = Run("dump");
+  EXPECT_EQ(d.find('\n'), std::string::npos);
+  EXPECT_NE(d.find("\"name\":\"Count\""), std::string::npos);
+}
+
+}  // namespace
