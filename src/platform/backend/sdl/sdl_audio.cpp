@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_audio.hpp"
 
-namespace nb::sdl {
+namespace nb {
+using namespace sdl;
 namespace {
 constexpr int kMixChannels = 8;
 
@@ -12,8 +13,9 @@ bool KnownClip(const std::string& name) {
 }
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log) {
+std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
   std::unique_ptr<SdlAudio> audio(new SdlAudio(log));
+  if (!open) return audio;
   if (!audio->Open()) {
     log.Warning(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
     // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win.
@@ -86,4 +88,4 @@ bool SdlAudio::IsPlaying(int channel) const {
   return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
 }
 
-}  // namespace nb::sdl
+}  // namespace nb

@@ -11,14 +11,14 @@
 #include "platform/backend/sdl/synth.hpp"
 #include "platform/core/log.hpp"
 
-namespace nb::sdl {
+namespace nb {
 
 class SdlAudio : public AudioDevice {
  public:
   static constexpr int kRate = 22050;  // plenty for chimes and taps, half the start-up work
 
-  // Never null: a device that could not open plays nothing and says so once.
-  static std::unique_ptr<SdlAudio> Create(Log& log);
+  // Never null: a device that could not open (or open = false) plays nothing, with a warning.
+  static std::unique_ptr<SdlAudio> Create(Log& log, bool open = true);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -28,17 +28,17 @@ class SdlAudio : public AudioDevice {
   bool IsPlaying(int channel) const override;
 
   bool Silent() const { return !open_; }
-  const Samples* ClipSamples(const std::string& clip) const;  // nullptr for unknown names
+  const sdl::Samples* ClipSamples(const std::string& clip) const;  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
 
  private:
   struct Clip {
-    Samples pcm;      // owned here: the chunk only points into it
-    ChunkPtr chunk;
+    sdl::Samples pcm;      // owned here: the chunk only points into it
+    sdl::ChunkPtr chunk;
   };
   explicit SdlAudio(Log& log) : log_(&log) {}
   bool Open();
-  void AddClip(const std::string& name, Samples pcm);
+  void AddClip(const std::string& name, sdl::Samples pcm);
 
   Log* log_;
   bool subsystem_ = false;
@@ -47,4 +47,4 @@ class SdlAudio : public AudioDevice {
   std::map<std::string, Clip> clips_;
 };
 
-}  // namespace nb::sdl
+}  // namespace nb

@@ -1,0 +1,46 @@
+#include "platform/backend/sdl/main_loop.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/event_pump.hpp"
+#include "platform/backend/sdl/sdl_backend.hpp"
+#include "platform/core/runtime.hpp"
+
+namespace nb {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kMaxStep = 0.1;       // a stall (debugger, slow disk) must not jump the game
+constexpr int kIdleWaitMs = 1000;      // with nothing scheduled, still look up once a second
+}  // namespace
+
+int RunInteractive(Runtime& rt, SdlBackend& be) {
+  EventPump pump(be.window());
+  const double freq = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double slept = 0;  // time we chose to sleep counts in full: a 3 s wait must last 3 s
+  bool quit = false;
+  while (true) {
+    pump.Pump(rt.input, quit);
+    if (quit) break;
+    if (pump.TakeExposed()) rt.ForceRedraw();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(double(now - last) / freq, kMaxStep + slept);
+    last = now;
+    slept = 0;
+    rt.Tick(dt);
+    if (rt.device.QuitRequested()) break;
+    if (!rt.WantsFrames() && !rt.input.HasQueued()) {
+      const double wake = rt.NextWakeIn();
+      const int ms = wake < 0 ? kIdleWaitMs : std::clamp(int(std::ceil(wake * 1000)), 0, kIdleWaitMs);
+      SDL_WaitEventTimeout(nullptr, ms);
+      slept = double(SDL_GetPerformanceCounter() - now) / freq;
+    } else {
+      const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < kFrameSeconds) SDL_Delay(Uint32((kFrameSeconds - spent) * 1000));
+    }
+  }
+  return 0;
+}
+
+}  // namespace nb

@@ -1,0 +1,14 @@
+// The interactive loop of the desktop game: events, Tick, and sleep while nothing moves.
+#pragma once
+
+namespace nb {
+
+class Runtime;
+class SdlBackend;
+
+// Runs until the window closes, SIGTERM arrives or the game quits; returns the exit code.
+// An idle screen waits for events (or the next timed sequence) instead of spinning; while
+// something animates it paces itself to about 60 frames a second (vsync is off).
+int RunInteractive(Runtime& rt, SdlBackend& be);
+
+}  // namespace nb

@@ -1,0 +1,169 @@
+#include "platform/backend/sdl/sdl_backend.hpp"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+namespace nb {
+namespace {
+
+bool HaveDisplay() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && *driver && std::string(driver) != "x11" && std::string(driver) != "wayland") return true;
+  const char* x = SDL_getenv("DISPLAY");
+  const char* w = SDL_getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& log) {
+  std::unique_ptr<SdlBackend> be(new SdlBackend(log));
+  const bool software = options.renderDriver == "software";
+  // Without this the software renderer still brings up OpenGL for the window surface.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+  // Sleeping follows the system until the game asks for SetScreenSleepTimeout(-1).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (options.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (!HaveDisplay()) {
+    log.Error("no display: set DISPLAY or pass --offscreen");
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log.Error(Str("no display: set DISPLAY or pass --offscreen (", SDL_GetError(), ")"));
+    return nullptr;
+  }
+  be->video_.emplace(SDL_INIT_VIDEO);
+
+  be->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.windowSize.x, options.windowSize.y, SDL_WINDOW_RESIZABLE));
+  if (!be->window_) {
+    log.Error(Str("cannot create the window: ", SDL_GetError()));
+    return nullptr;
+  }
+  be->renderer_.reset(SDL_CreateRenderer(be->window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
+  if (!be->renderer_) {
+    log.Error(Str("cannot create the renderer: ", SDL_GetError()));
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    log.Error(Str("cannot start SDL_ttf: ", TTF_GetError()));
+    return nullptr;
+  }
+  be->ttf_.emplace();
+  std::string error, warning;
+  be->text_ = sdl::TextPainter::Create(be->renderer_.get(), options.fonts, error, warning);
+  if (!be->text_) {
+    log.Error(error);
+    return nullptr;
+  }
+  if (!warning.empty()) log.Warning(warning);
+  be->shapes_ = std::make_unique<sdl::ShapePainter>(be->renderer_.get());
+  be->audio_ = SdlAudio::Create(log, options.audio);
+  return be;
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::SetLog(Log& log) {
+  log_ = &log;
+  audio_->SetLog(log);
+}
+
+Vec2i SdlBackend::ScreenSize() const {
+  Vec2i s;
+  SDL_GetRendererOutputSize(renderer_.get(), &s.x, &s.y);
+  return s;
+}
+
+void SdlBackend::Draw(const DrawList& list) {
+  shapes_->NextFrame();
+  text_->NextFrame();
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), list.clear.r, list.clear.g, list.clear.b, 255);
+  SDL_RenderClear(renderer_.get());
+  for (const DrawCmd& cmd : list.cmds) {
+    switch (cmd.kind) {
+      case DrawCmd::Kind::Shape: shapes_->Draw(cmd); break;
+      case DrawCmd::Kind::Text: text_->Draw(cmd); break;
+      case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
+    }
+  }
+}
+
+void SdlBackend::Present(const DrawList& list) {
+  Draw(list);
+  SDL_RenderPresent(renderer_.get());
+  last_ = list;
+  ++presents_;
+}
+
+void SdlBackend::DrawMesh(const DrawCmd& cmd) {
+  if (cmd.vertices.empty() || cmd.indices.empty()) return;
+  const int count = int(cmd.vertices.size());
+  for (int i : cmd.indices)
+    if (i < 0 || i >= count) {
+      log_->Warning("mesh index out of range: mesh not drawn");
+      return;
+    }
+  std::vector<SDL_Vertex> v(cmd.vertices.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const MeshVertex& m = cmd.vertices[i];
+    v[i] = SDL_Vertex{{m.position.x, m.position.y}, {m.color.r, m.color.g, m.color.b, m.color.a}, {0, 0}};
+  }
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_.get(), nullptr, v.data(), count, cmd.indices.data(), int(cmd.indices.size()));
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (presents_ == 0) {
+    log_->Warning(Str("screenshot ", path, ": nothing presented yet"));
+    return false;
+  }
+  // Redraw the last frame rather than trusting the back buffer after a present.
+  Draw(last_);
+  const Vec2i size = ScreenSize();
+  sdl::SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+    log_->Warning(Str("screenshot ", path, ": cannot read the frame (", SDL_GetError(), ")"));
+    return false;
+  }
+  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    log_->Warning(Str("screenshot ", path, ": cannot write the file (", IMG_GetError(), ")"));
+    return false;
+  }
+  return true;
+}
+
+void SdlBackend::Vibrate(int milliseconds) {
+  if (!hapticTried_) {
+    // Looked up on first use: scanning input devices would slow every start-up.
+    hapticTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+      haptics_.emplace(SDL_INIT_HAPTIC);
+      if (SDL_NumHaptics() > 0) {
+        haptic_.reset(SDL_HapticOpen(0));
+        if (haptic_ && SDL_HapticRumbleInit(haptic_.get()) != 0) haptic_.reset();
+      }
+    }
+  }
+  if (haptic_ && SDL_HapticRumblePlay(haptic_.get(), 0.5f, Uint32(milliseconds)) == 0) return;
+  log_->Info(Str("vibrate ", milliseconds, " ms (no haptic device)"));
+}
+
+void SdlBackend::SetScreenSleepTimeout(int timeout) {
+  if (timeout == -1)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+void SdlBackend::OpenURL(const std::string& url) {
+  // SDL_OpenURL hands the address to xdg-open and reports success even when that is missing.
+  log_->Info(Str("open URL ", url));
+  if (SDL_OpenURL(url.c_str()) != 0) log_->Warning(Str("cannot open ", url, ": ", SDL_GetError()));
+}
+
+}  // namespace nb

@@ -1,0 +1,79 @@
+// The desktop backend: an SDL2 window drawn by the software renderer, SDL2_ttf text, SDL2_mixer
+// audio. With `offscreen` it renders without a display, for screenshots and tests.
+// Create is the only way in: it returns a working backend or null after logging why.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/backend.hpp"
+#include "platform/backend/sdl/sdl_audio.hpp"
+#include "platform/backend/sdl/sdl_handles.hpp"
+#include "platform/backend/sdl/shape_painter.hpp"
+#include "platform/backend/sdl/text_painter.hpp"
+#include "platform/core/log.hpp"
+
+namespace nb {
+
+struct SdlOptions {
+  bool offscreen = false;            // SDL's offscreen video driver: no display needed
+  Vec2i windowSize{540, 960};        // portrait phone shape; 1080 x 1920 is the reference layout
+  std::string title = "Numbloom";
+  // "software" keeps start-up fast and memory small (GL costs ~100 ms and ~90 MB here);
+  // "" lets SDL choose.
+  std::string renderDriver = "software";
+  sdl::FontFiles fonts;
+  bool audio = true;                 // false: a silent device (benchmarks)
+};
+
+class SdlBackend : public Backend {
+ public:
+  static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, Log& log);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  Vec2i ScreenSize() const override;
+  void Present(const DrawList& list) override;
+  AudioDevice& Audio() override { return *audio_; }
+  void Vibrate(int milliseconds) override;
+  void SetScreenSleepTimeout(int timeout) override;
+  void OpenURL(const std::string& url) override;
+  bool SaveScreenshot(const std::string& path) override;
+  std::string Name() const override { return "sdl"; }
+
+  void SetLog(Log& log);  // the runtime's log, once it exists
+  SdlAudio& audio() { return *audio_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  int Presents() const { return presents_; }
+  std::size_t CachedBytes() const { return shapes_->CachedBytes() + text_->CachedBytes(); }
+
+ private:
+  struct TtfGuard {
+    TtfGuard() = default;
+    TtfGuard(const TtfGuard&) = delete;
+    TtfGuard& operator=(const TtfGuard&) = delete;
+    ~TtfGuard() { TTF_Quit(); }
+  };
+  explicit SdlBackend(Log& log) : log_(&log) {}
+  void Draw(const DrawList& list);
+  void DrawMesh(const DrawCmd& cmd);
+
+  Log* log_;
+  // Declared in start-up order: destroyed in reverse, so nothing outlives what it needs.
+  std::optional<sdl::SubsystemGuard> video_;
+  std::optional<TtfGuard> ttf_;
+  sdl::WindowPtr window_;
+  sdl::RendererPtr renderer_;
+  std::unique_ptr<sdl::ShapePainter> shapes_;
+  std::unique_ptr<sdl::TextPainter> text_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::optional<sdl::SubsystemGuard> haptics_;
+  sdl::HapticPtr haptic_;
+  bool hapticTried_ = false;
+  DrawList last_;  // kept for screenshots
+  int presents_ = 0;
+};
+
+}  // namespace nb
