@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Bad input gets a clear message and a non-zero exit, never a crash.
+#   bad_input.sh path/to/numbloom
+set -u
+game="$1"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+fails=0
+passes=0
+
+# expect CODE FRAGMENT -- command...
+expect() {
+  local want="$1" fragment="$2"
+  shift 3
+  local out code
+  out=$("$@" 2>&1 < /dev/null)
+  code=$?
+  if [ "$code" -ne "$want" ] || ! grep -qF -- "$fragment" <<<"$out"; then
+    echo "FAIL: $* -> exit $code (wanted $want), output:"
+    echo "$out" | head -5
+    fails=$((fails + 1))
+  else
+    passes=$((passes + 1))
+  fi
+}
+
+printf 'wait 3.5\nexpect panel HomePanel\n' > "$tmp/ok.nbs"
+printf 'wait 3.5\nfly to the moon\n' > "$tmp/unknown_command.nbs"
+printf 'wait 3.5\ntap NoSuchButton\n' > "$tmp/unknown_object.nbs"
+printf 'wait 3.5\nexpect panel AdditionHomePanel\n' > "$tmp/failed_expect.nbs"
+mkdir "$tmp/unreadable.nbs"
+
+expect 0 "ok"                       -- "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/ok.nbs"
+expect 2 "unknown option --bogus"   -- "$game" --bogus
+expect 2 "--seed needs a whole number" -- "$game" --seed tomorrow
+expect 2 "--ads is house, off or fail" -- "$game" --ads loud
+expect 2 "cannot read script"       -- "$game" --offscreen --script "$tmp/missing.nbs"
+expect 2 "cannot read script"       -- "$game" --offscreen --script "$tmp/unreadable.nbs"
+expect 1 "unknown command fly"      -- "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/unknown_command.nbs"
+expect 1 "script line 2"            -- "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/unknown_object.nbs"
+expect 1 "found HomePanel"          -- "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/failed_expect.nbs"
+expect 1 "no display"               -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --prefs "$tmp/p.json" --script "$tmp/ok.nbs"
+expect 1 "fonts-sil-andika"         -- env NUMBLOOM_FONT="$tmp/none.ttf" "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/ok.nbs"
+
+echo "$passes passed, $fails failed"
+[ "$fails" -eq 0 ]
