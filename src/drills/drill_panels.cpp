@@ -1,7 +1,11 @@
 #include "drills/drill_panels.hpp"
 
 #include "drills/catalogue.hpp"
+#include "drills/duel/layout.hpp"
+#include "drills/fill_in/layout.hpp"
+#include "drills/learn/layout.hpp"
 #include "drills/multiple_choice/layout.hpp"
+#include "drills/true_or_false/layout.hpp"
 
 namespace drills {
 
@@ -12,7 +16,11 @@ void BuildDrillPanel(nb::GameObject& panel, EnumManager::Panel value) {
   switch (entry->mode) {
     case Mode::Practice:
     case Mode::Quiz: BuildChoicePanel(panel, *entry); break;
-    default: break;
+    case Mode::Duel: BuildDuelPanel(panel, *entry); break;
+    case Mode::Test:
+    case Mode::Time: BuildTrueFalsePanel(panel, *entry); break;
+    case Mode::Play: BuildFillInPanel(panel, *entry); break;
+    case Mode::Learn: BuildLearnPanel(panel, *entry); break;
   }
 }
 

@@ -54,8 +54,24 @@ nb::Text& Label(nb::GameObject& parent, const std::string& name, const std::stri
 nb::GameObject& MakeButton(nb::GameObject& parent, const std::string& name, float x, float y,
                            float w, float h, nb::Color face, std::function<void()> onClick,
                            float radius) {
-  nb::GameObject& shadow = Box(parent, name + "Shadow", x, y + 12, w, h);
+  // The button object takes the press; its child 0 "Face" draws the shadow and the surface, so
+  // hiding or pulsing the button takes its whole look along.
+  nb::GameObject& b = Box(parent, name, x, y, w, h);
+  AddImage(b, nb::Colors::Clear, radius, true);
+  nb::Button& button = b.AddComponent<nb::Button>();
+  if (onClick) button.onClick.AddSceneListener(std::move(onClick));
+  nb::GameObject& faceObject = Fill(b, "Face");
+  nb::GameObject& shadow = Fill(faceObject, "Shadow");
+  shadow.transform.anchoredPosition = {0, 12};
   AddImage(shadow, kShadow, radius);
+  AddImage(Fill(faceObject, "Surface"), face, radius);
+  return b;
+}
+
+nb::GameObject& PlainButton(nb::GameObject& parent, const std::string& name, float x, float y,
+                            float w, float h, nb::Color face, std::function<void()> onClick,
+                            float radius) {
+  AddImage(Box(parent, name + "Shadow", x, y + 12, w, h), kShadow, radius);
   nb::GameObject& b = Box(parent, name, x, y, w, h);
   AddImage(b, face, radius, true);
   nb::Button& button = b.AddComponent<nb::Button>();

@@ -36,10 +36,16 @@ nb::GameObject& Card(nb::GameObject& parent, const std::string& name, float x, f
 // A text filling a new child; returns the Text.
 nb::Text& Label(nb::GameObject& parent, const std::string& name, const std::string& text,
                 float size, nb::Color colour, bool bold = true);
-// A rounded button with a face colour and a scene-bound click; the face is the object's Image.
+// A rounded button with a scene-bound click. Its child 0 "Face" holds the shadow and surface;
+// callers add their own children (labels, marks) after it.
 nb::GameObject& MakeButton(nb::GameObject& parent, const std::string& name, float x, float y,
                            float w, float h, nb::Color face, std::function<void()> onClick,
                            float radius = 48);
+// A button whose own Image is its face and which has no children yet, for controls whose child
+// order is fixed (answer boxes, Learn strips); its shadow is a sibling behind it.
+nb::GameObject& PlainButton(nb::GameObject& parent, const std::string& name, float x, float y,
+                            float w, float h, nb::Color face, std::function<void()> onClick,
+                            float radius = 48);
 // The marks of an answer control: a full-size ring with a badge in the corner. Hidden.
 nb::GameObject& RightMark(nb::GameObject& parent, float w, float h);
 nb::GameObject& WrongMark(nb::GameObject& parent, float w, float h);

@@ -49,7 +49,7 @@ void BuildChoicePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
                                         [self, i] {
                                           if (self) self->CheckAnswer(i);
                                         });
-    nb::Image& rim = AddImage(Fill(option, "Rim", 10), nb::Color{255, 255, 255, 90}, 40);  // child 0
+    nb::Image& rim = AddImage(Fill(*option.Child(0), "Rim", 10), nb::Color{255, 255, 255, 90}, 40);  // inside child 0, the face
     rim.outline = 6;
     RightMark(option, w, h);                                                            // child 1
     WrongMark(option, w, h);                                                            // child 2

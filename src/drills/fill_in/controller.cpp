@@ -1,0 +1,146 @@
+#include "drills/fill_in/controller.hpp"
+
+#include <cassert>
+
+#include "drills/fill_in/data.hpp"
+#include "platform/core/runtime.hpp"
+#include "settings/audio_manager.hpp"
+
+namespace drills {
+
+namespace {
+constexpr nb::Color kPureGreen{0, 255, 0, 255};
+constexpr nb::Color kPureRed{255, 0, 0, 255};
+constexpr const char* kEmpty = "?";
+}  // namespace
+
+FillInGame::FillInGame(const char* controllerName) : entry_(EntryForController(controllerName)) {
+  assert(entry_ && "every drill controller has a catalogue row");
+}
+
+void FillInGame::Click() const {
+  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+}
+
+nb::Text* FillInGame::BoxText(int box) const {
+  if (box < 1 || box > 3) return nullptr;
+  const auto& b = AnswerBox[size_t(box - 1)];
+  nb::GameObject* text = b ? b->Child(1) : nullptr;
+  return text ? text->GetComponent<nb::Text>() : nullptr;
+}
+
+void FillInGame::InitilizedLevelValue() {
+  if (VerifyBtn) VerifyBtn->SetActive(false);
+  if (NextBtn) NextBtn->SetActive(false);
+  AlredyAnswered = 0;
+  SelectedAnsBox = 0;
+  PreviourSelectedBtn = -1;
+  for (int box = 1; box <= 3; ++box) {
+    const auto& b = AnswerBox[size_t(box - 1)];
+    if (nb::GameObject* highlight = b ? b->Child(0) : nullptr) highlight->SetActive(false);
+    if (nb::Text* t = BoxText(box)) {
+      t->text = kEmpty;
+      t->color = nb::Colors::Black;
+    }
+  }
+}
+
+void FillInGame::Deal() {
+  const Level level = ReadLevel(runtime().prefs, InfoOf(entry().module).difficultyKey);
+  const nb::Ref<nb::Text>* single[3] = {&Question1Text, &Question2Text, &Question3Text};
+  for (size_t i = 0; i < 3; ++i) {
+    const FillInQuestion q = MakeFillInQuestion(entry().operation, level, runtime().random);
+    Answers[i] = q.answer;
+    switch (entry().operation) {
+      case Operation::Power:
+        if (QuestionBaseText[i]) QuestionBaseText[i]->text = q.baseText;
+        if (QuestionRootText[i]) QuestionRootText[i]->text = q.exponentText;
+        break;
+      case Operation::SquareRoot:
+        if (QuestionText[i]) QuestionText[i]->text = q.text;
+        break;
+      default:
+        if (*single[i]) (*single[i])->text = q.text;
+        break;
+    }
+  }
+}
+
+void FillInGame::Startlevel() {
+  InitilizedLevelValue();
+  Deal();
+}
+
+void FillInGame::SelectAnswerBox(int AnsBoxId) {
+  Click();
+  CurrentSelectedBtn = AnsBoxId;
+  for (int box = 1; box <= 3; ++box) {
+    const auto& b = AnswerBox[size_t(box - 1)];
+    nb::GameObject* highlight = b ? b->Child(0) : nullptr;
+    if (box == AnsBoxId) {
+      if (highlight) highlight->SetActive(true);
+      SelectedAnsBox = AnsBoxId;
+    } else if (highlight) {
+      highlight->SetActive(false);
+    }
+  }
+}
+
+void FillInGame::CheckAllAnsFilled4VerifyBtnEnable(const std::string& textBefore) {
+  if (textBefore == kEmpty && AlredyAnswered < 3) ++AlredyAnswered;
+  if (CurrentSelectedBtn != PreviourSelectedBtn) PreviourSelectedBtn = CurrentSelectedBtn;
+  if (AlredyAnswered == 3 && VerifyBtn) VerifyBtn->SetActive(true);
+  runtime().log.Info("answers filled " + std::to_string(AlredyAnswered));
+}
+
+void FillInGame::FillAnswer(int number) {
+  nb::Text* t = BoxText(SelectedAnsBox);
+  if (SelectedAnsBox == 0 || !t || number < 0 || number > 9) {
+    Click();
+    return;
+  }
+  const std::string before = t->text;
+  t->color = nb::Colors::Black;  // a new digit clears an earlier verification's colour
+  CheckAllAnsFilled4VerifyBtnEnable(before);
+  const std::string digit = std::to_string(number);
+  if (before == kEmpty)
+    t->text = digit;
+  else if (int(before.size()) < AnswerLimit(entry().operation))
+    t->text = before + digit;
+  SelectAnswerBox(SelectedAnsBox);
+}
+
+void FillInGame::EraseNumber() {
+  Click();
+  nb::Text* t = BoxText(SelectedAnsBox);
+  if (SelectedAnsBox == 0 || !t || t->text == kEmpty) return;
+  // Any edit takes the box back to plain black: a shortened answer is not the one verified.
+  t->color = nb::Colors::Black;
+  if (t->text.size() == 1) {
+    --AlredyAnswered;
+    t->text = kEmpty;
+    if (nb::GameObject* highlight = AnswerBox[size_t(SelectedAnsBox - 1)]->Child(0)) highlight->SetActive(false);
+    if (VerifyBtn) VerifyBtn->SetActive(false);
+    runtime().log.Info("answers filled " + std::to_string(AlredyAnswered));
+    return;
+  }
+  t->text.pop_back();
+}
+
+void FillInGame::VerifyAnswers() {
+  Click();
+  for (int box = 1; box <= 3; ++box)
+    if (nb::Text* t = BoxText(box))
+      t->color = ParseWhole(t->text, -1) == Answers[size_t(box - 1)] ? kPureGreen : kPureRed;
+  if (NextBtn) NextBtn->SetActive(true);
+}
+
+void FillInGame::NextLevel() {
+  Click();
+  if (VerifyBtn) VerifyBtn->SetActive(false);
+  if (NextBtn) NextBtn->SetActive(false);
+  InitilizedLevelValue();
+  Deal();
+}
+
+}  // namespace drills

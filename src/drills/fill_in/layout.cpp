@@ -1,0 +1,94 @@
+#include "drills/fill_in/layout.hpp"
+
+#include "drills/fill_in/controller.hpp"
+#include "drills/look.hpp"
+
+namespace drills {
+
+using namespace look;
+
+namespace {
+
+constexpr float kRowY[3] = {390, 600, 810};
+
+// Question i's text(s), left of its box.
+void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry& entry, size_t i) {
+  const float y = kRowY[i] - (390 - 105);
+  const std::string n = std::to_string(i + 1);
+  if (entry.operation == Operation::Power) {
+    nb::GameObject& base = Box(card, "QuestionBaseText" + n, 300, y, 260, 170);
+    AddText(base, "", 120, kInk).halign = nb::HAlign::Right;
+    nb::GameObject& exponent = Box(card, "QuestionRootText" + n, 400, y - 50, 120, 100);
+    AddText(exponent, "", 70, kInk).halign = nb::HAlign::Left;
+    AddText(Box(card, "Equals" + n, 560, y, 120, 170), "=", 120, kInk);
+    game.QuestionBaseText[i] = base.GetComponent<nb::Text>();
+    game.QuestionRootText[i] = exponent.GetComponent<nb::Text>();
+    return;
+  }
+  const std::string name = entry.operation == Operation::SquareRoot ? "QuestionText" + n : "Question" + n + "Text";
+  nb::GameObject& q = Box(card, name, 340, y, 620, 170);
+  nb::Text& t = AddText(q, "", 104, kInk);
+  t.halign = nb::HAlign::Right;
+  if (entry.operation == Operation::SquareRoot)
+    game.QuestionText[i] = &t;
+  else
+    (i == 0 ? game.Question1Text : i == 1 ? game.Question2Text : game.Question3Text) = &t;
+}
+
+void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleInfo& info) {
+  nb::Ref<FillInGame> self(&game);
+  const float xs[3] = {230, 540, 850};
+  for (int d = 0; d <= 9; ++d) {
+    const int slot = d == 0 ? 10 : d - 1;  // 1 2 3 / 4 5 6 / 7 8 9 / Erase 0
+    const float x = xs[slot % 3], y = 1060 + float(slot / 3) * 170;
+    nb::GameObject& key = MakeButton(panel, "Key" + std::to_string(d), x, y, 280, 148, info.colour, [self, d] {
+      if (self) self->FillAnswer(d);
+    }, 40);
+    Label(key, "Digit", std::to_string(d), 96, nb::Colors::White);
+  }
+  nb::GameObject& erase = MakeButton(panel, "Erase", xs[0], 1060 + 3 * 170, 280, 148, info.deep, [self] {
+    if (self) self->EraseNumber();
+  }, 40);
+  Label(erase, "Glyph", "⌫", 84, nb::Colors::White);
+}
+
+}  // namespace
+
+void BuildFillInPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+  auto* game = static_cast<FillInGame*>(AddFillInController(panel, entry.controller));
+  if (!game) return;
+  const ModuleInfo& info = InfoOf(entry.module);
+  nb::Ref<FillInGame> self(game);
+
+  nb::GameObject& card = Card(panel, "QuestionsCard", 540, 600, 1000, 660, kCard, 56);
+  for (size_t i = 0; i < 3; ++i) {
+    BuildQuestion(card, *game, entry, i);
+    const int id = int(i) + 1;
+    nb::GameObject& box = PlainButton(panel, "AnswerBox" + std::to_string(id), 850, kRowY[i], 300, 170,
+                                     Shade(info.colour, 0.8f), [self, id] {
+                                       if (self) self->SelectAnswerBox(id);
+                                     }, 36);
+    nb::GameObject& highlight = Fill(box, "Highlight", -8);  // child 0
+    nb::Image& ring = AddImage(highlight, kSelect, 42);
+    ring.outline = 12;
+    highlight.SetActive(false);
+    AddText(Fill(box, "Answer", 10), "?", 100, nb::Colors::Black);  // child 1
+    game->AnswerBox[i] = &box;
+  }
+
+  BuildKeypad(panel, *game, info);
+  nb::GameObject& verify = MakeButton(panel, "VerifyBtn", 850, 1060 + 3 * 170, 280, 148, look::kRight, [self] {
+    if (self) self->VerifyAnswers();
+  }, 40);
+  Label(verify, "Label", "✔ Check", 64, nb::Colors::White);
+  nb::GameObject& next = MakeButton(panel, "NextBtn", 540, 1790, 600, 150, info.deep, [self] {
+    if (self) self->NextLevel();
+  }, 48);
+  Label(next, "Label", "Next ▶", 80, nb::Colors::White);
+  game->VerifyBtn = &verify;
+  game->NextBtn = &next;
+  verify.SetActive(false);
+  next.SetActive(false);
+}
+
+}  // namespace drills

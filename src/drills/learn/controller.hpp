@@ -1,0 +1,50 @@
+// Learn: a strip of number buttons chooses a table and the rows show all of its facts at once.
+// No question, no score, no end; nothing is read from or written to the preference store.
+#pragma once
+#include <vector>
+
+#include "drills/catalogue.hpp"
+#include "drills/controllers.hpp"
+#include "platform/time/task.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace drills {
+
+class LearnBoard : public nb::Component {
+ public:
+  explicit LearnBoard(const char* controllerName);
+  const CatalogueEntry& entry() const { return *entry_; }
+  const char* TypeName() const override { return entry_->controller; }
+
+  std::vector<nb::Ref<nb::GameObject>> ButtonsObj;  // strip buttons; child 0 the highlight
+  std::vector<nb::Ref<nb::Text>> QuestionText;      // rows, top to bottom
+  std::vector<nb::Ref<nb::Text>> AnswerText;        // Root: the result beside each row
+  bool ButtonPressEnable = true;  // false while the rows grow in; it gates nothing
+  std::int32_t AnsBoxID = 1;      // the chosen table, 1-based
+
+  void OnEnable() override;
+  void Startlevel();
+  // A strip button: choose table AnsBoxId and show it with the rows growing in.
+  void FillAnswer(int AnsBoxId);
+  void EnablePressedBtn(int childID);
+  // Highlight the chosen button and write every row (MakeMultiplicationLevel and its kin).
+  void MakeTable();
+
+ private:
+  nb::Task Wait4TextAnimation();
+  void SettleRows();
+  const CatalogueEntry* entry_;
+};
+
+}  // namespace drills
+
+NB_DRILL_CONTROLLER(MultiplyLearn, drills::LearnBoard);
+NB_DRILL_CONTROLLER(DivisionLearn, drills::LearnBoard);
+NB_DRILL_CONTROLLER(RootLearn, drills::LearnBoard);
+NB_DRILL_CONTROLLER(SquareRootLearn, drills::LearnBoard);
+
+namespace drills {
+inline nb::Component* AddLearnController(nb::GameObject& panel, std::string_view name) {
+  return AddNamedController<MultiplyLearn, DivisionLearn, RootLearn, SquareRootLearn>(panel, name);
+}
+}  // namespace drills

@@ -1,0 +1,83 @@
+#include "drills/learn/layout.hpp"
+
+#include "drills/learn/controller.hpp"
+#include "drills/learn/data.hpp"
+#include "drills/look.hpp"
+
+namespace drills {
+
+using namespace look;
+
+namespace {
+
+std::string ButtonCaption(Operation op, int n) {
+  if (op != Operation::SquareRoot) return std::to_string(n);
+  const int start = SquareRootStart(n);
+  return "√" + std::to_string(start * start) + "…";
+}
+
+// The strip is anchored at the top centre, so its start (horizontal position 0) is centred.
+void BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry& entry, const ModuleInfo& info) {
+  const LearnShape shape = LearnShapeOf(entry.operation);
+  const int columns = shape.buttons <= 3 ? shape.buttons : 5;
+  const int rows = (shape.buttons + columns - 1) / columns;
+  const float w = columns == 3 ? 300 : 176, h = 140, gapX = columns == 3 ? 40 : 20, gapY = 24;
+  const float stripW = float(columns) * w + float(columns - 1) * gapX;
+  const float stripH = float(rows) * h + float(rows - 1) * gapY;
+  nb::GameObject& strip = panel.AddChild("Strip");
+  strip.transform.anchorMin = strip.transform.anchorMax = {0.5f, 0};
+  strip.transform.pivot = {0.5f, 0};
+  strip.transform.anchoredPosition = {0, kTopReserve + 40};
+  strip.transform.sizeDelta = {stripW, stripH};
+  nb::Ref<LearnBoard> self(&board);
+  for (int b = 0; b < shape.buttons; ++b) {
+    const int n = b + 1;
+    const float x = w / 2 + float(b % columns) * (w + gapX), y = h / 2 + float(b / columns) * (h + gapY);
+    nb::GameObject& button = PlainButton(strip, "Table" + std::to_string(n), x, y, w, h, kCard, [self, n] {
+      if (self) self->FillAnswer(n);
+    }, 40);
+    nb::GameObject& highlight = Fill(button, "Highlight");  // child 0
+    AddImage(highlight, kSelect, 40);
+    highlight.SetActive(false);
+    Label(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
+    board.ButtonsObj.emplace_back(&button);
+  }
+}
+
+}  // namespace
+
+void BuildLearnPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+  auto* board = static_cast<LearnBoard*>(AddLearnController(panel, entry.controller));
+  if (!board) return;
+  const ModuleInfo& info = InfoOf(entry.module);
+  BuildStrip(panel, *board, entry, info);
+  const LearnShape shape = LearnShapeOf(entry.operation);
+
+  if (entry.operation == Operation::Power) {
+    // One power per line: n, its fixed exponent k raised beside it, then "= n^k".
+    for (int k = 1; k <= shape.rows; ++k) {
+      const float y = 760 + float(k - 1) * 215;
+      nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, kCard, 48);
+      nb::Text& number = AddText(Box(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, kInk);
+      number.halign = nb::HAlign::Right;
+      nb::Text& exponent = AddText(Box(card, "Exponent" + std::to_string(k), 400, 45, 100, 90),
+                                   std::to_string(k), 66, info.deep);
+      exponent.halign = nb::HAlign::Left;
+      nb::Text& result = AddText(Box(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, kInk);
+      result.halign = nb::HAlign::Left;
+      board->QuestionText.emplace_back(&number);
+      board->AnswerText.emplace_back(&result);
+    }
+    return;
+  }
+  // Ten facts in two columns, read down the left column first.
+  for (int k = 1; k <= shape.rows; ++k) {
+    const int column = (k - 1) / 5, line = (k - 1) % 5;
+    const float x = column == 0 ? 290 : 790, y = 820 + float(line) * 215;
+    nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), x, y, 470, 190, kCard, 44);
+    nb::Text& row = AddText(Fill(card, "Row" + std::to_string(k), 14), "", 86, kInk);
+    board->QuestionText.emplace_back(&row);
+  }
+}
+
+}  // namespace drills

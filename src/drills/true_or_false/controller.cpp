@@ -1,0 +1,99 @@
+#include "drills/true_or_false/controller.hpp"
+
+#include "drills/true_or_false/data.hpp"
+#include "platform/core/runtime.hpp"
+#include "settings/audio_manager.hpp"
+
+namespace drills {
+
+void TrueFalseGame::ShowMark(nb::GameObject* button, int child, bool shown) const {
+  if (nb::GameObject* mark = button ? button->Child(size_t(child)) : nullptr) mark->SetActive(shown);
+}
+
+void TrueFalseGame::MakeQuestion() {
+  OneTimeTrueFalse = false;
+  IsAlredyFalse = false;
+  if (Timed()) ResetTimer();
+  const TrueFalseQuestion q = MakeTrueFalseQuestion(entry().operation, CurrentLevel(), Random());
+  Num1 = q.num1;
+  Num2 = q.num2;
+  Answer = q.answer;
+  if (QuestionText) QuestionText->text = q.text;
+  for (nb::GameObject* b : {TrueBtn.get(), FalseBtn.get()}) {
+    ShowMark(b, 1, false);
+    ShowMark(b, 2, false);
+  }
+}
+
+void TrueFalseGame::ResetControls() {
+  for (nb::GameObject* b : {TrueBtn.get(), FalseBtn.get()})
+    if (b) SettleScale(*b);
+}
+
+void TrueFalseGame::CheckAnswer(int BtnID) {
+  if (!ButtonPressEnable) return;
+  if (BtnID != 0 && BtnID != 1) return;
+  const bool holds = IsTrue(entry().operation, Num1, Num2, Answer);
+  Debug(std::string(entry().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
+  AudioManager* audio = AudioManager::Instance.get();
+  nb::GameObject* pressed = BtnID == 1 ? TrueBtn.get() : FalseBtn.get();
+  if ((BtnID == 1) == holds) {
+    if (audio) audio->PlayTrueClip();
+    ++ProgressNum;
+    if (!IsAlredyFalse) ++TrueAnswer;
+    UpdateProgressAstext();
+    ShowMark(pressed, 1, true);
+    ButtonAnimation(BtnID);
+    // A settled question keeps its bar as it stands; nothing may time it out any more.
+    if (Timed()) StopCoroutine("StartTimer");
+    if (CheckGameover()) return;
+    Wait4Animation();
+    return;
+  }
+  if (OneTimeTrueFalse) return;  // one wrong press counts; the rest are ignored outright
+  if (audio) audio->PlayFalseClip();
+  ++FalseAnswer;
+  UpdateProgressAstext();
+  OneTimeTrueFalse = true;
+  IsAlredyFalse = true;
+  ButtonAnimation(BtnID);
+  ShowMark(pressed, 2, true);
+}
+
+void TrueFalseGame::ButtonAnimation(int ID) {
+  if (nb::GameObject* target = ID != 0 ? TrueBtn.get() : FalseBtn.get()) Pulse(*target, 0.1f);
+}
+
+void TrueFalseGame::ResetTimer() {
+  StopCoroutine("StartTimer");
+  if (TimerParent)
+    for (const auto& segment : TimerParent->Children())
+      if (nb::GameObject* used = segment->Child(0)) used->SetActive(false);
+  StartCoroutine(StartTimer(), "StartTimer");
+}
+
+nb::Task TrueFalseGame::StartTimer() {
+  const size_t segments = TimerParent ? TimerParent->ChildCount() : 0;
+  for (size_t i = segments; i-- > 0;) {
+    co_await nb::WaitSeconds(kSegmentSeconds);
+    if (!TimerParent) co_return;
+    if (nb::GameObject* segment = TimerParent->Child(i))
+      if (nb::GameObject* used = segment->Child(0)) used->SetActive(true);
+  }
+  TimeUp();
+}
+
+// Only an open question times out: not one in its transition (presses gated) and not after the
+// tenth, so the counts written at game over stay as written. A question that already has its
+// counted wrong press is counted once: the time-up only moves it on.
+void TrueFalseGame::TimeUp() {
+  if (!ButtonPressEnable || ProgressNum > 10) return;
+  if (!IsAlredyFalse) ++FalseAnswer;
+  IsAlredyFalse = true;
+  ++ProgressNum;
+  UpdateProgressAstext();
+  if (CheckGameover()) return;
+  Wait4Animation();
+}
+
+}  // namespace drills
