@@ -1,0 +1,117 @@
+// The synthesised sounds and the mixer channels behind the audio sources.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/backend/sdl/sdl_audio.hpp"
+
+namespace nb::test {
+namespace {
+
+int Peak(const sdl::Samples& s, std::size_t from = 0, std::size_t to = ~std::size_t(0)) {
+  int peak = 0;
+  for (std::size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::abs(int(s[i])));
+  return peak;
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log.SetEcho(false);
+    audio = SdlAudio::Create(log);
+    ASSERT_FALSE(audio->Silent()) << "the dummy driver should always open";
+  }
+  Log log;
+  std::unique_ptr<SdlAudio> audio;
+};
+
+// Every clip sounds, and fades in and out: no clip starts or ends with a click.
+TEST_F(SdlAudioTest, EveryClipIsAudibleAndClickFree) {
+  std::vector<std::string> names{sdl::kMusicClip};
+  for (const auto& r : sdl::kEffects) names.push_back(r.name);
+  for (const std::string& name : names) {
+    const sdl::Samples* s = audio->ClipSamples(name);
+    ASSERT_NE(s, nullptr) << name;
+    ASSERT_GT(s->size(), 200u) << name;
+    EXPECT_GT(Peak(*s), 6000) << name;
+    EXPECT_LT(std::abs(int(s->front())), 800) << name;
+    EXPECT_LT(Peak(*s, s->size() - 3), 800) << name << " ends abruptly";
+  }
+  const double seconds = double(audio->ClipSamples(sdl::kMusicClip)->size()) / SdlAudio::kRate;
+  EXPECT_GE(seconds, 20);
+  EXPECT_LE(seconds, 30);
+}
+
+TEST_F(SdlAudioTest, ChannelsPlayLoopAndStop) {
+  audio->Play(0, "music", true);
+  audio->Play(1, "click", false);
+  EXPECT_TRUE(audio->IsPlaying(0));
+  EXPECT_TRUE(audio->IsPlaying(1));
+  EXPECT_TRUE(WaitUntil([&] { return !audio->IsPlaying(1); }, 2.0)) << "a click ends by itself";
+  EXPECT_TRUE(audio->IsPlaying(0));
+  audio->Stop(0);
+  EXPECT_FALSE(audio->IsPlaying(0));
+  EXPECT_FALSE(audio->IsPlaying(40));  // never used
+  audio->Play(12, "true", false);      // a channel beyond the first few still works
+  EXPECT_TRUE(audio->IsPlaying(12));
+}
+
+TEST_F(SdlAudioTest, UnknownClipWarnsAndPlaysNothing) {
+  audio->Play(1, "trumpet", false);
+  EXPECT_FALSE(audio->IsPlaying(1));
+  EXPECT_TRUE(log.Contains("unknown clip 'trumpet'"));
+}
+
+TEST(SdlAudioSilent, ASilentDeviceStillAnswers) {
+  Log log;
+  log.SetEcho(false);
+  auto audio = SdlAudio::Create(log, false);
+  EXPECT_TRUE(audio->Silent());
+  audio->Play(0, "music", true);
+  EXPECT_FALSE(audio->IsPlaying(0));
+  audio->Play(0, "nope", false);
+  EXPECT_TRUE(log.Contains("unknown clip 'nope'"));
+}
+
+// The disk driver writes the real mix to a file: the right-answer chime must be in it.
+TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
+  const std::string file = (std::filesystem::temp_directory_path() / "nb_sdl_disk_audio.raw").string();
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    Log log;
+    log.SetEcho(false);
+    auto audio = SdlAudio::Create(log);
+    ASSERT_FALSE(audio->Silent());
+    audio->Play(1, "true", false);
+    EXPECT_TRUE(WaitUntil([&] { return !audio->IsPlaying(1); }, 3.0));
+  }
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 1000u);
+  sdl::Samples mix(bytes.size() / 2);
+  std::memcpy(mix.data(), bytes.data(), mix.size() * 2);
+  EXPECT_GT(Peak(mix), 8000);
+}
+
+}  // namespace
+}  // namespace nb::test

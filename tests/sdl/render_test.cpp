@@ -1,0 +1,186 @@
+// What the sdl backend draws, read back from its PNG screenshots.
+#include <algorithm>
+
+#include "sdl_fixture.hpp"
+
+namespace nb::test {
+namespace {
+
+constexpr Color kBackground = Color::Hex(0x2050A0);
+constexpr Color kRed = Color::Hex(0xE03020);
+
+// Ink = pixels that differ from the background; their bounding box and count.
+struct Ink {
+  int count = 0, x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  double cx = 0, cy = 0;
+};
+Ink FindInk(const Picture& p, Color background, Rect within = {0, 0, 1e9f, 1e9f}) {
+  Ink ink;
+  for (int y = 0; y < p.h(); ++y)
+    for (int x = 0; x < p.w(); ++x) {
+      if (!within.Contains({x + 0.5f, y + 0.5f}) || ColorDistance(p.At(x, y), background) < 30) continue;
+      ++ink.count;
+      ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+      ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+      ink.cx += x, ink.cy += y;
+    }
+  if (ink.count) ink.cx /= ink.count, ink.cy /= ink.count;
+  return ink;
+}
+
+using SdlRender = SdlFixture;
+
+TEST_F(SdlRender, RoundedRectAndMathTextLandWhereTheyShould) {
+  DrawList list;
+  list.clear = kBackground;
+  list.cmds.push_back(Shape(ShapeKind::RoundRect, {20, 20, 360, 160}, kRed, 40));
+  list.cmds.push_back(Text("√ ÷ × ✔ ✘", {90, 60, 220, 80}, Colors::White, 50));
+  const Picture pic = Shoot(list, "shape_text");
+  ASSERT_TRUE(pic.ok());
+  EXPECT_EQ(pic.At(40, 100), kRed);            // inside the shape, left of the text
+  EXPECT_EQ(pic.At(200, 170), kRed);           // inside, below the text
+  EXPECT_EQ(pic.At(5, 5), kBackground);        // outside
+  EXPECT_EQ(pic.At(200, 250), kBackground);
+  EXPECT_EQ(pic.At(24, 24), kBackground);      // cut away by the rounded corner
+  // The text is white ink over the shape, inside its rect.
+  const Ink ink = FindInk(pic, kRed, {60, 25, 280, 150});  // the shape without its rim
+  EXPECT_GT(ink.count, 400);
+  EXPECT_GE(ink.x0, 90);
+  EXPECT_LE(ink.x1, 310);
+  // Antialiased corner without a dark fringe: every pixel on the diagonal through the corner is a
+  // blend between background and red, and some are strictly between.
+  int blended = 0;
+  for (int i = 20; i < 50; ++i) {
+    const Color c = pic.At(i, i);
+    for (auto [v, a, b] : {std::tuple{c.r, kBackground.r, kRed.r}, {c.g, kBackground.g, kRed.g}, {c.b, kBackground.b, kRed.b}}) {
+      EXPECT_GE(v + 2, std::min(a, b)) << "dark fringe at " << i;
+      EXPECT_LE(v, std::max(a, b) + 2) << "bright fringe at " << i;
+    }
+    if (!(c == kBackground) && !(c == kRed)) ++blended;
+  }
+  EXPECT_GE(blended, 1);
+}
+
+// Check and cross marks are not in Andika: they must come from the fallback face, so each draws
+// its own glyph rather than the missing-glyph box a private-use code point gets.
+TEST_F(SdlRender, SymbolsMissingFromTheMainFaceDrawRealGlyphs) {
+  const char* symbols[] = {"√", "÷", "×", "✔", "✘", "\xee\x80\x80" /* U+E000, in no font */};
+  DrawList list;
+  list.clear = Colors::White;
+  for (int i = 0; i < 6; ++i) list.cmds.push_back(Text(symbols[i], {i * 60.f + 10, 100, 60, 60}, Colors::Black, 48));
+  const Picture pic = Shoot(list, "symbols");
+  ASSERT_TRUE(pic.ok());
+  auto cell = [&](int i) {
+    std::vector<bool> bits;
+    for (int y = 100; y < 160; ++y)
+      for (int x = i * 60 + 10; x < i * 60 + 70; ++x) bits.push_back(ColorDistance(pic.At(x, y), Colors::White) > 200);
+    return bits;
+  };
+  const auto missing = cell(5);
+  for (int i = 0; i < 5; ++i) {
+    const auto bits = cell(i);
+    EXPECT_GT(std::count(bits.begin(), bits.end(), true), 20) << symbols[i];
+    EXPECT_NE(bits, missing) << symbols[i] << " drew the missing-glyph box";
+  }
+}
+
+TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
+  struct Case {
+    const char* name;
+    DrawCmd cmd;
+    Vec2i inked, clear;  // a point that takes the colour, one that stays background
+  };
+  DrawCmd turned = Shape(ShapeKind::Rect, {0, 0, 200, 40}, kRed);
+  turned.xf = Affine2D::Translate(200, 150) * Affine2D::Rotate(90) * Affine2D::Translate(-100, -20);
+  DrawCmd mesh;
+  mesh.kind = DrawCmd::Kind::Mesh;
+  mesh.vertices = {{{100, 100}, kRed}, {{300, 100}, kRed}, {{100, 250}, kRed}};
+  mesh.indices = {0, 1, 2};
+  const Case cases[] = {
+      {"rect", Shape(ShapeKind::Rect, {100, 100, 200, 100}, kRed), {110, 110}, {90, 150}},
+      {"outline keeps its middle", Shape(ShapeKind::RoundRect, {100, 100, 200, 100}, kRed, 20, 6), {200, 102}, {200, 150}},
+      {"circle", Shape(ShapeKind::Circle, {100, 50, 200, 200}, kRed), {200, 150}, {105, 55}},
+      {"rect turned a quarter", turned, {200, 60}, {120, 150}},
+      {"mesh", mesh, {120, 120}, {280, 230}},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.clear = kBackground;
+    list.cmds.push_back(c.cmd);
+    const Picture pic = Shoot(list, "shape_case");
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.At(c.inked.x, c.inked.y), kRed) << c.name;
+    EXPECT_EQ(pic.At(c.clear.x, c.clear.y), kBackground) << c.name;
+  }
+}
+
+TEST_F(SdlRender, TextShrinksToStayInsideItsRect) {
+  struct Case {
+    const char* text;
+    Rect box;
+    float fontSize;
+  };
+  const Case cases[] = {
+      {"a sentence far too long for this little box", {50, 50, 200, 60}, 60},
+      {"12\n34\n56", {150, 100, 100, 60}, 50},
+      {"Tall", {100, 200, 200, 20}, 90},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.clear = Colors::White;
+    list.cmds.push_back(Text(c.text, c.box, Colors::Black, c.fontSize));
+    const Picture pic = Shoot(list, "fit");
+    ASSERT_TRUE(pic.ok());
+    const Ink ink = FindInk(pic, Colors::White);
+    ASSERT_GT(ink.count, 50) << c.text;
+    EXPECT_GE(ink.x0, c.box.x) << c.text;
+    EXPECT_GE(ink.y0, c.box.y) << c.text;
+    EXPECT_LT(ink.x1, c.box.x + c.box.w) << c.text;
+    EXPECT_LT(ink.y1, c.box.y + c.box.h) << c.text;
+  }
+}
+
+// A half turn keeps the text in its rect and puts left-aligned ink on the right.
+TEST_F(SdlRender, TextTurnedHalfWayStaysInItsRect) {
+  const Rect box{100, 100, 200, 60};
+  DrawCmd upright = Text("Ab", box, Colors::Black, 40, HAlign::Left);
+  DrawCmd turned = upright;
+  turned.xf = Affine2D::Translate(box.x + box.w / 2, box.y + box.h / 2) * Affine2D::Rotate(180) *
+              Affine2D::Translate(-box.w / 2, -box.h / 2);
+  DrawList list;
+  list.clear = Colors::White;
+  list.cmds = {upright};
+  const Ink before = FindInk(Shoot(list, "upright"), Colors::White);
+  list.cmds = {turned};
+  const Ink after = FindInk(Shoot(list, "turned"), Colors::White);
+  ASSERT_GT(after.count, 50);
+  EXPECT_GE(after.x0, box.x);
+  EXPECT_GE(after.y0, box.y);
+  EXPECT_LT(after.x1, box.x + box.w);
+  EXPECT_LT(after.y1, box.y + box.h);
+  const Vec2 mid = box.Center();
+  EXPECT_LT(before.cx, mid.x - 40);
+  EXPECT_NEAR(after.cx, 2 * mid.x - before.cx, 3);
+  EXPECT_NEAR(after.cy, 2 * mid.y - before.cy, 3);
+  EXPECT_NEAR(after.count, before.count, before.count / 10);
+}
+
+TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
+  EXPECT_FALSE(be->SaveScreenshot("/tmp/nb_sdl_none.png"));
+  EXPECT_TRUE(log.Contains("nothing presented yet"));
+  DrawList list;
+  list.clear = kBackground;
+  list.cmds.push_back(Text("", {0, 0, 400, 300}, Colors::White, 40));
+  const Picture pic = Shoot(list, "empty");
+  EXPECT_EQ(FindInk(pic, kBackground).count, 0);
+  EXPECT_FALSE(be->SaveScreenshot("/nonexistent-folder/x.png"));
+  EXPECT_TRUE(log.Contains("cannot write the file"));
+}
+
+TEST_F(SdlRender, ScreenSizeIsTheRendererOutput) {
+  EXPECT_EQ(be->ScreenSize(), kScreen);
+  EXPECT_EQ(be->Name(), "sdl");
+}
+
+}  // namespace
+}  // namespace nb::test

@@ -1,0 +1,82 @@
+// An offscreen SDL backend and helpers to read back what it drew through a saved PNG.
+#pragma once
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backend/sdl/sdl_backend.hpp"
+
+namespace nb::test {
+
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    sdl::SurfacePtr raw(IMG_Load(path.c_str()));
+    if (raw) surface_.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  bool ok() const { return surface_ != nullptr; }
+  int w() const { return surface_->w; }
+  int h() const { return surface_->h; }
+  Color At(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+ private:
+  sdl::SurfacePtr surface_;
+};
+
+inline int ColorDistance(Color a, Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class SdlFixture : public ::testing::Test {
+ protected:
+  static constexpr Vec2i kScreen{400, 300};
+  void SetUp() override {
+    log.SetEcho(false);
+    SdlOptions o;
+    o.offscreen = true;
+    o.windowSize = kScreen;
+    o.audio = false;
+    be = SdlBackend::Create(o, log);
+    ASSERT_TRUE(be) << (log.Lines().empty() ? "" : log.Lines().back().text);
+  }
+  // Presents the list, saves it and reads the file back.
+  Picture Shoot(const DrawList& list, const std::string& name) {
+    be->Present(list);
+    const std::string path = (std::filesystem::temp_directory_path() / ("nb_sdl_" + name + ".png")).string();
+    EXPECT_TRUE(be->SaveScreenshot(path));
+    return Picture(path);
+  }
+  static DrawCmd Shape(ShapeKind kind, Rect r, Color c, float radius = 0, float outline = 0) {
+    DrawCmd d;
+    d.kind = DrawCmd::Kind::Shape;
+    d.shape = kind;
+    d.xf = Affine2D::Translate(r.x, r.y);
+    d.size = {r.w, r.h};
+    d.color = c;
+    d.radius = radius;
+    d.outline = outline;
+    return d;
+  }
+  static DrawCmd Text(const std::string& s, Rect r, Color c, float fontSize, HAlign h = HAlign::Center) {
+    DrawCmd d;
+    d.kind = DrawCmd::Kind::Text;
+    d.xf = Affine2D::Translate(r.x, r.y);
+    d.size = {r.w, r.h};
+    d.color = c;
+    d.text = s;
+    d.fontSize = fontSize;
+    d.halign = h;
+    return d;
+  }
+
+  Log log;
+  std::unique_ptr<SdlBackend> be;
+};
+
+}  // namespace nb::test
