@@ -1,5 +1,6 @@
 #include "drills/catalogue.hpp"
 
+#include "app/theme.hpp"
 #include "platform/prefs/prefs.hpp"
 
 namespace drills {
@@ -17,17 +18,16 @@ Level ReadLevel(const nb::Prefs& prefs, const std::string& key) {
 const ModuleInfo& InfoOf(Module module) {
   static const std::array<ModuleInfo, 5> kModules{{
       {Module::Addition, "Addition", "AdditionDifficulty", 3, 4, 11, "AdditionGameOverPanel",
-       nb::Color::Hex(0x43A047), nb::Color::Hex(0x1B5E20), nb::Color::Hex(0xE8F5E9)},
+       theme::Addition, nb::Color::Hex(0x2A7A3B), theme::AdditionTint},
       {Module::Substraction, "Substraction", "SubstractionDifficulty", 12, 13, 20,
-       "SubstractGameOverPanel", nb::Color::Hex(0xFB8C00), nb::Color::Hex(0x8A4500),
-       nb::Color::Hex(0xFFF3E0)},
+       "SubstractGameOverPanel", theme::Substraction, nb::Color::Hex(0xA8560C), theme::SubstractionTint},
       {Module::Multiplication, "Multiplication", "MultiplicationDifficulty", 21, 22, 29,
-       "MultiplicationGameOverPanel", nb::Color::Hex(0x1E88E5), nb::Color::Hex(0x0D3C78),
-       nb::Color::Hex(0xE3F2FD)},
+       "MultiplicationGameOverPanel", theme::Multiplication, nb::Color::Hex(0x1F5AA0),
+       theme::MultiplicationTint},
       {Module::Division, "Division", "DivisionDifficulty", 30, 31, 38, "DivisionGameOverPanel",
-       nb::Color::Hex(0x8E24AA), nb::Color::Hex(0x4A148C), nb::Color::Hex(0xF3E5F5)},
-      {Module::Root, "Root", "RootDifficulty", 39, 40, 47, "RootGameOverPanel",
-       nb::Color::Hex(0x00897B), nb::Color::Hex(0x004D40), nb::Color::Hex(0xE0F2F1)},
+       theme::Division, nb::Color::Hex(0x5E35A0), theme::DivisionTint},
+      {Module::Root, "Root", "RootDifficulty", 39, 40, 47, "RootGameOverPanel", theme::Root,
+       nb::Color::Hex(0x0E7068), theme::RootTint},
   }};
   return kModules[static_cast<size_t>(module)];
 }

@@ -11,7 +11,7 @@
 
 namespace drills::look {
 
-inline constexpr nb::Color kInk = nb::Color::Hex(0x263238);      // body text
+inline constexpr nb::Color kInk = nb::Color::Hex(0x3A3550);      // body text, the shell's ink
 inline constexpr nb::Color kCard = nb::Color::Hex(0xFFFFFF);     // question cards
 inline constexpr nb::Color kRight = nb::Color::Hex(0x2E7D32);    // right marks
 inline constexpr nb::Color kWrong = nb::Color::Hex(0xC62828);    // wrong marks
@@ -52,5 +52,8 @@ nb::GameObject& WrongMark(nb::GameObject& parent, float w, float h);
 
 // Mixes a colour towards white (k > 0) or black (k < 0) by |k|.
 nb::Color Shade(nb::Color c, float k);
+// The face of answer buttons: the module colour a quarter darker, so their numbers read in
+// white when new and in black once tapped wrong.
+inline nb::Color AnswerFace(nb::Color moduleColour) { return Shade(moduleColour, -0.25f); }
 
 }  // namespace drills::look

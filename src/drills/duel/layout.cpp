@@ -10,7 +10,9 @@ using namespace look;
 
 namespace {
 
-constexpr float kHalfW = 1080, kHalfH = 860;
+// Below the panel's header band: two halves and the progress strip between them.
+constexpr float kTop = 255, kBottom = 1910, kStrip = 100;
+constexpr float kHalfW = 1080, kHalfH = (kBottom - kTop - kStrip) / 2;
 
 // One player's half, laid out as that child sees it: score at the top right, the question
 // card, and the four options in a row along the child's own edge.
@@ -18,21 +20,21 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleInf
   const std::string p = std::to_string(player);
   AddImage(Fill(half, "Backdrop", 16), Shade(info.colour, 0.72f), 56);
 
-  nb::GameObject& pill = Card(half, "ScorePill", 800, 95, 430, 120, kCard, 60);
-  nb::GameObject& who = Box(pill, "Who", 130, 60, 240, 100);
+  nb::GameObject& pill = Card(half, "ScorePill", 800, 80, 430, 116, kCard, 58);
+  nb::GameObject& who = Box(pill, "Who", 130, 58, 240, 100);
   AddText(who, "Player " + p, 54, info.deep);
-  nb::Text& score = AddText(Box(pill, "Player" + p + "ScoreText", 340, 60, 160, 100), "0", 80, kInk);
+  nb::Text& score = AddText(Box(pill, "Player" + p + "ScoreText", 340, 58, 160, 100), "0", 80, kInk);
 
-  nb::GameObject& card = Card(half, "QuestionCard", 540, 330, 1000, 260, kCard, 52);
+  nb::GameObject& card = Card(half, "QuestionCard", 540, 268, 1000, 210, kCard, 52);
   nb::Text& question = AddText(Fill(card, "QuestionTextP" + p, 16), "", 124, kInk);
 
   nb::Ref<DuelGame> self(&game);
-  const float w = 236, h = 250;
+  const float w = 236, h = 230;
   auto& options = player == 1 ? game.OptionsParentP1 : game.OptionsParentP2;
   for (int i = 0; i < 4; ++i) {
     const std::string id = p + std::to_string(i);
     nb::GameObject& option = MakeButton(half, "P" + p + "Option" + std::to_string(i),
-                                        152 + float(i) * 259, 600, w, h, info.colour, [self, id] {
+                                        152 + float(i) * 259, 555, w, h, AnswerFace(info.colour), [self, id] {
                                           if (self) self->CheckAnswer(id);
                                         });
     nb::Image& rim = AddImage(Fill(*option.Child(0), "Rim", 8), nb::Color{255, 255, 255, 90}, 36);  // inside child 0, the face
@@ -53,9 +55,9 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleInf
 
 // Ten steps between the halves; a step's child 0 lights once its question is reached.
 void BuildProgress(nb::GameObject& panel, DuelGame& game, const ModuleInfo& info) {
-  nb::GameObject& strip = Box(panel, "ProgressParent", 540, 960, 1000, 110);
+  nb::GameObject& strip = Box(panel, "ProgressParent", 540, kTop + kHalfH + kStrip / 2, 1000, kStrip);
   for (int i = 0; i < 10; ++i) {
-    nb::GameObject& step = Box(strip, "Step" + std::to_string(i + 1), 50 + float(i) * 100, 55, 84, 84);
+    nb::GameObject& step = Box(strip, "Step" + std::to_string(i + 1), 50 + float(i) * 100, kStrip / 2, 84, 84);
     AddImage(step, nb::Color{255, 255, 255, 120}, 0).shape = nb::ShapeKind::Circle;
     nb::GameObject& reached = Fill(step, "Reached");
     AddImage(reached, kSelect, 0).shape = nb::ShapeKind::Circle;
@@ -74,10 +76,10 @@ void BuildDuelPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   const ModuleInfo& info = InfoOf(entry.module);
 
   // Player 2 sits across the table: the top half is the same layout turned half a circle.
-  nb::GameObject& top = Box(panel, "Player2Half", 540, 20 + kHalfH / 2, kHalfW, kHalfH);
+  nb::GameObject& top = Box(panel, "Player2Half", 540, kTop + kHalfH / 2, kHalfW, kHalfH);
   top.transform.rotation = 180;
   BuildHalf(top, *game, 2, info);
-  nb::GameObject& bottom = Box(panel, "Player1Half", 540, 1920 - 20 - kHalfH / 2, kHalfW, kHalfH);
+  nb::GameObject& bottom = Box(panel, "Player1Half", 540, kBottom - kHalfH / 2, kHalfW, kHalfH);
   BuildHalf(bottom, *game, 1, info);
   BuildProgress(panel, *game, info);
 }

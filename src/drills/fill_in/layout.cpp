@@ -41,7 +41,7 @@ void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleInfo& info
   for (int d = 0; d <= 9; ++d) {
     const int slot = d == 0 ? 10 : d - 1;  // 1 2 3 / 4 5 6 / 7 8 9 / Erase 0
     const float x = xs[slot % 3], y = 1060 + float(slot / 3) * 170;
-    nb::GameObject& key = MakeButton(panel, "Key" + std::to_string(d), x, y, 280, 148, info.colour, [self, d] {
+    nb::GameObject& key = MakeButton(panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.colour), [self, d] {
       if (self) self->FillAnswer(d);
     }, 40);
     Label(key, "Digit", std::to_string(d), 96, nb::Colors::White);

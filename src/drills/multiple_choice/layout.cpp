@@ -45,7 +45,7 @@ void BuildChoicePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? 290 : 790;
     const float y = i < 2 ? 1150 : 1510;
-    nb::GameObject& option = MakeButton(panel, "Option" + std::to_string(i), x, y, w, h, info.colour,
+    nb::GameObject& option = MakeButton(panel, "Option" + std::to_string(i), x, y, w, h, AnswerFace(info.colour),
                                         [self, i] {
                                           if (self) self->CheckAnswer(i);
                                         });

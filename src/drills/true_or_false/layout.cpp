@@ -52,7 +52,7 @@ void BuildTrueFalsePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   game->QuestionText = &AddText(Fill(card, "QuestionText", 24), "", 130, kInk);
   if (entry.mode == Mode::Time) BuildTimer(panel, *game, info.colour, 990);
 
-  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, info.colour);
+  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.colour));
   game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", "False", 0, 790, info.deep);
 }
 
