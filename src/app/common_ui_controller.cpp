@@ -1,0 +1,97 @@
+#include "app/common_ui_controller.hpp"
+
+#include "app/all_panel.hpp"
+#include "app/back_table.hpp"
+#include "app/enter_sub_game.hpp"
+#include "app/more_game_handler.hpp"
+#include "platform/core/runtime.hpp"
+#include "platform/services/ads.hpp"
+#include "services/interstitial_ad_scene.hpp"
+#include "settings/audio_manager.hpp"
+#include "settings/difficulty_checker.hpp"
+
+namespace {
+
+nb::GameObject* ObjectOf(EnumManager::Panel value) {
+  if (value == EnumManager::MoreGamesHomePanel) return MoreGameHandler::Instance->MoreGamesHomePanel.get();
+  return AllPanel::Instance->PanelFor(value);
+}
+
+void Run(nb::Runtime& rt, const app::BackRow& row) {
+  using Op = app::BackStep::Op;
+  for (const app::BackStep& s : row) {
+    switch (s.op) {
+      case Op::Ad: InterstitialAdScene::Instance->ShowInterstitial_1(); break;
+      case Op::Music: AudioManager::Instance->StartStopMusicAtOtherScreen(1); break;
+      case Op::Value: EnumManager::Instance->Panel_Status = s.value; break;
+      case Op::Show:
+        if (nb::GameObject* o = ObjectOf(s.value)) o->SetActive(true);
+        break;
+      case Op::Hide:
+        if (nb::GameObject* o = ObjectOf(s.value)) o->SetActive(false);
+        break;
+      case Op::Match05: SetMainCanvasMatch(rt, 0.5f); break;
+      case Op::Icon:
+        if (DifficultyChecker::Instance) DifficultyChecker::Instance->CheckDifficultyOnSettingIcon();
+        break;
+      case Op::Exit2048: MoreGameHandler::Instance->Exit2048Game(); break;
+      case Op::ExitFifteen: MoreGameHandler::Instance->ExitFifteenGame(); break;
+      case Op::ExitPuzzle: MoreGameHandler::Instance->ExitPuzzleGame(); break;
+      case Op::ExitMatch: MoreGameHandler::Instance->ExitMatchGame(); break;
+      case Op::CloseInstructions:
+        // The fifteen puzzle's own instruction controller takes this over with the puzzle.
+        if (auto& panel = MoreGameHandler::Instance->FifteenInstructionPanel) panel->SetActive(false);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void CommonUIController::Update() {
+  if (!runtime().input.GetKeyDown(nb::Key::Escape)) return;
+  // The press that closes an interstitial belongs to the ad, not to the back table.
+  if (auto* ads = runtime().Service<nb::Ads>(); ads && ads->BlocksBackKey()) return;
+  BackFromAnyScreenByEscape();
+}
+
+void CommonUIController::BackFromAnyScreenByEscape() { Walk(); }
+
+void CommonUIController::BackFromAnyScreen() {
+  AudioManager::Instance->PlayClickClip();
+  Walk();
+}
+
+void CommonUIController::Walk() {
+  CheckAtHome();
+  CheckAtAddition();
+  CheckSubstraction();
+  CheckMultiplication();
+  CheckDivision();
+  CheckRoot();
+  CheckMoreGames();
+}
+
+void CommonUIController::CheckRange(int first, int last) {
+  const int value = EnumManager::Instance->Panel_Status;
+  if (value < first || value > last) return;
+  Run(runtime(), app::BackTable()[size_t(value)]);
+}
+
+void CommonUIController::CheckAtHome() { CheckRange(EnumManager::HomePanel, EnumManager::GameExitPanel); }
+void CommonUIController::CheckAtAddition() {
+  CheckRange(EnumManager::AdditionHomePanel, EnumManager::AdditionGameOverPanel);
+}
+void CommonUIController::CheckSubstraction() {
+  CheckRange(EnumManager::SubstractionHomePanel, EnumManager::SubstractionGameOverPanel);
+}
+void CommonUIController::CheckMultiplication() {
+  CheckRange(EnumManager::MultiplicationHomePanel, EnumManager::MultiplicationGameOverPanel);
+}
+void CommonUIController::CheckDivision() {
+  CheckRange(EnumManager::DivisionHomePanel, EnumManager::DivisionGameOverPanel);
+}
+void CommonUIController::CheckRoot() { CheckRange(EnumManager::RootHomePanel, EnumManager::RootGameOverPanel); }
+void CommonUIController::CheckMoreGames() {
+  CheckRange(EnumManager::MoreGamesHomePanel, EnumManager::MoreGamesMatchWinPanel);
+}

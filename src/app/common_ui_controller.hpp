@@ -1,0 +1,24 @@
+// The one way back from every screen: a fixed table keyed on the current Panel value, walked one
+// step per press by the back key (Escape) and by the on-screen Back buttons. No history is kept,
+// so the way back never depends on how the child arrived.
+#pragma once
+#include "platform/core/object.hpp"
+
+class CommonUIController : public nb::Component {
+ public:
+  void Update() override;              // the back key, unless an ad has it
+  void BackFromAnyScreenByEscape();    // no click for the key
+  void BackFromAnyScreen();            // on-screen Back buttons: click, then the same walk
+
+ private:
+  // The seven checks run in this order on every press; each reads the value afresh.
+  void CheckAtHome();
+  void CheckAtAddition();
+  void CheckSubstraction();
+  void CheckMultiplication();
+  void CheckDivision();
+  void CheckRoot();
+  void CheckMoreGames();
+  void Walk();
+  void CheckRange(int first, int last);
+};

@@ -1,0 +1,98 @@
+// The home screen, its settings overlay and the exit dialog.
+#include <array>
+
+#include "app/home_scene.hpp"
+#include "app/ui_kit.hpp"
+#include "settings/layout.hpp"
+
+namespace app {
+
+namespace {
+
+using ui::Box;
+
+struct HomeTile {
+  const char* name;  // the HomeManager operation it calls
+  void (HomeManager::*go)();
+  const char* icon;
+  const char* label;
+  nb::Color color;
+};
+
+constexpr std::array<HomeTile, 6> kTiles{{
+    {"GoAdditionHomePanel", &HomeManager::GoAdditionHomePanel, "\xE2\x9E\x95", "Addition", theme::Addition},
+    {"GoSubstractionHomePanel", &HomeManager::GoSubstractionHomePanel, "\xE2\x9E\x96", "Subtraction",
+     theme::Substraction},
+    {"GoMultiplicationHomePanel", &HomeManager::GoMultiplicationHomePanel, "\xE2\x9C\x96\xEF\xB8\x8F",
+     "Multiplication", theme::Multiplication},
+    {"GoDivisionHomePanel", &HomeManager::GoDivisionHomePanel, "\xE2\x9E\x97", "Division", theme::Division},
+    {"GoRootHomePanel", &HomeManager::GoRootHomePanel, "\xE2\x88\x9A", "Powers & Roots", theme::Root},
+    {"GoMoreGamesHomePanel", &HomeManager::GoMoreGamesHomePanel, "\xF0\x9F\x8E\xB2", "More Games",
+     theme::MiniGames},
+}};
+
+struct StoreButton {
+  const char* name;
+  void (HomeManager::*go)();
+  const char* icon;
+  const char* label;
+};
+
+constexpr std::array<StoreButton, 4> kStore{{
+    {"RateGame", &HomeManager::RateGame, "\xE2\xAD\x90", "Rate"},
+    {"ShareGame", &HomeManager::ShareGame, "\xF0\x9F\x93\xA4", "Share"},
+    {"MoreGame", &HomeManager::MoreGame, "\xF0\x9F\x93\xB1", "Our apps"},
+    {"MoreGameSudoku", &HomeManager::MoreGameSudoku, "\xF0\x9F\x94\xA2", "Sudoku"},
+}};
+
+void ExitDialog(HomeScene& s) {
+  nb::GameObject& panel = ui::Overlay(s.canvas, "GameExitPanel");
+  constexpr Box card{540, 960, 880, 820};
+  nb::GameObject& c = ui::Card(panel, "Card", card);
+  ui::Label(c, "Icon", {card.w / 2, 170, 260, 220}, "\xF0\x9F\x91\x8B", 170, theme::Ink);
+  ui::Label(c, "Title", {card.w / 2, 360, card.w - 100, 110}, "Stop playing?", theme::TitleSize * 0.85f,
+            theme::Ink);
+  ui::Label(c, "Line", {card.w / 2, 470, card.w - 120, 80}, "Your levels are kept safe.", theme::BodySize * 0.85f,
+            theme::InkSoft, false);
+  ui::WideButton(c, "ExitNo", {card.w / 2 + 190, 660, 340, 170}, theme::No, ui::kTick, "Play",
+                 ui::Call(s.home, &HomeManager::ExitNo));
+  ui::WideButton(c, "ExitYes", {card.w / 2 - 190, 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA", "Quit",
+                 ui::Call(s.home, &HomeManager::ExitYes));
+  s.panels.GameExitPanel = &panel;
+}
+
+}  // namespace
+
+void BuildHomeScreen(HomeScene& s) {
+  nb::GameObject& home = ui::ScreenPanel(s.canvas, "HomePanel", theme::Background, /*shown=*/true);
+  // A sunny band with the name, a settings button and an exit button.
+  nb::GameObject& band = ui::Place(home, "Band", {540, 170, 1080, 460});
+  ui::Paint(band, theme::Sun, 90);
+  ui::Label(home, "Title", {540, 180, 640, 150}, "Numbloom \xF0\x9F\x8C\xB8", theme::TitleSize * 1.1f, theme::Ink);
+  ui::Label(home, "Tagline", {540, 300, 800, 80}, "Let's play with numbers!", theme::BodySize, theme::Ink, false);
+  ui::RoundButton(home, "OpenHomeSettingPanel", 110, 125, nb::Colors::White, ui::kGear,
+                  ui::Call(s.home, &HomeManager::OpenHomeSettingPanel));
+  ui::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
+                  ui::Call(s.home, &HomeManager::OpenExitPanel));
+
+  for (size_t i = 0; i < kTiles.size(); ++i) {
+    const Box b{i % 2 ? 795.f : 285.f, 620 + 380 * float(i / 2), 460, 340};
+    ui::TileButton(home, kTiles[i].name, b, kTiles[i].color, kTiles[i].icon, kTiles[i].label,
+                   ui::Call(s.home, kTiles[i].go));
+  }
+  for (size_t i = 0; i < kStore.size(); ++i) {
+    const Box b{150 + 260 * float(i), 1770, 230, 190};
+    nb::GameObject& o = ui::Button(home, kStore[i].name, b, nb::Colors::White, ui::Call(s.home, kStore[i].go));
+    ui::Label(o, "Icon", {b.w / 2, 72, b.w, 100}, kStore[i].icon, 70, theme::Ink);
+    ui::Label(o, "Label", {b.w / 2, 150, b.w - 20, 60}, kStore[i].label, 44, theme::InkSoft);
+  }
+  s.panels.HomePanel = &home;
+}
+
+void BuildHomeOverlays(HomeScene& s) {
+  s.panels.HomeSettingPanel =
+      &settings::BuildHomeSettingPanel(s.canvas, ui::Call(s.home, &HomeManager::CloseHomeSettingPanel));
+  ExitDialog(s);
+}
+
+}  // namespace app

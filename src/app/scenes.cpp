@@ -1,0 +1,92 @@
+#include "app/scenes.hpp"
+
+#include <array>
+
+#include "app/home_scene.hpp"
+#include "app/splash.hpp"
+#include "app/ui_kit.hpp"
+#include "platform/services/ads.hpp"
+#include "services/fcm.hpp"
+#include "services/interstitial_ad_scene.hpp"
+
+namespace app {
+
+namespace {
+
+// The house ads: each one tells about another corner of the game.
+std::vector<nb::HouseCard> HouseCards() {
+  return {
+      {"Try Match!", "\xF0\x9F\x83\x8F", "Pair each question with its answer before the clock runs out.", theme::MiniGames},
+      {"Learn your tables", "\xF0\x9F\x93\x96", "Multiplication has a Learn page with every table.", theme::Multiplication},
+      {"Play a Duel", "\xF0\x9F\x91\xAB", "Two friends, one screen: who answers first?", theme::Addition},
+      {"Slide to 2048", "\xF0\x9F\x94\xA2", "Join equal tiles and grow a big number.", theme::MiniGames},
+      {"Square roots", "\xE2\x88\x9A", "Find the number that times itself makes 49.", theme::Root},
+  };
+}
+
+void BuildSplash(nb::Scene& scene) {
+  nb::GameObject& root = scene.CreateObject("Splash");
+  root.AddComponent<nb::Canvas>();
+  root.AddComponent<nb::CanvasScaler>();
+  root.AddComponent<Splash>();
+  nb::GameObject& bg = ui::Fill(root, "Background");
+  ui::Paint(bg, theme::Background, 0, false, nb::ShapeKind::Rect);
+  nb::GameObject& sun = ui::Place(bg, "Sun", {540, 760, 620, 620});
+  ui::Paint(sun, theme::Sun, 310, false, nb::ShapeKind::Circle);
+  ui::Label(bg, "Flower", {540, 760, 460, 460}, "\xF0\x9F\x8C\xB8", 340, theme::Ink);
+  ui::Label(bg, "Title", {540, 1200, 900, 170}, "Numbloom", theme::TitleSize * 1.4f, theme::Ink);
+  ui::Label(bg, "Tagline", {540, 1340, 900, 90}, "Numbers that grow with you", theme::BodySize, theme::InkSoft, false);
+  // One bubble per module, in the module colours.
+  for (size_t i = 0; i < kModules.size(); ++i) {
+    nb::GameObject& dot = ui::Place(bg, "Bubble" + std::to_string(i), {220 + 160 * float(i), 1580, 130, 130});
+    ui::Paint(dot, kModules[i].color, 65, false, nb::ShapeKind::Circle);
+    ui::Write(dot, std::string(kModules[i].symbol), 64, nb::Colors::White);
+  }
+}
+
+// Managers first: creation handlers run in tree order, and the audio manager starts the music
+// from its creation handler, so its two sources must exist before it.
+void BuildHome(nb::Scene& scene) {
+  scene.CreateObject("EnumManager").AddComponent<EnumManager>();
+  auto& music = scene.CreateObject("MusicSource").AddComponent<nb::AudioSource>();
+  music.clip = "music";
+  music.loop = true;
+  auto& click = scene.CreateObject("ClickSource").AddComponent<nb::AudioSource>();
+  auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+  audio.Music_Source = &music;
+  audio.Click_Source = &click;
+  scene.CreateObject("InterstitialAdScene").AddComponent<InterstitialAdScene>();
+
+  nb::GameObject& managers = scene.CreateObject("GameManager");
+  auto& panels = managers.AddComponent<AllPanel>();
+  auto& hub = managers.AddComponent<MoreGameHandler>();
+  auto& home = managers.AddComponent<HomeManager>();
+  auto& enter = managers.AddComponent<EnterSubGame>();
+  auto& back = managers.AddComponent<CommonUIController>();
+  auto& checker = managers.AddComponent<DifficultyChecker>();
+  managers.AddComponent<FCM>();
+
+  nb::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<nb::Canvas>();
+  auto& scaler = canvas.AddComponent<nb::CanvasScaler>();
+  scaler.referenceResolution = {theme::ScreenW, theme::ScreenH};
+  scaler.matchWidthOrHeight = 0.5f;
+
+  HomeScene s{scene, canvas, panels, hub, home, enter, back, checker};
+  BuildHomeScreen(s);
+  for (size_t i = 0; i < kModules.size(); ++i) BuildModule(s, i);
+  BuildHub(s);
+  BuildHomeOverlays(s);
+  BuildMiniGameCanvases(s);
+}
+
+}  // namespace
+
+void RegisterScenes(nb::Runtime& runtime) {
+  runtime.clearColor = theme::Background;
+  if (auto* ads = runtime.Service<nb::Ads>()) ads->SetHouseCards(HouseCards());
+  runtime.RegisterScene("Splash", BuildSplash);
+  runtime.RegisterScene("Home", BuildHome);
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "app/splash.hpp"
+
+#include "platform/core/runtime.hpp"
+
+void Splash::Start() { StartCoroutine(GoToHomeScene(), "GoToHomeScene"); }
+
+nb::Task Splash::GoToHomeScene() {
+  co_await nb::WaitSeconds(kSeconds);
+  runtime().LoadScene("Home");
+}

@@ -1,0 +1,54 @@
+// The look in one table: colours, sizes and type. Bright and calm; one colour per module; tap
+// targets never below 120 reference px (the canvas is laid out at 1080 x 1920).
+#pragma once
+#include "platform/core/math.hpp"
+
+namespace theme {
+
+using nb::Color;
+
+// Surfaces and ink
+inline constexpr Color Background = Color::Hex(0xFFF6E5);   // warm cream
+inline constexpr Color Card = Color::Hex(0xFFFFFF);
+inline constexpr Color Ink = Color::Hex(0x3A3550);          // soft navy text
+inline constexpr Color InkSoft = Color::Hex(0x6E6887);
+inline constexpr Color Dim = Color::Hex(0x2E2A4F, 150);     // behind overlays
+inline constexpr Color Sun = Color::Hex(0xFFC93C);          // home accents
+inline constexpr Color Home = Color::Hex(0xFF8A5B);         // home title / exit
+inline constexpr Color Calm = Color::Hex(0x8FB8DE);         // neutral buttons
+inline constexpr Color Off = Color::Hex(0xB8B3C4);          // a switch that is off
+inline constexpr Color Yes = Color::Hex(0xEF6F6C);
+inline constexpr Color No = Color::Hex(0x4CB963);
+
+// Module colours (base, and a light tint for backgrounds)
+inline constexpr Color Addition = Color::Hex(0x4CB963);
+inline constexpr Color AdditionTint = Color::Hex(0xE3F6E1);
+inline constexpr Color Substraction = Color::Hex(0xFF9A3C);
+inline constexpr Color SubstractionTint = Color::Hex(0xFFEEDC);
+inline constexpr Color Multiplication = Color::Hex(0x4A90E2);
+inline constexpr Color MultiplicationTint = Color::Hex(0xE1EEFC);
+inline constexpr Color Division = Color::Hex(0x9B6ADE);
+inline constexpr Color DivisionTint = Color::Hex(0xEFE5FB);
+inline constexpr Color Root = Color::Hex(0x1FB5A6);
+inline constexpr Color RootTint = Color::Hex(0xDDF5F2);
+inline constexpr Color MiniGames = Color::Hex(0xF0629A);
+inline constexpr Color MiniGamesTint = Color::Hex(0xFDE4EE);
+
+// Sizes (reference px)
+inline constexpr float ScreenW = 1080;
+inline constexpr float ScreenH = 1920;
+inline constexpr float Margin = 60;
+inline constexpr float BigButtonH = 200;
+inline constexpr float ButtonH = 160;
+inline constexpr float ButtonRadius = 60;
+inline constexpr float IconButton = 150;    // round icon buttons (back, settings, close)
+inline constexpr float CardRadius = 64;
+
+// Type
+inline constexpr float TitleSize = 100;
+inline constexpr float HeadingSize = 76;
+inline constexpr float ButtonTextSize = 64;
+inline constexpr float BodySize = 56;
+inline constexpr float IconSize = 84;
+
+}  // namespace theme

@@ -1,0 +1,116 @@
+#include "app/ui_kit.hpp"
+
+#include "services/press_effect.hpp"
+
+namespace ui {
+
+namespace {
+constexpr nb::Color kShadow{46, 42, 79, 45};
+constexpr float kShadowDrop = 12;
+}  // namespace
+
+nb::GameObject& Place(nb::GameObject& parent, std::string name, Box b) {
+  nb::GameObject& o = parent.AddChild(std::move(name));
+  o.transform.Place(0, 0, b.x, b.y, b.w, b.h);
+  return o;
+}
+
+nb::GameObject& Fill(nb::GameObject& parent, std::string name, float inset) {
+  nb::GameObject& o = parent.AddChild(std::move(name));
+  o.transform.Stretch(inset, inset, inset, inset);
+  return o;
+}
+
+nb::Image& Paint(nb::GameObject& o, nb::Color color, float radius, bool raycast, nb::ShapeKind shape) {
+  auto& img = o.AddComponent<nb::Image>();
+  img.color = color;
+  img.radius = radius;
+  img.shape = shape;
+  img.raycastTarget = raycast;
+  return img;
+}
+
+nb::Text& Write(nb::GameObject& o, std::string text, float size, nb::Color color, bool bold) {
+  auto& t = o.AddComponent<nb::Text>();
+  t.text = std::move(text);
+  t.fontSize = size;
+  t.color = color;
+  t.bold = bold;
+  return t;
+}
+
+nb::Text& Label(nb::GameObject& parent, std::string name, Box box, std::string text, float size,
+                nb::Color color, bool bold) {
+  return Write(Place(parent, std::move(name), box), std::move(text), size, color, bold);
+}
+
+nb::GameObject& ScreenPanel(nb::GameObject& parent, std::string name, nb::Color background, bool shown) {
+  nb::GameObject& p = Fill(parent, std::move(name));
+  Paint(p, background, 0, true, nb::ShapeKind::Rect);
+  p.SetActive(shown);
+  return p;
+}
+
+nb::GameObject& Overlay(nb::GameObject& parent, std::string name) {
+  nb::GameObject& p = Fill(parent, std::move(name));
+  Paint(p, theme::Dim, 0, true, nb::ShapeKind::Rect);
+  p.SetActive(false);
+  return p;
+}
+
+nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Color color, float radius) {
+  Paint(Place(parent, name + "Shadow", {box.x, box.y + kShadowDrop, box.w, box.h}), kShadow, radius);
+  nb::GameObject& card = Place(parent, std::move(name), box);
+  Paint(card, color, radius, true);
+  return card;
+}
+
+nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick,
+                       float radius, bool pressEffect) {
+  Paint(Place(parent, name + "Shadow", {box.x, box.y + kShadowDrop, box.w, box.h}), kShadow, radius);
+  nb::GameObject& b = Place(parent, std::move(name), box);
+  Paint(b, face, radius, true);
+  b.AddComponent<nb::Button>().onClick.AddSceneListener(std::move(onClick));
+  if (pressEffect) b.AddComponent<PressEffect>();
+  return b;
+}
+
+nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
+                           std::string icon, std::string label, Action onClick) {
+  nb::GameObject& b = Button(parent, std::move(name), box, face, std::move(onClick));
+  Label(b, "Icon", {box.w / 2, box.h * 0.38f, box.w, box.h * 0.5f}, std::move(icon), box.h * 0.32f,
+        nb::Colors::White);
+  Label(b, "Label", {box.w / 2, box.h * 0.78f, box.w - 40, box.h * 0.3f}, std::move(label),
+        theme::ButtonTextSize, nb::Colors::White);
+  return b;
+}
+
+nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
+                           std::string icon, std::string label, Action onClick, bool pressEffect) {
+  nb::GameObject& b = Button(parent, std::move(name), box, face, std::move(onClick), theme::ButtonRadius, pressEffect);
+  const float iconW = box.h;
+  Label(b, "Icon", {iconW * 0.6f, box.h / 2, iconW, box.h}, std::move(icon), box.h * 0.45f, nb::Colors::White);
+  auto& t = Label(b, "Label", {iconW + (box.w - iconW - 40) / 2, box.h / 2, box.w - iconW - 40, box.h},
+                  std::move(label), theme::ButtonTextSize, nb::Colors::White);
+  t.halign = nb::HAlign::Left;
+  return b;
+}
+
+nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, float y, nb::Color face,
+                            std::string icon, Action onClick, float size) {
+  nb::GameObject& b = Button(parent, std::move(name), {x, y, size, size}, face, std::move(onClick), size / 2);
+  b.GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
+  parent.FindChild(b.name + "Shadow")->GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
+  Label(b, "Icon", {size / 2, size / 2, size, size}, std::move(icon), size * 0.5f, theme::Ink);
+  return b;
+}
+
+nb::GameObject& Header(nb::GameObject& panel, nb::Color color, std::string title, float height) {
+  nb::GameObject& band = Place(panel, "Header", {theme::ScreenW / 2, height / 2 - 60, theme::ScreenW, height + 120});
+  Paint(band, color, 80);
+  Label(band, "Title", {theme::ScreenW / 2, 120 + height / 2, theme::ScreenW - 400, height - 40},
+        std::move(title), theme::TitleSize * 0.85f, nb::Colors::White);
+  return band;
+}
+
+}  // namespace ui

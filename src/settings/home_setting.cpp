@@ -1,0 +1,49 @@
+#include "settings/home_setting.hpp"
+
+#include "platform/core/runtime.hpp"
+#include "settings/audio_manager.hpp"
+#include "settings/pref_keys.hpp"
+
+namespace {
+void ShowFaces(const nb::Ref<nb::GameObject>& on, const nb::Ref<nb::GameObject>& off, bool isOn) {
+  if (on) on->SetActive(isOn);
+  if (off) off->SetActive(!isOn);
+}
+}  // namespace
+
+void HomeSetting::OnEnable() {
+  CheckAudioStatus();
+  CheckAge();
+}
+
+void HomeSetting::CheckAudioStatus() {
+  nb::Prefs& prefs = runtime().prefs;
+  ShowFaces(MusicOnBtn, MusicOffBtn, prefs.GetInt(std::string(pref_keys::Music), 1) != 0);
+  ShowFaces(SoundOnBtn, SoundOffBtn, prefs.GetInt(std::string(pref_keys::Sound), 1) != 0);
+}
+
+void HomeSetting::ChangeAudioStatus(std::int32_t ID) {
+  AudioManager::Instance->PlayClickClip();
+  if (ID == 0)
+    AudioManager::Instance->MusicOnoff();
+  else
+    AudioManager::Instance->SoundOnoff();
+}
+
+void HomeSetting::CheckAge() {
+  const std::int32_t age = runtime().prefs.GetInt(std::string(pref_keys::Age), 0);
+  if (age < 0 || age > 2 || !IndicatorIcon) return;  // a value the game never writes
+  const nb::Ref<nb::GameObject>& option = AgeOption[size_t(age)];
+  if (!option) return;
+  // Indicator and options share a parent: copying the layout copies the position.
+  IndicatorIcon->transform.anchorMin = option->transform.anchorMin;
+  IndicatorIcon->transform.anchorMax = option->transform.anchorMax;
+  IndicatorIcon->transform.anchoredPosition = option->transform.anchoredPosition;
+  runtime().ForceRedraw();
+}
+
+void HomeSetting::ChangeAge(std::int32_t Index) {
+  AudioManager::Instance->PlayClickClip();
+  runtime().prefs.SetInt(std::string(pref_keys::Age), Index == 0 ? 0 : Index == 1 ? 1 : 2);
+  CheckAge();
+}

@@ -1,0 +1,185 @@
+#include "settings/layout.hpp"
+
+#include <array>
+
+#include "settings/home_setting.hpp"
+#include "settings/winning.hpp"
+
+namespace settings {
+
+namespace {
+
+using theme::Ink;
+using ui::Box;
+
+// A ring that sits over the chosen option; a sibling of the options so it can copy their place.
+nb::GameObject& Indicator(nb::GameObject& parent, Box over, nb::Color color) {
+  nb::GameObject& ring = ui::Place(parent, "", {over.x, over.y, over.w + 36, over.h + 36});
+  auto& img = ui::Paint(ring, color, theme::ButtonRadius + 18);
+  img.outline = 12;
+  nb::GameObject& badge = ui::Place(ring, "Badge", {over.w + 10, 26, 96, 96});
+  ui::Paint(badge, color, 48, false, nb::ShapeKind::Circle);
+  ui::Label(badge, "Tick", {48, 48, 96, 96}, ui::kTick, 56, nb::Colors::White);
+  return ring;
+}
+
+// An option face: a digit in a circle, then the word.
+nb::GameObject& OptionButton(nb::GameObject& card, const std::string& name, Box b, nb::Color face,
+                             nb::Color accent, const std::string& digit, const std::string& word,
+                             ui::Action onClick) {
+  nb::GameObject& o = ui::Button(card, name, b, face, std::move(onClick));
+  nb::GameObject& dot = ui::Place(o, "Digit", {b.h * 0.6f, b.h / 2, b.h * 0.7f, b.h * 0.7f});
+  ui::Paint(dot, accent, b.h, false, nb::ShapeKind::Circle);
+  ui::Write(dot, digit, 64, nb::Colors::White);
+  auto& t = ui::Label(o, "Label", {b.h * 1.15f + (b.w - b.h * 1.15f) / 2, b.h / 2, b.w - b.h * 1.15f - 30, b.h},
+                      word, theme::ButtonTextSize, Ink);
+  t.halign = nb::HAlign::Left;
+  return o;
+}
+
+// One of the two faces of a switch: exactly one is shown.
+nb::GameObject& Face(nb::GameObject& button, const std::string& name, Box b, nb::Color color,
+                     const std::string& icon, const std::string& word) {
+  nb::GameObject& f = ui::Fill(button, name);
+  ui::Paint(f, color);
+  ui::Label(f, "Icon", {b.h * 0.6f, b.h / 2, b.h, b.h}, icon, b.h * 0.45f, nb::Colors::White);
+  auto& t = ui::Label(f, "Label", {b.h + (b.w - b.h - 30) / 2, b.h / 2, b.w - b.h - 30, b.h}, word,
+                      theme::ButtonTextSize, nb::Colors::White);
+  t.halign = nb::HAlign::Left;
+  return f;
+}
+
+}  // namespace
+
+nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const app::Module& m, DifficultyChecker& checker,
+                                  DifficultyChecker::ModuleWidgets& widgets) {
+  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.setting)));
+  constexpr Box card{540, 980, 900, 1180};
+  nb::GameObject& c = ui::Card(panel, "Card", card);
+  nb::GameObject& band = ui::Place(c, "Band", {card.w / 2, 110, card.w, 220});
+  ui::Paint(band, m.color, theme::CardRadius);
+  ui::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(m.symbol) + " Choose a level",
+            theme::HeadingSize, nb::Colors::White);
+
+  struct Option {
+    const char* name;
+    const char* digit;
+    const char* word;
+    std::int32_t index;
+  };
+  static constexpr std::array<Option, 3> kOptions{{{"Easy", "1", "Easy \xF0\x9F\x8C\xB1", 1},
+                                                   {"Medium", "2", "Medium \xF0\x9F\x8C\xBF", 2},
+                                                   {"Hard", "3", "Hard \xF0\x9F\x8C\xB3", 3}}};
+  for (size_t i = 0; i < kOptions.size(); ++i) {
+    const Box b{card.w / 2, 380 + 230 * float(i), 680, 190};
+    nb::GameObject& o = OptionButton(c, kOptions[i].name, b, m.tint, m.color, kOptions[i].digit, kOptions[i].word,
+                                     ui::Call(checker, &DifficultyChecker::ChangeDifficulty, kOptions[i].index));
+    widgets.options[i] = &o;
+  }
+  nb::GameObject& ring = Indicator(c, {card.w / 2, 380, 680, 190}, m.color);
+  ring.name = "DiffiIndiIcon";
+  widgets.indicator = &ring;
+  ui::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44,
+            theme::InkSoft, false);
+
+  ui::RoundButton(c, "Close", card.w - 20, 20, nb::Colors::White, ui::kClose,
+                  [ref = nb::Ref<DifficultyChecker>(&checker), p = nb::Ref<nb::GameObject>(&panel)] {
+                    if (ref && p) ref->CloseSettingPanel(*p);
+                  }, 130);
+  return panel;
+}
+
+nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& close) {
+  nb::GameObject& panel = ui::Overlay(canvas, "HomeSettingPanel");
+  auto& hs = panel.AddComponent<HomeSetting>();
+  constexpr Box card{540, 960, 920, 1420};
+  nb::GameObject& c = ui::Card(panel, "Card", card);
+  nb::GameObject& band = ui::Place(c, "Band", {card.w / 2, 110, card.w, 220});
+  ui::Paint(band, theme::Home, theme::CardRadius);
+  ui::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(ui::kGear) + " Settings",
+            theme::HeadingSize, nb::Colors::White);
+
+  // Each switch button holds its two faces; the press toggles, then shows the new face.
+  struct Switch {
+    const char* name;
+    std::int32_t id;
+    const char* onIcon;
+    const char* onWord;
+    const char* offIcon;
+    const char* offWord;
+    nb::Color onColor;
+  };
+  static constexpr std::array<Switch, 2> kSwitches{{
+      {"Music", 0, "\xF0\x9F\x8E\xB5", "Music on", "\xF0\x9F\x94\x87", "Music off", theme::Multiplication},
+      {"Sound", 1, "\xF0\x9F\x94\x8A", "Sound on", "\xF0\x9F\x94\x88", "Sound off", theme::Addition},
+  }};
+  std::array<nb::GameObject*, 4> faces{};
+  for (size_t i = 0; i < kSwitches.size(); ++i) {
+    const Switch& s = kSwitches[i];
+    const Box b{card.w / 2, 350 + 220 * float(i), 720, 180};
+    nb::GameObject& btn = ui::Button(c, s.name, b, nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
+      if (!ref) return;
+      ref->ChangeAudioStatus(id);
+      ref->CheckAudioStatus();  // the face follows the press
+    });
+    faces[i * 2] = &Face(btn, std::string(s.name) + "OnBtn", b, s.onColor, s.onIcon, s.onWord);
+    faces[i * 2 + 1] = &Face(btn, std::string(s.name) + "OffBtn", b, theme::Off, s.offIcon, s.offWord);
+  }
+  hs.MusicOnBtn = faces[0];
+  hs.MusicOffBtn = faces[1];
+  hs.SoundOnBtn = faces[2];
+  hs.SoundOffBtn = faces[3];
+
+  ui::Label(c, "AgeTitle", {card.w / 2, 800, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
+  struct Age {
+    const char* icon;
+    const char* years;
+  };
+  static constexpr std::array<Age, 3> kAges{{{"\xF0\x9F\x90\xA3", "4-5"}, {"\xF0\x9F\x90\xA5", "6-7"},
+                                            {"\xF0\x9F\xA6\x89", "8+"}}};
+  for (size_t i = 0; i < kAges.size(); ++i) {
+    const Box b{190 + 270 * float(i), 990, 220, 220};
+    nb::GameObject& o = ui::Button(c, "Age" + std::to_string(i), b, theme::Sun,
+                                   ui::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
+    ui::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
+    ui::Label(o, "Label", {b.w / 2, 170, b.w, 70}, kAges[i].years, 54, Ink);
+    hs.AgeOption[i] = &o;
+  }
+  nb::GameObject& ring = Indicator(c, {190, 990, 220, 220}, theme::Home);
+  ring.name = "IndicatorIcon";
+  hs.IndicatorIcon = &ring;
+
+  ui::WideButton(c, "CloseHomeSettingPanel", {card.w / 2, 1260, 520, 170}, theme::No, ui::kTick, "OK", close);
+  ui::RoundButton(c, "Close", card.w - 20, 20, nb::Colors::White, ui::kClose, close, 130);
+  return panel;
+}
+
+nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, const ui::Action& back) {
+  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.gameOver)));
+  auto& win = panel.AddComponent<Winning>();
+  constexpr Box card{540, 980, 900, 1340};
+  nb::GameObject& c = ui::Card(panel, "Card", card);
+  nb::GameObject& sun = ui::Place(c, "Glow", {card.w / 2, 230, 330, 330});
+  ui::Paint(sun, m.tint, 165, false, nb::ShapeKind::Circle);
+  ui::Label(c, "Trophy", {card.w / 2, 230, 300, 300}, "\xF0\x9F\x8F\x86", 190, Ink);
+  ui::Label(c, "Title", {card.w / 2, 470, card.w - 100, 120}, "Well done!", theme::TitleSize, m.color);
+
+  // The two lines, each on a soft pill.
+  const std::array<std::pair<const char*, nb::Color>, 2> lines{{{"RightAnsText", theme::AdditionTint},
+                                                                 {"WrongAnsText", theme::SubstractionTint}}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Box b{card.w / 2, 640 + 160 * float(i), 700, 130};
+    nb::GameObject& pill = ui::Place(c, std::string(lines[i].first) + "Pill", b);
+    ui::Paint(pill, lines[i].second, 65);
+    nb::Text& t = ui::Label(c, lines[i].first, b, "", 68, Ink);
+    (i == 0 ? win.RightAnsText : win.WrongAnsText) = &t;
+  }
+  nb::GameObject& restart = ui::WideButton(c, "Restart", {card.w / 2, 1010, 680, 180}, m.color,
+                                           "\xF0\x9F\x94\x84", "Play again", [] {},
+                                           /*pressEffect=*/false);  // the mode binds it in code
+  win.RestartBtn = restart.GetComponent<nb::Button>();
+  ui::WideButton(c, "Back", {card.w / 2, 1210, 680, 170}, theme::Calm, "\xF0\x9F\x8F\xA0", "Back to menu", back);
+  return panel;
+}
+
+}  // namespace settings
