@@ -60,6 +60,7 @@ class Ads {
 
   void SetHouseCards(std::vector<HouseCard> cards) { cards_ = std::move(cards); }
   AdsMode mode() const { return mode_; }
+  void SetMode(AdsMode mode) { mode_ = mode; }  // takes effect with the next request
   bool IsShowing() const;
   bool BlocksBackKey() const;
   void Close();                   // closes the ad on screen and requests the next

@@ -1,0 +1,96 @@
+#include "support/game_harness.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/scenes.hpp"
+#include "platform/services/share.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace test {
+
+std::string MakeTempFolder() {
+  std::string templ = (std::filesystem::temp_directory_path() / "numbloom-test-XXXXXX").string();
+  if (!::mkdtemp(templ.data())) return {};
+  return templ;
+}
+
+void RemoveFolder(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+  folder_ = options_.folder;
+  if (folder_.empty()) {
+    folder_ = MakeTempFolder();
+    ownsFolder_ = true;
+  }
+  runtime_ = std::make_unique<nb::Runtime>(backend_);
+  runtime_->log.SetEcho(false);
+  runtime_->random.Seed(options_.seed);
+  runtime_->device.persistentDataPath = folder_;
+  runtime_->prefs.Open(PrefsPath());
+  runtime_->AddService<nb::Ads>(*runtime_, options_.ads);
+  runtime_->AddService<nb::Push>(options_.pushToken);
+  runtime_->AddService<nb::Share>(runtime_->log);
+  app::RegisterScenes(*runtime_);
+  driver_ = std::make_unique<nb::Driver>(*runtime_);
+  runtime_->LoadSceneNow(options_.splash ? "Splash" : "Home");
+  driver_->Frames(1);  // the first frame: registrations, push subscription
+}
+
+GameHarness::~GameHarness() {
+  driver_.reset();
+  runtime_.reset();  // saves the preferences
+  if (ownsFolder_) RemoveFolder(folder_);
+}
+
+bool GameHarness::Tap(const std::string& name) { return driver_->Tap(name); }
+void GameHarness::Back() { driver_->Back(); }
+void GameHarness::Advance(double seconds) { driver_->Advance(seconds); }
+void GameHarness::Frames(int n) { driver_->Frames(n); }
+
+EnumManager::Panel GameHarness::PanelValue() const {
+  return EnumManager::Instance ? EnumManager::Instance->Panel_Status : EnumManager::HomePanel;
+}
+
+std::string GameHarness::Panel() const { return std::string(EnumManager::PanelName(PanelValue())); }
+
+bool GameHarness::Visible(const std::string& name) const { return driver_->Visible(name); }
+
+std::string GameHarness::TextOf(const std::string& name) const { return driver_->Text(name); }
+
+std::vector<std::string> GameHarness::Sounds() {
+  std::vector<std::string> out;
+  const auto& journal = runtime_->soundJournal;
+  if (soundsSeen_ > journal.size()) soundsSeen_ = 0;  // the journal was trimmed
+  for (size_t i = soundsSeen_; i < journal.size(); ++i)
+    if (journal[i].source == "ClickSource") out.push_back(journal[i].clip);
+  soundsSeen_ = journal.size();
+  return out;
+}
+
+bool GameHarness::MusicPlaying() const {
+  nb::GameObject* source = runtime_->Find("MusicSource");
+  auto* audio = source ? source->GetComponent<nb::AudioSource>() : nullptr;
+  return audio && audio->isPlaying();
+}
+
+int GameHarness::Vibrations() const { return int(backend_.vibrations.size()); }
+
+int GameHarness::AdsShown() const { return runtime_->Service<nb::Ads>()->Shown(); }
+
+std::string GameHarness::Pref(const std::string& key) const {
+  return runtime_->prefs.Describe(key).value_or("");
+}
+
+float GameHarness::MainCanvasMatch() const {
+  nb::GameObject* canvas = runtime_->Find("Canvas");
+  auto* scaler = canvas ? canvas->GetComponent<nb::CanvasScaler>() : nullptr;
+  return scaler ? scaler->matchWidthOrHeight : -1;
+}
+
+bool GameHarness::LogContains(const std::string& fragment) const { return runtime_->log.Contains(fragment); }
+
+}  // namespace test
