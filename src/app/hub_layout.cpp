@@ -63,9 +63,9 @@ nb::GameObject& MiniGameCanvas(HomeScene& s, const MiniGame& g) {
   root.AddComponent<nb::CanvasScaler>();
   nb::GameObject& bg = ui::Fill(root, "Background");
   ui::Paint(bg, theme::MiniGamesTint, 0, true, nb::ShapeKind::Rect);
-  ui::Header(bg, theme::MiniGames, std::string(g.icon) + " " + g.title);
-  BackButton(s, bg, 110, 125);
-  nb::GameObject& c = ui::Card(bg, "Board", {540, 1000, 900, 1100});
+  ui::Header(root, theme::MiniGames, std::string(g.icon) + " " + g.title);
+  BackButton(s, root, 110, 125);
+  nb::GameObject& c = ui::Card(root, "Board", {540, 1000, 900, 1100});
   ui::Label(c, "Icon", {450, 330, 400, 400}, g.icon, 300, theme::Ink);
   ui::Label(c, "Rules", {450, 700, 780, 260}, g.rules, theme::BodySize, theme::Ink, false);
   ui::Label(c, "Soon", {450, 960, 780, 90}, "Coming soon!", theme::HeadingSize, theme::MiniGames);
