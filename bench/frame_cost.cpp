@@ -1,0 +1,98 @@
+// Cost of one drawn frame at 1080 x 1920 on the software renderer (offscreen), for the home
+// screen and for the busiest drill screen (a Duel in the middle of its question transition),
+// with a clear-only frame as the baseline measured in the same run. Each iteration is a full
+// frame as the game runs it: the runtime's tick, building the draw list, and presenting it.
+//
+//   bench_frame_cost --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/scenes.hpp"
+#include "platform/backend/sdl/sdl_backend.hpp"
+#include "platform/core/driver.hpp"
+#include "platform/services/ads.hpp"
+#include "platform/services/push.hpp"
+#include "platform/services/share.hpp"
+
+namespace {
+
+struct Game {
+  nb::Log bootLog;
+  std::unique_ptr<nb::SdlBackend> backend;
+  std::unique_ptr<nb::Runtime> rt;
+  std::unique_ptr<nb::Driver> driver;
+
+  Game() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    bootLog.SetEcho(false);
+    nb::SdlOptions o;
+    o.offscreen = true;
+    o.windowSize = {1080, 1920};
+    o.audio = false;
+    backend = nb::SdlBackend::Create(o, bootLog);
+    if (!backend) return;
+    rt = std::make_unique<nb::Runtime>(*backend);
+    rt->log.SetEcho(false);
+    backend->SetLog(rt->log);
+    rt->random.Seed(7);
+    rt->AddService<nb::Ads>(*rt, nb::AdsMode::Off);
+    rt->AddService<nb::Push>("bench");
+    rt->AddService<nb::Share>(rt->log);
+    app::RegisterScenes(*rt);
+    rt->LoadSceneNow("Home");
+    driver = std::make_unique<nb::Driver>(*rt);
+    driver->Advance(1.0);
+  }
+  void Frame() {
+    rt->ForceRedraw();
+    rt->Tick(0);  // no time passes: the picture stays where it is
+  }
+};
+
+Game& TheGame() {
+  static Game g;
+  return g;
+}
+
+void Run(benchmark::State& state, Game& g) {
+  if (!g.rt) {
+    state.SkipWithError("no offscreen SDL backend");
+    return;
+  }
+  for (auto _ : state) g.Frame();
+  state.counters["cmds"] = double(g.rt->LastFrame().cmds.size());
+}
+
+void BM_ClearOnly(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.backend) return state.SkipWithError("no offscreen SDL backend");
+  const nb::DrawList empty;
+  for (auto _ : state) g.backend->Present(empty);
+}
+
+void BM_HomeScreen(benchmark::State& state) {
+  Run(state, TheGame());
+}
+
+void BM_DuelMidTransition(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.driver) return state.SkipWithError("no offscreen SDL backend");
+  g.driver->Tap("GoAdditionHomePanel");
+  g.driver->Tap("AdditionHomePanel/Mode3");
+  g.driver->Advance(1.5);  // past the intro
+  // A right answer by player 1 starts the question transition; stop half-way through it.
+  for (int i = 0; i < 4; ++i) g.driver->Tap("P1Option" + std::to_string(i));
+  g.driver->Frames(6);
+  Run(state, g);
+  g.driver->Back();
+  g.driver->Back();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuelMidTransition)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
