@@ -1,0 +1,60 @@
+// A component base for "exactly one of these": Singleton<T>::Instance(runtime) finds the T in
+// the active scene or creates one on a new object "(singleton) T". Creation runs under a lock,
+// so two threads asking at once make at most one. Once any instance has been destroyed (scene
+// unload, quitting) Instance returns null for good, so nothing re-creates a manager while the
+// game tears down.
+//
+// Derived classes that override OnDestroy must call Singleton<T>::OnDestroy().
+// The runtime has no objects that outlive a scene, so a created instance lives in the active
+// scene and ends with it.
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/core/runtime.hpp"
+#include "utilities/data_structures/type_name.hpp"
+
+namespace Pelinor::Utilities::Scripts {
+
+template <class T>
+class Singleton : public nb::Component {
+ public:
+  static T* Instance(nb::Runtime& runtime) {
+    const std::string name = TypeNameOf<T>();
+    if (applicationIsQuitting) {
+      runtime.log.Warning("[Singleton] Instance '" + name +
+                          "' already destroyed on application quit. Won't create again - returning null.");
+      return nullptr;
+    }
+    std::lock_guard<std::mutex> hold(_lock);
+    if (!_instance) {
+      nb::Scene* scene = runtime.ActiveScene();
+      if (!scene) return nullptr;
+      std::vector<T*> found;
+      scene->Root().GetComponentsInChildren<T>(found, false);
+      if (!found.empty()) _instance = found.front();
+      if (found.size() > 1) {
+        runtime.log.Error(
+            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+            "Reopening the scene might fix it.");
+      } else if (found.empty()) {
+        nb::GameObject& object = scene->CreateObject("(singleton) " + name);
+        _instance = &object.AddComponent<T>();
+        runtime.log.Info("[Singleton] An instance of " + name + " is needed in the scene, so '" + object.name +
+                         "' was created to survive scene loads.");
+      }
+    }
+    return _instance.get();
+  }
+
+  void OnDestroy() override { applicationIsQuitting = true; }
+
+ private:
+  static inline nb::Ref<T> _instance;
+  static inline std::mutex _lock;
+  static inline std::atomic<bool> applicationIsQuitting{false};
+};
+
+}  // namespace Pelinor::Utilities::Scripts
