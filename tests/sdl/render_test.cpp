@@ -89,6 +89,7 @@ TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
     const char* name;
     DrawCmd cmd;
     Vec2i inked, clear;  // a point that takes the colour, one that stays background
+    Color want = kRed;   // the colour at the inked point
   };
   DrawCmd turned = Shape(ShapeKind::Rect, {0, 0, 200, 40}, kRed);
   turned.xf = Affine2D::Translate(200, 150) * Affine2D::Rotate(90) * Affine2D::Translate(-100, -20);
@@ -102,6 +103,10 @@ TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
       {"circle", Shape(ShapeKind::Circle, {100, 50, 200, 200}, kRed), {200, 150}, {105, 55}},
       {"rect turned a quarter", turned, {200, 60}, {120, 150}},
       {"mesh", mesh, {120, 120}, {280, 230}},
+      {"large translucent fill", Shape(ShapeKind::Rect, {0, 0, 400, 200}, kRed.WithAlpha(128)), {300, 150}, {300, 250},
+       Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2), uint8_t((kRed.b + kBackground.b) / 2)}},
+      {"translucent rounded", Shape(ShapeKind::RoundRect, {50, 50, 300, 200}, kRed.WithAlpha(128), 30), {60, 150}, {52, 52},
+       Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2), uint8_t((kRed.b + kBackground.b) / 2)}},
   };
   for (const Case& c : cases) {
     DrawList list;
@@ -109,7 +114,7 @@ TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
     list.cmds.push_back(c.cmd);
     const Picture pic = Shoot(list, "shape_case");
     ASSERT_TRUE(pic.ok());
-    EXPECT_EQ(pic.At(c.inked.x, c.inked.y), kRed) << c.name;
+    EXPECT_LE(ColorDistance(pic.At(c.inked.x, c.inked.y), c.want), 6) << c.name;
     EXPECT_EQ(pic.At(c.clear.x, c.clear.y), kBackground) << c.name;
   }
 }

@@ -15,14 +15,11 @@ float RoundBoxDistance(float px, float py, float halfW, float halfH, float radiu
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
-void SetTint(SDL_Texture* t, Color c) {
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
-}
+std::uint32_t Rgb(Color c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; }
 
 }  // namespace
 
-SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline) {
+SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, std::uint32_t rgb) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return s;
   const float halfW = w * 0.5f, halfH = h * 0.5f;
@@ -33,7 +30,7 @@ SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline) {
       const float d = RoundBoxDistance(x + 0.5f - halfW, y + 0.5f - halfH, halfW, halfH, radius);
       float a = Coverage(d);
       if (outline > 0) a -= Coverage(d + outline);  // take away the inside of the stroke
-      row[x] = (Uint32(std::lround(std::clamp(a, 0.f, 1.f) * 255.f)) << 24) | 0x00FFFFFFu;
+      row[x] = (Uint32(std::lround(std::clamp(a, 0.f, 1.f) * 255.f)) << 24) | (rgb & 0x00FFFFFFu);
     }
   }
   return s;
@@ -41,12 +38,11 @@ SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline) {
 
 SDL_Texture* ShapePainter::Texture(const ShapeKey& key) {
   if (TexturePtr* hit = cache_.Find(key)) return hit->get();
-  SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f);
+  SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f, key.rgb);
   if (!s) return nullptr;
   TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return cache_.Insert(key, std::move(t), std::size_t(key.w) * std::size_t(key.h) * 4).get();
 }
 
@@ -67,52 +63,104 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
     DrawTurned(cmd, p, int(std::lround(radius)), outline);
 }
 
-// Nine slices on whole pixels: corners copied at their own size, edges stretched from the
-// texture's one-pixel middle row or column, the filled middle as a plain rectangle fill.
+// A large translucent fill is copied from an opaque tile of its colour with an alpha mod: SDL's
+// constant-alpha blit is about four times faster than its blended rectangle fill.
+void ShapePainter::TileFill(const SDL_Rect& r, Color c, Uint8 alpha) {
+  const std::uint32_t rgb = Rgb(c);
+  SDL_Texture* tile = nullptr;
+  if (TexturePtr* hit = tiles_.Find(rgb)) {
+    tile = hit->get();
+  } else {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_RGB888));
+    if (!s) return;
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (!t) return;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    tile = tiles_.Insert(rgb, std::move(t), std::size_t(kTile) * kTile * 4).get();
+  }
+  SDL_SetTextureAlphaMod(tile, alpha);
+  for (int y = r.y; y < r.y + r.h; y += kTile)
+    for (int x = r.x; x < r.x + r.w; x += kTile) {
+      const SDL_Rect src{0, 0, std::min(kTile, r.x + r.w - x), std::min(kTile, r.y + r.h - y)};
+      const SDL_Rect dst{x, y, src.w, src.h};
+      SDL_RenderCopy(renderer_, tile, &src, &dst);
+    }
+}
+
+void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
+  if (r.w <= 0 || r.h <= 0 || coverage <= 0) return;
+  const auto a = Uint8(std::lround(c.a * std::min(coverage, 1.f)));
+  if (a == 0) return;
+  if (a < 255 && r.w * r.h >= kTile * kTile / 4) {
+    TileFill(r, c, a);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, a);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+// Nine slices on whole pixels: the four corners come from a small texture, everything between
+// them is plain fills (rows of a stroke, the whole band of a filled shape). Blending textured
+// pixels costs ~10 ns each on the software renderer, fills a fraction of that, so only the
+// curved corners are ever blended.
 void ShapePainter::DrawUpright(const DrawCmd& cmd, const Placement& p, int radius, float outline) {
   const Vec2 px = p.PixelSize(cmd.size);
   const int x0 = int(std::lround(p.center.x - px.x / 2)), x3 = int(std::lround(p.center.x + px.x / 2));
   const int y0 = int(std::lround(p.center.y - px.y / 2)), y3 = int(std::lround(p.center.y + px.y / 2));
   if (x3 <= x0 || y3 <= y0) return;
   const Color c = cmd.color;
+  const int w = x3 - x0, h = y3 - y0;
   if (radius == 0 && outline == 0) {
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_Rect r{x0, y0, x3 - x0, y3 - y0};
-    SDL_RenderFillRect(renderer_, &r);
+    Fill({x0, y0, w, h}, c);
     return;
   }
+  // Slice boundaries; a box narrower than two corners splits evenly.
   const int corner = std::max({radius, int(std::ceil(outline)), 1});
-  const int side = 2 * corner + 1;
-  SDL_Texture* t = Texture({side, side, radius, int(std::lround(outline * 4))});
-  if (!t) return;
-  SetTint(t, c);
-  // Slice boundaries on screen and in the texture; a box narrower than two corners splits evenly.
-  const int cw = std::min(corner, (x3 - x0) / 2), ch = std::min(corner, (y3 - y0) / 2);
-  const int xs[4] = {x0, x0 + cw, x3 - cw, x3}, ys[4] = {y0, y0 + ch, y3 - ch, y3};
-  const int us[4] = {0, corner, corner + 1, side}, vs[4] = {0, corner, corner + 1, side};
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i) {
-      const SDL_Rect dst{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-      if (dst.w <= 0 || dst.h <= 0) continue;
-      if (i == 1 && j == 1) {
-        if (outline > 0) continue;  // a stroke is hollow
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &dst);
-        continue;
-      }
-      const SDL_Rect src{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
-      SDL_RenderCopy(renderer_, t, &src, &dst);
+  const int cw = std::min(corner, w / 2), ch = std::min(corner, h / 2);
+  const int x1 = x0 + cw, x2 = x3 - cw, y1 = y0 + ch, y2 = y3 - ch;
+  if (outline == 0) {
+    Fill({x1, y0, x2 - x1, h}, c);    // the column between the corners, top to bottom
+    Fill({x0, y1, cw, y2 - y1}, c);   // left and right bands between the corners
+    Fill({x2, y1, cw, y2 - y1}, c);
+  } else {
+    // A stroke's straight sides: whole rows of ink, then one row of partial coverage.
+    const int full = std::min(int(outline), std::min(cw, ch));
+    const float frac = outline - float(int(outline));
+    Fill({x1, y0, x2 - x1, full}, c);
+    Fill({x1, y3 - full, x2 - x1, full}, c);
+    Fill({x0, y1, full, y2 - y1}, c);
+    Fill({x3 - full, y1, full, y2 - y1}, c);
+    if (frac > 0 && full < std::min(cw, ch)) {
+      Fill({x1, y0 + full, x2 - x1, 1}, c, frac);
+      Fill({x1, y3 - full - 1, x2 - x1, 1}, c, frac);
+      Fill({x0 + full, y1, 1, y2 - y1}, c, frac);
+      Fill({x3 - full - 1, y1, 1, y2 - y1}, c, frac);
     }
+  }
+  const int side = 2 * corner + 1;
+  SDL_Texture* t = Texture({side, side, radius, int(std::lround(outline * 4)), Rgb(c)});
+  if (!t) return;
+  SDL_SetTextureAlphaMod(t, c.a);
+  // Nearest: corners are copied 1:1 (squeezed only in tiny boxes), and SDL's linear stretch
+  // allocates a temporary surface per copy.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  const SDL_Rect corners[4][2] = {{{0, 0, corner, corner}, {x0, y0, cw, ch}},
+                                  {{corner + 1, 0, corner, corner}, {x2, y0, cw, ch}},
+                                  {{0, corner + 1, corner, corner}, {x0, y2, cw, ch}},
+                                  {{corner + 1, corner + 1, corner, corner}, {x2, y2, cw, ch}}};
+  for (const auto& [src, dst] : corners)
+    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, t, &src, &dst);
 }
 
 void ShapePainter::DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline) {
   const Vec2 px = p.PixelSize(cmd.size);
   const int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
-  SDL_Texture* t = Texture({w, h, radius, int(std::lround(outline * 4))});
+  SDL_Texture* t = Texture({w, h, radius, int(std::lround(outline * 4)), Rgb(cmd.color)});
   if (!t) return;
-  SetTint(t, cmd.color);
+  SDL_SetTextureAlphaMod(t, cmd.color.a);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   const SDL_FRect dst{p.center.x - w / 2.f, p.center.y - h / 2.f, float(w), float(h)};
   SDL_RenderCopyExF(renderer_, t, nullptr, &dst, p.angle, nullptr,
                     p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -1,10 +1,11 @@
 // Draws Shape commands (rect, rounded rect, circle; filled or stroked) antialiased.
-// Shapes are rasterised on the CPU into white textures whose alpha is the coverage, then tinted
-// with colour and alpha mods. Upright shapes use a small nine-slice texture per (radius, outline)
-// whose flat middle is stretched, so big buttons cost little memory; turned shapes use a whole
-// texture per (kind, size, radius, outline).
+// Shapes are rasterised on the CPU into textures of their colour whose alpha is the coverage;
+// translucency is an alpha mod. Upright shapes draw their four corners from a small texture per
+// (radius, outline) and everything between as plain fills, so big buttons cost little memory
+// and little time; turned shapes use a whole texture per (size, radius, outline).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "platform/backend/sdl/placement.hpp"
@@ -16,14 +17,15 @@ struct ShapeKey {
   int w = 0, h = 0;       // texture size in pixels
   int radius = 0;         // corner radius in pixels
   int outline = 0;        // stroke width in quarter pixels, 0 = filled
+  std::uint32_t rgb = 0;  // the colour is in the pixels: SDL blends unmodulated pixels ~3x faster
   friend bool operator==(const ShapeKey& p, const ShapeKey& q) {
-    return p.w == q.w && p.h == q.h && p.radius == q.radius && p.outline == q.outline;
+    return p.w == q.w && p.h == q.h && p.radius == q.radius && p.outline == q.outline && p.rgb == q.rgb;
   }
 };
 struct ShapeKeyHash {
   std::size_t operator()(const ShapeKey& k) const {
     return std::hash<long long>()((static_cast<long long>(k.w) << 40) ^ (static_cast<long long>(k.h) << 20) ^
-                                  (k.radius << 10) ^ k.outline);
+                                  (k.radius << 10) ^ k.outline) ^ (std::size_t(k.rgb) * 0x9E3779B97F4A7C15ull);
   }
 };
 
@@ -31,20 +33,27 @@ class ShapePainter {
  public:
   explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
   void Draw(const DrawCmd& cmd);
-  void NextFrame() { cache_.NextFrame(); }
-  std::size_t CachedBytes() const { return cache_.Bytes(); }
+  void NextFrame() {
+    cache_.NextFrame();
+    tiles_.NextFrame();
+  }
+  std::size_t CachedBytes() const { return cache_.Bytes() + tiles_.Bytes(); }
 
-  // White pixels whose alpha is the coverage of a w x h rounded box (radius, stroke in pixels;
-  // stroke 0 = filled). Transparent pixels stay white so linear filtering never darkens edges.
-  static SurfacePtr Rasterise(int w, int h, float radius, float outline);
+  // Pixels of colour rgb whose alpha is the coverage of a w x h rounded box (radius, stroke in
+  // pixels; stroke 0 = filled). Transparent pixels keep the colour so filtering never darkens edges.
+  static SurfacePtr Rasterise(int w, int h, float radius, float outline, std::uint32_t rgb);
 
  private:
   SDL_Texture* Texture(const ShapeKey& key);
+  void Fill(const SDL_Rect& r, Color c, float coverage = 1);
+  void TileFill(const SDL_Rect& r, Color c, Uint8 alpha);
   void DrawUpright(const DrawCmd& cmd, const Placement& p, int radius, float outline);
   void DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline);
 
   SDL_Renderer* renderer_;
+  static constexpr int kTile = 128;
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
+  TextureCache<std::uint32_t, TexturePtr> tiles_{1u << 20};  // opaque tiles per colour
 };
 
 }  // namespace nb::sdl

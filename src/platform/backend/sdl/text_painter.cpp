@@ -179,20 +179,30 @@ SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int p
   return block;
 }
 
+namespace {
+// The bounding box of pixels with any alpha; empty when the block has no ink.
+SDL_Rect InkBounds(const SDL_Surface& s) {
+  int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  }
+  return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+}  // namespace
+
 const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, int boxH, bool bold,
                                      HAlign halign, Color color) {
   if (text.empty() || px < 1 || boxW < 1 || boxH < 1) return nullptr;
-  TextKey key{text, px, boxW, boxH, bold, halign, 0};
-  std::vector<Line> lines;
-  bool baked = false;
-  // Splitting runs is cheap next to rasterising; it tells whether the colour must be baked in.
-  for (const std::string& l : SplitLines(text)) {
-    lines.push_back({SplitRuns(l, bold), 0});
-    for (const Run& r : lines.back().runs) baked = baked || r.face == Emoji;
-  }
-  const Color ink = baked ? color : Colors::White;
-  if (baked) key.rgba = (Uint32(color.r) << 24) | (Uint32(color.g) << 16) | (Uint32(color.b) << 8) | 0xFF;
+  const TextKey key{text, px, boxW, boxH, bold, halign,
+                    (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
   if (TextImage* hit = cache_.Find(key)) return hit;
+  std::vector<Line> lines;
+  for (const std::string& l : SplitLines(text)) lines.push_back({SplitRuns(l, bold), 0});
 
   // Shrink to fit: jump by the overflow ratio, then step down while rounding still overflows.
   int size = px, w = 0, h = 0;
@@ -204,13 +214,21 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
   }
   w = std::min(w, boxW);  // a box too small even for the smallest size clips rather than spills
   h = std::min(h, boxH);
-  SurfacePtr block = Compose(lines, bold, size, w, h, halign, ink);
+  SurfacePtr block = Compose(lines, bold, size, w, h, halign, color);
   if (!block) return nullptr;
-  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, block.get()));
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-  return &cache_.Insert(key, TextImage{std::move(tex), w, h, size, baked}, std::size_t(w) * std::size_t(h) * 4);
+  TextImage img{nullptr, w, h, InkBounds(*block), size};
+  if (img.ink.w > 0) {
+    SurfacePtr inked(SDL_CreateRGBSurfaceWithFormat(0, img.ink.w, img.ink.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!inked) return nullptr;
+    SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(block.get(), &img.ink, inked.get(), nullptr);
+    img.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
+    if (!img.texture) return nullptr;
+    SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(img.texture.get(), SDL_ScaleModeLinear);
+  }
+  const std::size_t bytes = std::size_t(img.ink.w) * std::size_t(img.ink.h) * 4 + 64;
+  return &cache_.Insert(key, std::move(img), bytes);
 }
 
 void TextPainter::Draw(const DrawCmd& cmd) {
@@ -221,21 +239,18 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   const int px = int(std::lround(cmd.fontSize * p.scaleY));
   const int boxW = int(std::floor(cmd.size.x * p.scaleY)), boxH = int(std::floor(cmd.size.y * p.scaleY));
   const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color);
-  if (!img) return;
+  if (!img || !img->texture) return;
   const float ox = cmd.halign == HAlign::Left ? 0 : cmd.halign == HAlign::Right ? float(boxW - img->w) : (boxW - img->w) / 2.f;
   const float oy = cmd.valign == VAlign::Top ? 0 : cmd.valign == VAlign::Bottom ? float(boxH - img->h) : (boxH - img->h) / 2.f;
-  const Vec2 center = cmd.xf.Apply({(ox + img->w / 2.f) / p.scaleY, (oy + img->h / 2.f) / p.scaleY});
-  const float dw = img->w * p.scaleX / p.scaleY, dh = float(img->h);
+  const SDL_Rect& ink = img->ink;
+  const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / p.scaleY, (oy + ink.y + ink.h / 2.f) / p.scaleY});
+  const float dw = ink.w * p.scaleX / p.scaleY, dh = float(ink.h);
   SDL_Texture* t = img->texture.get();
-  if (img->baked)
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-  else
-    SDL_SetTextureColorMod(t, cmd.color.r, cmd.color.g, cmd.color.b);
   SDL_SetTextureAlphaMod(t, cmd.color.a);
   if (p.Upright()) {
     // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1.
     const SDL_Rect dst{int(std::lround(center.x - dw / 2)), int(std::lround(center.y - dh / 2)),
-                       int(std::lround(dw)), img->h};
+                       int(std::lround(dw)), ink.h};
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
     return;
   }

@@ -1,8 +1,9 @@
 // Draws Text commands with SDL_ttf. Andika is the face; glyphs it lacks (check and cross marks
 // among them) come from DejaVu Sans, emoji from Noto Color Emoji: each line is cut into runs
 // per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised once per
-// (string, pixel size, box, bold, alignment) in white, then tinted by colour mod. Emoji keep their
-// own colours, so strings with emoji are cached per colour as well.
+// (string, pixel size, box, bold, alignment, colour). The colour is in the pixels, not a colour
+// mod: SDL blends unmodulated pixels about three times faster. Only the inked part of the block
+// becomes a texture, so the empty line space of a tall font costs nothing per frame.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -29,28 +30,28 @@ struct TextKey {
   int px = 0, boxW = 0, boxH = 0;  // requested size and box, in pixels
   bool bold = false;
   HAlign halign = HAlign::Center;
-  std::uint32_t rgba = 0;          // colour baked in (emoji strings only), else 0
+  std::uint32_t rgb = 0;
   friend bool operator==(const TextKey& p, const TextKey& q) {
     return p.text == q.text && p.px == q.px && p.boxW == q.boxW && p.boxH == q.boxH &&
-           p.bold == q.bold && p.halign == q.halign && p.rgba == q.rgba;
+           p.bold == q.bold && p.halign == q.halign && p.rgb == q.rgb;
   }
 };
 struct TextKeyHash {
   std::size_t operator()(const TextKey& k) const {
     std::size_t h = std::hash<std::string>()(k.text);
     for (std::size_t v : {std::size_t(k.px), std::size_t(k.boxW), std::size_t(k.boxH),
-                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgba)})
+                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgb)})
       h = h * 1000003u ^ v;
     return h;
   }
 };
 
-// One rasterised text block; baked = colours are in the pixels (emoji), so no colour mod.
+// One rasterised text block: its laid-out size, and the texture of its inked part.
 struct TextImage {
-  TexturePtr texture;
-  int w = 0, h = 0;
-  int px = 0;  // the size it was drawn at after shrinking
-  bool baked = false;
+  TexturePtr texture;  // null when nothing inks (spaces only)
+  int w = 0, h = 0;    // the whole block, as aligned in the box
+  SDL_Rect ink{0, 0, 0, 0};  // where the texture sits in the block
+  int px = 0;          // the size it was drawn at after shrinking
 };
 
 class TextPainter {
