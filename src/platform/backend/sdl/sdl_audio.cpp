@@ -26,7 +26,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
     }
   }
   for (const EffectRecipe& r : kEffects) audio->AddClip(r.name, SynthEffect(r, kRate));
-  audio->AddClip(kMusicClip, SynthMusic(kMusic, kRate));
+  SdlAudio* self = audio.get();
+  audio->musicWorker_ = std::thread([self] { self->musicPcm_ = SynthMusic(kMusic, kRate); });
   return audio;
 }
 
@@ -44,7 +45,14 @@ bool SdlAudio::Open() {
   return true;
 }
 
+void SdlAudio::FinishMusic() {
+  if (!musicWorker_.joinable()) return;
+  musicWorker_.join();
+  AddClip(kMusicClip, std::move(musicPcm_));
+}
+
 SdlAudio::~SdlAudio() {
+  if (musicWorker_.joinable()) musicWorker_.join();
   if (open_) Mix_HaltChannel(-1);
   clips_.clear();  // chunks before the device closes
   if (open_) Mix_CloseAudio();
@@ -58,7 +66,8 @@ void SdlAudio::AddClip(const std::string& name, Samples pcm) {
   c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(c.pcm.size() * sizeof(std::int16_t))));
 }
 
-const Samples* SdlAudio::ClipSamples(const std::string& clip) const {
+const Samples* SdlAudio::ClipSamples(const std::string& clip) {
+  if (clip == kMusicClip) FinishMusic();
   auto it = clips_.find(clip);
   return it == clips_.end() ? nullptr : &it->second.pcm;
 }
@@ -68,6 +77,7 @@ void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
     log_->Warning(Str("unknown clip '", clip, "': nothing played"));
     return;
   }
+  if (clip == kMusicClip) FinishMusic();
   auto it = clips_.find(clip);
   if (!open_ || it == clips_.end() || !it->second.chunk) return;
   if (channel < 0) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
@@ -28,7 +29,7 @@ class SdlAudio : public AudioDevice {
   bool IsPlaying(int channel) const override;
 
   bool Silent() const { return !open_; }
-  const sdl::Samples* ClipSamples(const std::string& clip) const;  // nullptr for unknown names
+  const sdl::Samples* ClipSamples(const std::string& clip);  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
 
  private:
@@ -39,12 +40,17 @@ class SdlAudio : public AudioDevice {
   explicit SdlAudio(Log& log) : log_(&log) {}
   bool Open();
   void AddClip(const std::string& name, sdl::Samples pcm);
+  void FinishMusic();
 
   Log* log_;
   bool subsystem_ = false;
   bool open_ = false;
   int channels_ = 0;
   std::map<std::string, Clip> clips_;
+  // The tune takes tens of milliseconds to synthesise: it is made on a worker while the first
+  // frames draw, and joined when it is first asked for (the home screen, seconds later).
+  std::thread musicWorker_;
+  sdl::Samples musicPcm_;  // written by the worker only until it is joined
 };
 
 }  // namespace nb

@@ -19,7 +19,8 @@ double Shape(Wave w, double s, double c) {
     case Wave::Sine: return s;
     case Wave::Chime: return s + 0.35 * (2 * s * c) + 0.12 * s3;
     case Wave::Reed: {
-      const double s5 = 16 * std::pow(s, 5) - 20 * s * s * s + 5 * s;
+      const double s2 = s * s;
+      const double s5 = s * (16 * s2 * s2 - 20 * s2 + 5);
       return s + 0.27 * s3 + 0.12 * s5;
     }
     case Wave::Mellow: return s - s3 / 9;
@@ -28,9 +29,10 @@ double Shape(Wave w, double s, double c) {
   return s;
 }
 
-double Envelope(const Tone& t, double time) {
-  double e = std::exp(-t.decay * time);
-  if (t.attack > 0 && time < t.attack) e *= time / t.attack;
+// Attack and release shape the ends; the exponential decay runs as a per-sample factor.
+double Edges(const Tone& t, double time) {
+  double e = 1;
+  if (t.attack > 0 && time < t.attack) e = time / t.attack;
   const double left = t.length - time;
   if (t.release > 0 && left < t.release) e *= std::max(0.0, left / t.release);
   return e;
@@ -46,7 +48,8 @@ void AddTone(std::vector<float>& out, int rate, const Tone& t, bool wrap) {
   double s = 0, c = 1, stepS = std::sin(kTau * t.freq / rate), stepC = std::cos(kTau * t.freq / rate);
   double phase = 0;
   std::uint32_t seed = 0x9E3779B9u ^ std::uint32_t(t.freq * 977);
-  double low = 0;
+  double low = 0, decay = 1;
+  const double decayStep = std::exp(-double(t.decay) / rate);
   const double smooth = 1 - std::exp(-kTau * t.freq / rate);  // noise: one-pole low-pass at freq
   for (long i = 0; i < n; ++i) {
     long at = first + i;
@@ -70,7 +73,8 @@ void AddTone(std::vector<float>& out, int rate, const Tone& t, bool wrap) {
       s = ns;
       c = nc;
     }
-    out[std::size_t(at)] += float(v * t.gain * Envelope(t, time));
+    out[std::size_t(at)] += float(v * t.gain * decay * Edges(t, time));
+    decay *= decayStep;
   }
 }
 
