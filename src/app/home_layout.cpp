@@ -54,9 +54,9 @@ void ExitDialog(HomeScene& s) {
             theme::Ink);
   ui::Label(c, "Line", {card.w / 2, 470, card.w - 120, 80}, "Your levels are kept safe.", theme::BodySize * 0.85f,
             theme::InkSoft, false);
-  ui::WideButton(c, "ExitNo", {card.w / 2 + 190, 660, 340, 170}, theme::No, ui::kTick, "Play",
+  ui::WideButton(panel, "ExitNo", {card.x + 190, card.y - card.h / 2 + 660, 340, 170}, theme::No, ui::kTick, "Play",
                  ui::Call(s.home, &HomeManager::ExitNo));
-  ui::WideButton(c, "ExitYes", {card.w / 2 - 190, 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA", "Quit",
+  ui::WideButton(panel, "ExitYes", {card.x - 190, card.y - card.h / 2 + 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA", "Quit",
                  ui::Call(s.home, &HomeManager::ExitYes));
   s.panels.GameExitPanel = &panel;
 }

@@ -45,7 +45,7 @@ nb::GameObject& ResultPanel(HomeScene& s, nb::GameObject& canvas, const char* na
   ui::Label(c, "Icon", {card.w / 2, 200, 300, 240}, icon, 180, theme::Ink);
   ui::Label(c, "Title", {card.w / 2, 420, card.w - 100, 120}, title, theme::TitleSize * 0.8f, theme::MiniGames);
   ui::Label(c, "Line", {card.w / 2, 560, card.w - 120, 140}, line, theme::BodySize * 0.9f, theme::InkSoft, false);
-  ui::WideButton(c, "Back", {card.w / 2, 770, 560, 170}, theme::MiniGames, ui::kBackArrow, "Back",
+  ui::WideButton(panel, "Back", {card.x, card.y - card.h / 2 + 770, 560, 170}, theme::MiniGames, ui::kBackArrow, "Back",
                  ui::Call(s.back, &CommonUIController::BackFromAnyScreen));
   return panel;
 }

@@ -12,6 +12,10 @@ namespace {
 using theme::Ink;
 using ui::Box;
 
+// Card-local boxes to the overlay's own space: the named controls are children of the panel
+// itself (so "AdditionSettingPanel/Easy" names them), laid over the card.
+Box On(Box card, Box local) { return {card.x - card.w / 2 + local.x, card.y - card.h / 2 + local.y, local.w, local.h}; }
+
 // A ring that sits over the chosen option; a sibling of the options so it can copy their place.
 nb::GameObject& Indicator(nb::GameObject& parent, Box over, nb::Color color) {
   nb::GameObject& ring = ui::Place(parent, "", {over.x, over.y, over.w + 36, over.h + 36});
@@ -72,17 +76,17 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const app::Module& m, 
                                                    {"Hard", "3", "Hard \xF0\x9F\x8C\xB3", 3}}};
   for (size_t i = 0; i < kOptions.size(); ++i) {
     const Box b{card.w / 2, 380 + 230 * float(i), 680, 190};
-    nb::GameObject& o = OptionButton(c, kOptions[i].name, b, m.tint, m.color, kOptions[i].digit, kOptions[i].word,
+    nb::GameObject& o = OptionButton(panel, kOptions[i].name, On(card, b), m.tint, m.color, kOptions[i].digit, kOptions[i].word,
                                      ui::Call(checker, &DifficultyChecker::ChangeDifficulty, kOptions[i].index));
     widgets.options[i] = &o;
   }
-  nb::GameObject& ring = Indicator(c, {card.w / 2, 380, 680, 190}, m.color);
+  nb::GameObject& ring = Indicator(panel, On(card, {card.w / 2, 380, 680, 190}), m.color);
   ring.name = "DiffiIndiIcon";
   widgets.indicator = &ring;
   ui::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44,
             theme::InkSoft, false);
 
-  ui::RoundButton(c, "Close", card.w - 20, 20, nb::Colors::White, ui::kClose,
+  ui::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, ui::kClose,
                   [ref = nb::Ref<DifficultyChecker>(&checker), p = nb::Ref<nb::GameObject>(&panel)] {
                     if (ref && p) ref->CloseSettingPanel(*p);
                   }, 130);
@@ -117,7 +121,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& 
   for (size_t i = 0; i < kSwitches.size(); ++i) {
     const Switch& s = kSwitches[i];
     const Box b{card.w / 2, 350 + 220 * float(i), 720, 180};
-    nb::GameObject& btn = ui::Button(c, s.name, b, nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
+    nb::GameObject& btn = ui::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
       if (!ref) return;
       ref->ChangeAudioStatus(id);
       ref->CheckAudioStatus();  // the face follows the press
@@ -139,18 +143,19 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& 
                                             {"\xF0\x9F\xA6\x89", "8+"}}};
   for (size_t i = 0; i < kAges.size(); ++i) {
     const Box b{190 + 270 * float(i), 990, 220, 220};
-    nb::GameObject& o = ui::Button(c, "Age" + std::to_string(i), b, theme::Sun,
+    nb::GameObject& o = ui::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
                                    ui::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
     ui::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
     ui::Label(o, "Label", {b.w / 2, 170, b.w, 70}, kAges[i].years, 54, Ink);
     hs.AgeOption[i] = &o;
   }
-  nb::GameObject& ring = Indicator(c, {190, 990, 220, 220}, theme::Home);
+  nb::GameObject& ring = Indicator(panel, On(card, {190, 990, 220, 220}), theme::Home);
   ring.name = "IndicatorIcon";
   hs.IndicatorIcon = &ring;
 
-  ui::WideButton(c, "CloseHomeSettingPanel", {card.w / 2, 1260, 520, 170}, theme::No, ui::kTick, "OK", close);
-  ui::RoundButton(c, "Close", card.w - 20, 20, nb::Colors::White, ui::kClose, close, 130);
+  ui::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1260, 520, 170}), theme::No, ui::kTick, "OK", close);
+  ui::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, ui::kClose,
+                  close, 130);
   return panel;
 }
 
@@ -169,16 +174,16 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, 
                                                                  {"WrongAnsText", theme::SubstractionTint}}};
   for (size_t i = 0; i < lines.size(); ++i) {
     const Box b{card.w / 2, 640 + 160 * float(i), 700, 130};
-    nb::GameObject& pill = ui::Place(c, std::string(lines[i].first) + "Pill", b);
+    nb::GameObject& pill = ui::Place(panel, std::string(lines[i].first) + "Pill", On(card, b));
     ui::Paint(pill, lines[i].second, 65);
-    nb::Text& t = ui::Label(c, lines[i].first, b, "", 68, Ink);
+    nb::Text& t = ui::Label(panel, lines[i].first, On(card, b), "", 68, Ink);
     (i == 0 ? win.RightAnsText : win.WrongAnsText) = &t;
   }
-  nb::GameObject& restart = ui::WideButton(c, "Restart", {card.w / 2, 1010, 680, 180}, m.color,
+  nb::GameObject& restart = ui::WideButton(panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color,
                                            "\xF0\x9F\x94\x84", "Play again", [] {},
                                            /*pressEffect=*/false);  // the mode binds it in code
   win.RestartBtn = restart.GetComponent<nb::Button>();
-  ui::WideButton(c, "Back", {card.w / 2, 1210, 680, 170}, theme::Calm, "\xF0\x9F\x8F\xA0", "Back to menu", back);
+  ui::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm, "\xF0\x9F\x8F\xA0", "Back to menu", back);
   return panel;
 }
 
