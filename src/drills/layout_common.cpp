@@ -13,7 +13,10 @@ void BuildCounters(nb::GameObject& panel, TenQuestionGame& game, float y) {
     if (glyph) {
       nb::GameObject& icon = Box(card, "Icon", 70, 65, 90, 90);
       AddImage(icon, glyphColour, 45).shape = nb::ShapeKind::Circle;
-      Label(icon, "Glyph", glyph, 58, nb::Colors::White);
+      Glyph& g = Fill(icon, "Glyph").AddComponent<Glyph>();
+      g.symbol = glyph;
+      g.fontSize = 58;
+      g.color = nb::Colors::White;
     }
     nb::GameObject& value = Box(card, name, glyph ? w / 2 + 40 : w / 2, 65, glyph ? w - 140 : w - 40, 110);
     return &AddText(value, "0", 76, kInk);

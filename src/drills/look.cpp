@@ -4,6 +4,24 @@
 
 namespace drills::look {
 
+void Glyph::Draw(nb::DrawContext& ctx) const {
+  if (symbol.empty() || color.a == 0) return;
+  nb::DrawCmd& c = ctx.Add(nb::DrawCmd::Kind::Text);
+  c.color = ctx.Fade(color);
+  c.text = symbol;
+  c.fontSize = fontSize;
+  c.bold = true;
+}
+
+namespace {
+void AddGlyph(nb::GameObject& parent, const char* symbol, float size) {
+  Glyph& g = Fill(parent, "Glyph").AddComponent<Glyph>();
+  g.symbol = symbol;
+  g.fontSize = size;
+  g.color = nb::Colors::White;
+}
+}  // namespace
+
 nb::GameObject& Box(nb::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
   nb::GameObject& o = parent.AddChild(name);
   o.transform.anchorMin = o.transform.anchorMax = {0, 0};
@@ -89,7 +107,7 @@ nb::GameObject& Mark(nb::GameObject& parent, const char* name, nb::Color colour,
   nb::GameObject& badge = Box(ring, "Badge", w + 12 - d * 0.35f, d * 0.35f, d, d);
   nb::Image& disc = AddImage(badge, colour, badgeShape == nb::ShapeKind::Circle ? 0 : 24);
   disc.shape = badgeShape;
-  Label(badge, "Glyph", glyph, d * 0.62f, nb::Colors::White);
+  AddGlyph(badge, glyph, d * 0.62f);
   ring.SetActive(false);
   return ring;
 }

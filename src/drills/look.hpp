@@ -21,6 +21,16 @@ inline constexpr const char* kTick = "✔";
 inline constexpr const char* kCross = "✘";
 inline constexpr float kTopReserve = 250;  // the panel's title and Back button sit above this
 
+// A drawn symbol (✔, ✘) that is not a Text: reading an option's text gives its number, not the
+// glyph of a mark it carries.
+class Glyph : public nb::Graphic {
+ public:
+  Glyph() { raycastTarget = false; }
+  std::string symbol;
+  float fontSize = 60;
+  void Draw(nb::DrawContext& ctx) const override;
+};
+
 // A child placed by its centre (x, y) from the parent's top-left corner, with size (w, h).
 nb::GameObject& Box(nb::GameObject& parent, const std::string& name, float x, float y, float w, float h);
 // A child that fills its parent.

@@ -1,0 +1,186 @@
+#include "drill_fixture.hpp"
+
+#include "platform/ui/widgets.hpp"
+
+namespace drills_test {
+
+namespace {
+const char* HomeTile(Module m) {
+  switch (m) {
+    case Module::Addition: return "GoAdditionHomePanel";
+    case Module::Substraction: return "GoSubstractionHomePanel";
+    case Module::Multiplication: return "GoMultiplicationHomePanel";
+    case Module::Division: return "GoDivisionHomePanel";
+    case Module::Root: return "GoRootHomePanel";
+  }
+  return "";
+}
+}  // namespace
+
+std::string RegexEscape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+DrillScene::DrillScene(std::uint32_t seed, double frameSeconds) : drive(rt, frameSeconds) {
+  rt.log.SetEcho(false);
+  rt.random.Seed(seed);
+  app::RegisterScenes(rt);
+  rt.LoadSceneNow("Home");
+  drive.Frames(2);
+}
+
+void DrillScene::Open(const CatalogueEntry& e, double settle) {
+  const drills::ModuleInfo& info = drills::InfoOf(e.module);
+  ASSERT_TRUE(drive.Tap(std::string("HomePanel/") + HomeTile(e.module))) << drive.why();
+  ASSERT_EQ(int(Status()), info.homePanel);
+  ASSERT_TRUE(drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(info.homePanel))) + "/Mode" +
+                        std::to_string(e.entry)))
+      << drive.why();
+  ASSERT_EQ(int(Status()), e.panel);
+  ASSERT_TRUE(Panel(e)->activeInHierarchy());
+  drive.Advance(settle);
+  TakeSounds();
+}
+
+void DrillScene::SetLevel(Module m, const std::string& text) {
+  rt.prefs.SetString(drills::InfoOf(m).difficultyKey, text);
+}
+
+nb::GameObject* DrillScene::Panel(const CatalogueEntry& e) const {
+  return AllPanel::Instance->FieldNamed(e.panelField)->get();
+}
+
+namespace {
+nb::GameObject* FindUnder(nb::GameObject* root, const std::string& name) {
+  // The object under `root` whose path ends in `name`, so "Option0" and "QuestionText/Exponent"
+  // reach through the cards they sit in.
+  nb::GameObject* found = nullptr;
+  root->ForEach([&](nb::GameObject& o) {
+    const std::string path = o.Path();
+    if (!found && path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+        path[path.size() - name.size() - 1] == '/')
+      found = &o;
+  });
+  return found;
+}
+}  // namespace
+
+std::string PathUnder(nb::GameObject* root, const std::string& name) {
+  nb::GameObject* found = FindUnder(root, name);
+  return found ? found->Path() : root->name + "/" + name;
+}
+
+nb::GameObject* DrillScene::Object(const CatalogueEntry& e, const std::string& name) const {
+  const std::string key = std::string(e.panelField) + "|" + name;
+  auto it = found_.find(key);
+  if (it != found_.end()) return it->second;
+  return found_[key] = FindUnder(Panel(e), name);
+}
+
+bool DrillScene::TapObject(nb::GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  const nb::ScreenPlacement p = rt.PlacementOf(*o);
+  if (!p.valid) return false;
+  return drive.TapAt(p.CenterPixels());
+}
+
+std::string DrillScene::In(const CatalogueEntry& e, const std::string& name) const { return PathUnder(Panel(e), name); }
+
+std::string DrillScene::InResults(const CatalogueEntry& e, const std::string& name) const {
+  return PathUnder(Results(e), name);
+}
+
+std::string DrillScene::Text(const CatalogueEntry& e, const std::string& name) const {
+  nb::GameObject* o = Object(e, name);
+  const nb::Text* t = o ? o->GetComponentInChildren<nb::Text>(true) : nullptr;
+  return t ? t->text : std::string();
+}
+
+bool DrillScene::Visible(const CatalogueEntry& e, const std::string& name) const {
+  nb::GameObject* o = Object(e, name);
+  return o && o->activeInHierarchy();
+}
+
+bool DrillScene::Tap(const CatalogueEntry& e, const std::string& name) {
+  const bool ok = TapObject(Object(e, name));
+  EXPECT_TRUE(ok) << "could not tap " << name << " on " << e.panelField;
+  return ok;
+}
+
+nb::GameObject* DrillScene::Results(const CatalogueEntry& e) const {
+  return AllPanel::Instance->FieldNamed(drills::InfoOf(e.module).resultsField)->get();
+}
+
+std::vector<std::string> DrillScene::TakeSounds() {
+  std::vector<std::string> out;
+  for (size_t i = soundsSeen_; i < rt.soundJournal.size(); ++i) out.push_back(rt.soundJournal[i].clip);
+  soundsSeen_ = rt.soundJournal.size();
+  return out;
+}
+
+const CatalogueEntry& Row(const std::string& controller) {
+  const CatalogueEntry* e = drills::EntryForController(controller);
+  EXPECT_NE(e, nullptr) << controller;
+  return *e;
+}
+
+std::vector<const CatalogueEntry*> Rows(std::initializer_list<Mode> modes) {
+  std::vector<const CatalogueEntry*> out;
+  for (const auto& e : drills::Catalogue())
+    for (Mode m : modes)
+      if (e.mode == m) out.push_back(&e);
+  return out;
+}
+
+std::vector<const CatalogueEntry*> Rows(Mode mode) { return Rows({mode}); }
+
+Reading ReadChoiceQuestion(const CatalogueEntry& e, const std::string& text, const std::string& exponent) {
+  Reading r;
+  std::smatch m;
+  if (e.operation == Operation::Power) {
+    if (!std::regex_match(text, std::regex("([0-9]+)")) || !std::regex_match(exponent, std::regex("([0-9]+)")))
+      return r;
+    r.num1 = std::stoi(text);
+    r.num2 = std::stoi(exponent);
+    r.asked = drills::Power(r.num1, r.num2);
+    r.ok = true;
+    return r;
+  }
+  if (e.operation == Operation::SquareRoot) {
+    if (!std::regex_match(text, m, std::regex("√([0-9]+) = \\?"))) return r;
+    r.num1 = std::stoi(m[1]);
+    for (int root = 0; root * root <= r.num1; ++root)
+      if (root * root == r.num1) {
+        r.asked = root;
+        r.ok = true;
+      }
+    return r;
+  }
+  const std::string op = drills::OperatorText(e.operation);
+  if (e.mode == Mode::Quiz) {
+    if (!std::regex_match(text, m, std::regex("([0-9]+)" + RegexEscape(drills::QuizOperatorText(e.operation)) + "([0-9]+)")))
+      return r;
+    r.num1 = std::stoi(m[1]);
+    r.shown = std::stoi(m[2]);
+    for (int b = 0; b <= 1000; ++b)
+      if (drills::Apply(e.operation, r.num1, b) == r.shown && (e.operation != Operation::Divide || b * r.shown == r.num1)) {
+        r.asked = b;
+        r.ok = true;
+        break;
+      }
+    return r;
+  }
+  if (!std::regex_match(text, m, std::regex("([0-9]+)" + RegexEscape(op) + "([0-9]+) = \\?"))) return r;
+  r.num1 = std::stoi(m[1]);
+  r.num2 = std::stoi(m[2]);
+  r.asked = drills::Apply(e.operation, r.num1, r.num2);
+  r.ok = true;
+  return r;
+}
+
+}  // namespace drills_test
