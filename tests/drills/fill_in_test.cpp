@@ -1,0 +1,249 @@
+// Play through taps on boxes and keypad keys of the real scene: the irregular question formats,
+// answer limits, erase, verify colours and Next.
+#include <regex>
+
+#include "drill_fixture.hpp"
+#include "drills/fill_in/controller.hpp"
+#include "platform/ui/widgets.hpp"
+
+namespace drills_test {
+namespace {
+
+using drills::Range;
+
+constexpr nb::Color kGreen{0, 255, 0, 255};
+constexpr nb::Color kRed{255, 0, 0, 255};
+
+struct PlayScreen {
+  DrillScene& s;
+  const CatalogueEntry& e;
+  std::string Box(int i) const { return s.Text(e, "AnswerBox" + std::to_string(i)); }
+  nb::Color BoxColour(int i) const {
+    return s.Object(e, "AnswerBox" + std::to_string(i))->Child(1)->GetComponent<nb::Text>()->color;
+  }
+  bool Highlighted(int i) const { return s.Object(e, "AnswerBox" + std::to_string(i))->Child(0)->activeSelf(); }
+  void Select(int i) const { s.Tap(e, "AnswerBox" + std::to_string(i)); }
+  void Type(const std::string& digits) const {
+    for (char c : digits) s.Tap(e, std::string("Key") + c);
+  }
+  void Erase() const { s.Tap(e, "Erase"); }
+  std::string Question(int i) const {
+    const std::string n = std::to_string(i);
+    switch (e.operation) {
+      case Operation::Power: return s.Text(e, "QuestionBaseText" + n) + "^" + s.Text(e, "QuestionRootText" + n);
+      case Operation::SquareRoot: return s.Text(e, "QuestionText" + n);
+      default: return s.Text(e, "Question" + n + "Text");
+    }
+  }
+};
+
+// What question i asks, read from its text in the module's own format; -1 when the text does not
+// have the format of `level`.
+int Solve(const CatalogueEntry& e, int level, const std::string& text) {
+  struct Shape {
+    const char* pattern;
+    Range a, b;
+  };
+  auto shape = [&]() -> Shape {
+    switch (e.operation) {
+      case Operation::Add: {
+        const Shape s[3] = {{"0 ([0-9]+) \\+ 0 ([0-9]+) =", {1, 8}, {1, 8}},
+                            {"([0-9]+) \\+ ([0-9]+) =", {10, 19}, {10, 24}},
+                            {"([0-9]+) \\+ ([0-9]+) =", {20, 39}, {30, 69}}};
+        return s[level];
+      }
+      case Operation::Subtract: {
+        const Shape s[3] = {{"([0-9]+) - ([0-9]+) =", {7, 14}, {1, 6}},
+                            {"([0-9]+) - ([0-9]+) =", {20, 39}, {5, 19}},
+                            {"([0-9]+) - ([0-9]+) =", {40, 99}, {20, 39}}};
+        return s[level];
+      }
+      case Operation::Multiply: {
+        const Shape s[3] = {{"0 ([0-9]) x 0 ([0-9]) =", {1, 9}, {1, 9}},
+                            {"([0-9]+) x 0([0-9]) =", {10, 29}, {1, 9}},
+                            {"([0-9]+) x ([0-9]+) =", {20, 39}, {30, 69}}};
+        return s[level];
+      }
+      case Operation::Divide: {  // a: dividend, b: divisor; the quotient is checked below
+        const Shape s[3] = {{"([0-9]+) ÷ ([0-9]+) =", {1, 81}, {1, 9}},
+                            {"([0-9]+) ÷ ([0-9]+) =", {25, 266}, {5, 14}},
+                            {"([0-9]+) ÷ ([0-9]+) =", {100, 551}, {10, 19}}};
+        return s[level];
+      }
+      case Operation::Power: {
+        const Shape s[3] = {{"([0-9]+)\\^([0-9]+)", {1, 7}, {1, 4}},
+                            {"([0-9]+)\\^([0-9]+)", {1, 14}, {1, 4}},
+                            {"([0-9]+)\\^([0-9]+)", {1, 19}, {1, 4}}};
+        return s[level];
+      }
+      case Operation::SquareRoot: {
+        const Shape s[3] = {{"√([0-9]+)()", {1, 100}, {}}, {"√([0-9]+)()", {1, 400}, {}}, {"√([0-9]+)()", {1, 900}, {}}};
+        return s[level];
+      }
+    }
+    return {};
+  }();
+  std::smatch m;
+  if (!std::regex_match(text, m, std::regex(shape.pattern))) return -1;
+  const int a = std::stoi(m[1]);
+  if (!shape.a.Contains(a)) return -1;
+  if (e.operation == Operation::SquareRoot) {
+    for (int r = 1; r * r <= a; ++r)
+      if (r * r == a) return r;
+    return -1;
+  }
+  const int b = std::stoi(m[2]);
+  if (!shape.b.Contains(b)) return -1;
+  if (e.operation == Operation::Divide) {
+    const Range quotient[3] = {{1, 9}, {5, 19}, {10, 29}};
+    return a % b == 0 && quotient[level].Contains(a / b) ? a / b : -1;
+  }
+  return drills::Apply(e.operation, a, b);
+}
+
+class PlayRows : public ::testing::TestWithParam<const char*> {};
+
+// Each module's formats at each level, checked by typing the answers read from the screen: the
+// game colours every one of them green, and a wrong answer red.
+TEST_P(PlayRows, QuestionsHaveTheirFormatsAndVerifyTellsRightFromWrong) {
+  const CatalogueEntry& e = Row(GetParam());
+  const char* levels[] = {"Easy", "Medium", "Hard"};
+  for (int level = 0; level < 3; ++level) {
+    DrillScene s(5u + unsigned(level), 0.05);
+    s.SetLevel(e.module, levels[level]);
+    s.Open(e, 0.1);
+    PlayScreen p{s, e};
+    for (int deal = 0; deal < 6; ++deal) {
+      for (int i = 1; i <= 3; ++i) {
+        const std::string where = std::string(GetParam()) + " " + levels[level] + " \"" + p.Question(i) + "\"";
+        const int answer = Solve(e, level, p.Question(i));
+        ASSERT_GE(answer, 0) << where;
+        p.Select(i);
+        // Box 3 gets a wrong answer on odd deals.
+        p.Type(std::to_string(i == 3 && deal % 2 ? answer + 1 : answer));
+      }
+      ASSERT_TRUE(s.Visible(e, "VerifyBtn"));
+      s.Tap(e, "VerifyBtn");
+      EXPECT_EQ(p.BoxColour(1), kGreen) << GetParam();
+      EXPECT_EQ(p.BoxColour(2), kGreen) << GetParam();
+      EXPECT_EQ(p.BoxColour(3), deal % 2 ? kRed : kGreen) << GetParam() << " " << p.Question(3) << " " << p.Box(3);
+      ASSERT_TRUE(s.Visible(e, "NextBtn"));
+      s.Tap(e, "NextBtn");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlay, PlayRows,
+                         ::testing::Values("AdditionPlay", "SubstractPlay", "MultiplyPlay", "DivisionPlay", "RootPlay",
+                                           "SquareRootPlay"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(Play, TheExactEasyAndMediumFormats) {
+  // "0 3 + 0 5 =" and "12 x 07 =": the padding is part of the look, whatever the numbers.
+  DrillScene s;
+  s.SetLevel(Module::Multiplication, "Medium");
+  const CatalogueEntry& add = Row("AdditionPlay");
+  s.Open(add, 0.1);
+  EXPECT_TRUE(std::regex_match(s.Text(add, "Question1Text"), std::regex("0 [1-8] \\+ 0 [1-8] =")));
+  s.drive.Back();
+  s.drive.Back();
+  const CatalogueEntry& mul = Row("MultiplyPlay");
+  s.Open(mul, 0.1);
+  EXPECT_TRUE(std::regex_match(s.Text(mul, "Question2Text"), std::regex("[12][0-9] x 0[1-9] =")))
+      << s.Text(mul, "Question2Text");
+}
+
+TEST(Play, EachModuleDropsDigitsBeyondItsLimit) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"AdditionPlay", "731"}, {"SubstractPlay", "731"}, {"MultiplyPlay", "7315"},
+      {"DivisionPlay", "731"}, {"RootPlay", "731582"},  {"SquareRootPlay", "73"}};
+  for (const auto& [name, shown] : cases) {
+    const CatalogueEntry& e = Row(name);
+    DrillScene s;
+    s.Open(e, 0.1);
+    PlayScreen p{s, e};
+    p.Select(1);
+    p.Type("73158294");
+    EXPECT_EQ(p.Box(1), shown) << name;
+    p.Select(2);
+    p.Type("05");
+    EXPECT_EQ(p.Box(2), "05") << name << ": a leading zero is kept as typed";
+  }
+}
+
+TEST(Play, VerifyShowsOnceEveryBoxHoldsADigitAndEraseTakesItAway) {
+  const CatalogueEntry& e = Row("DivisionPlay");
+  DrillScene s;
+  s.Open(e, 0.1);
+  PlayScreen p{s, e};
+  s.TakeSounds();
+  p.Type("4");  // no box chosen yet: only a click
+  EXPECT_EQ(s.TakeSounds(), std::vector<std::string>{"click"});
+  EXPECT_EQ(p.Box(1), "?");
+  p.Select(1);
+  p.Type("1");
+  p.Select(2);
+  p.Type("12");
+  EXPECT_FALSE(s.Visible(e, "VerifyBtn"));
+  p.Select(3);
+  p.Type("3");
+  EXPECT_TRUE(s.Visible(e, "VerifyBtn"));
+  EXPECT_EQ(s.TakeSounds().size(), 7u) << "one click per press: 3 boxes and 4 keys";
+
+  p.Select(2);
+  p.Erase();
+  EXPECT_EQ(p.Box(2), "1");
+  EXPECT_TRUE(p.Highlighted(2));
+  EXPECT_TRUE(s.Visible(e, "VerifyBtn"));
+  p.Erase();
+  EXPECT_EQ(p.Box(2), "?");
+  EXPECT_FALSE(p.Highlighted(2)) << "emptied: the highlight goes, the box stays chosen";
+  EXPECT_FALSE(s.Visible(e, "VerifyBtn"));
+  p.Erase();
+  EXPECT_EQ(p.Box(2), "?");
+  p.Type("9");
+  EXPECT_EQ(p.Box(2), "9");
+  EXPECT_TRUE(p.Highlighted(2));
+  EXPECT_TRUE(s.Visible(e, "VerifyBtn"));
+}
+
+TEST(Play, AVerifiedBoxTurnsBlackWhenChangedAndNextDealsAfresh) {
+  const CatalogueEntry& e = Row("AdditionPlay");
+  DrillScene s;
+  s.Open(e, 0.1);
+  PlayScreen p{s, e};
+  for (int i = 1; i <= 3; ++i) {
+    p.Select(i);
+    p.Type("99");  // never an Easy sum
+  }
+  s.Tap(e, "VerifyBtn");
+  EXPECT_EQ(p.BoxColour(1), kRed);
+  EXPECT_TRUE(s.Visible(e, "NextBtn"));
+  p.Select(1);
+  p.Type("1");  // a third digit: the box turns black again
+  EXPECT_EQ(p.BoxColour(1), nb::Colors::Black);
+  EXPECT_EQ(p.BoxColour(2), kRed);
+  p.Select(2);
+  p.Erase();
+  EXPECT_EQ(p.Box(2), "9");
+  EXPECT_EQ(p.BoxColour(2), nb::Colors::Black) << "a shortened answer is not the one verified";
+  s.Tap(e, "VerifyBtn");
+  EXPECT_EQ(p.BoxColour(1), kRed);
+  EXPECT_EQ(p.BoxColour(2), kRed);
+
+  const std::string before = p.Question(1) + p.Question(2) + p.Question(3);
+  s.Tap(e, "NextBtn");
+  EXPECT_FALSE(s.Visible(e, "VerifyBtn"));
+  EXPECT_FALSE(s.Visible(e, "NextBtn"));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(p.Box(i), "?");
+    EXPECT_EQ(p.BoxColour(i), nb::Colors::Black);
+    EXPECT_FALSE(p.Highlighted(i));
+  }
+  EXPECT_NE(p.Question(1) + p.Question(2) + p.Question(3), before);
+  p.Type("5");
+  EXPECT_EQ(p.Box(1), "?") << "no box is chosen after a deal";
+}
+
+}  // namespace
+}  // namespace drills_test
