@@ -1,9 +1,30 @@
 #include "platform/backend/sdl/sdl_audio.hpp"
 
+#include <signal.h>
+
 namespace nb {
 using namespace sdl;
 namespace {
 constexpr int kMixChannels = 8;
+
+// Threads started while this lives never take SIGINT or SIGTERM, so those signals reach the main
+// thread and wake its event wait at once (the window closes without waiting out an idle sleep).
+class KeepQuitSignalsOnMainThread {
+ public:
+  KeepQuitSignalsOnMainThread() {
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit, &saved_);
+  }
+  ~KeepQuitSignalsOnMainThread() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  KeepQuitSignalsOnMainThread(const KeepQuitSignalsOnMainThread&) = delete;
+  KeepQuitSignalsOnMainThread& operator=(const KeepQuitSignalsOnMainThread&) = delete;
+
+ private:
+  sigset_t saved_;
+};
 
 bool KnownClip(const std::string& name) {
   if (name == kMusicClip) return true;
@@ -16,6 +37,7 @@ bool KnownClip(const std::string& name) {
 std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
   std::unique_ptr<SdlAudio> audio(new SdlAudio(log));
   if (!open) return audio;
+  const KeepQuitSignalsOnMainThread mask;  // the mixer's thread and the music worker start below
   if (!audio->Open()) {
     log.Warning(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
     // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win.
