@@ -32,15 +32,11 @@ bool Collider2D::OverlapsCircle(Vec2 centre, float radius) const {
   return d <= 0 || d * scale < radius;
 }
 
-bool BoxCollider2D::ContainsLocal(Vec2 local) const { return LocalDistance(local) <= 0; }
-
 float BoxCollider2D::LocalDistance(Vec2 local) const {
   const float dx = std::max(std::fabs(local.x - offset.x) - size.x / 2, 0.f);
   const float dy = std::max(std::fabs(local.y - offset.y) - size.y / 2, 0.f);
   return Length(dx, dy);
 }
-
-bool CircleCollider2D::ContainsLocal(Vec2 local) const { return LocalDistance(local) <= 0; }
 
 float CircleCollider2D::LocalDistance(Vec2 local) const {
   return std::max(Length(local.x - offset.x, local.y - offset.y) - radius, 0.f);

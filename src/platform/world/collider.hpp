@@ -30,9 +30,7 @@ class Collider2D : public Component {
   bool HitsLocalPoint(Vec2 local, Vec2 /*size*/) const override { return ContainsLocal(local); }
   // The shape against a circle given in world units.
   bool OverlapsCircle(Vec2 centre, float radius) const;
-  virtual bool ContainsLocal(Vec2 local) const = 0;
-
- protected:
+  bool ContainsLocal(Vec2 local) const { return LocalDistance(local) <= 0; }
   // Distance (in local units) from `local` to the shape; 0 inside.
   virtual float LocalDistance(Vec2 local) const = 0;
 };
@@ -40,21 +38,15 @@ class Collider2D : public Component {
 class BoxCollider2D : public Collider2D {
  public:
   Vec2 size{1, 1};
-  bool ContainsLocal(Vec2 local) const override;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
-
- protected:
   float LocalDistance(Vec2 local) const override;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
 };
 
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
-  bool ContainsLocal(Vec2 local) const override;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
-
- protected:
   float LocalDistance(Vec2 local) const override;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
 };
 
 class Collider : public Component {
