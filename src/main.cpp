@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
 
   std::ifstream script;
   if (!opt.script.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(opt.script, ec)) return Fail("cannot read script " + opt.script + ": it is a folder");
     script.open(opt.script);
     if (!script) return Fail("cannot read script " + opt.script + ": " + std::strerror(errno));
   }
