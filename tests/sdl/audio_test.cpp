@@ -41,21 +41,32 @@ class SdlAudioTest : public ::testing::Test {
   std::unique_ptr<SdlAudio> audio;
 };
 
-// Every clip sounds, and fades in and out: no clip starts or ends with a click.
-TEST_F(SdlAudioTest, EveryClipIsAudibleAndClickFree) {
-  std::vector<std::string> names{sdl::kMusicClip};
-  for (const auto& r : sdl::kEffects) names.push_back(r.name);
-  for (const std::string& name : names) {
-    const sdl::Samples* s = audio->ClipSamples(name);
-    ASSERT_NE(s, nullptr) << name;
-    ASSERT_GT(s->size(), 200u) << name;
-    EXPECT_GT(Peak(*s), 6000) << name;
-    EXPECT_LT(std::abs(int(s->front())), 800) << name;
-    EXPECT_LT(Peak(*s, s->size() - 3), 800) << name << " ends abruptly";
+// Every effect sounds, and fades in and out: no clip starts or ends with a click.
+TEST_F(SdlAudioTest, EveryEffectIsAudibleAndClickFree) {
+  for (const auto& r : sdl::kEffects) {
+    const sdl::Samples* s = audio->ClipSamples(r.name);
+    ASSERT_NE(s, nullptr) << r.name;
+    ASSERT_GT(s->size(), 200u) << r.name;
+    EXPECT_GT(Peak(*s), 6000) << r.name;
+    EXPECT_LT(std::abs(int(s->front())), 800) << r.name;
+    EXPECT_LT(Peak(*s, s->size() - 3), 800) << r.name << " ends abruptly";
   }
-  const double seconds = double(audio->ClipSamples(sdl::kMusicClip)->size()) / SdlAudio::kRate;
+}
+
+// The tune loops: 20 to 30 seconds, and the step from its last sample back to its first is like
+// the steps on either side of it (ringing notes carry over the seam instead of being cut).
+TEST_F(SdlAudioTest, TheTuneLoopsWithoutASeam) {
+  const sdl::Samples* s = audio->ClipSamples(sdl::kMusicClip);
+  ASSERT_NE(s, nullptr);
+  const double seconds = double(s->size()) / SdlAudio::kRate;
   EXPECT_GE(seconds, 20);
   EXPECT_LE(seconds, 30);
+  EXPECT_GT(Peak(*s), 6000);
+  const std::size_t n = s->size();
+  int nearby = 0;
+  for (std::size_t i = 1; i < 100; ++i)
+    nearby = std::max({nearby, std::abs((*s)[i] - (*s)[i - 1]), std::abs((*s)[n - i] - (*s)[n - i - 1])});
+  EXPECT_LE(std::abs(s->back() - s->front()), 2 * nearby);
 }
 
 TEST_F(SdlAudioTest, ChannelsPlayLoopAndStop) {
