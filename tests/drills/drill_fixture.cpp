@@ -26,12 +26,17 @@ std::string RegexEscape(const std::string& text) {
   return out;
 }
 
-DrillScene::DrillScene(std::uint32_t seed, double frameSeconds) : drive(rt, frameSeconds) {
-  rt.log.SetEcho(false);
-  rt.random.Seed(seed);
-  app::RegisterScenes(rt);
-  rt.LoadSceneNow("Home");
-  drive.Frames(2);
+namespace {
+test::HarnessOptions Seeded(std::uint32_t seed) {
+  test::HarnessOptions o;
+  o.seed = seed;
+  return o;
+}
+}  // namespace
+
+DrillScene::DrillScene(std::uint32_t seed, double frameSeconds)
+    : harness(Seeded(seed)), rt(harness.runtime()), backend(harness.backend()), drive(rt, frameSeconds) {
+  drive.Frames(1);
 }
 
 void DrillScene::Open(const CatalogueEntry& e, double settle) {
@@ -116,9 +121,19 @@ nb::GameObject* DrillScene::Results(const CatalogueEntry& e) const {
   return AllPanel::Instance->FieldNamed(drills::InfoOf(e.module).resultsField)->get();
 }
 
+bool DrillScene::TapRestart(const CatalogueEntry& e) {
+  drive.Advance(0.7);
+  const bool ok = drive.Tap(InResults(e, "Restart"));
+  EXPECT_TRUE(ok) << drive.why();
+  return ok;
+}
+
 std::vector<std::string> DrillScene::TakeSounds() {
+  // Effects only (the music has its own source); the journal may have been trimmed.
   std::vector<std::string> out;
-  for (size_t i = soundsSeen_; i < rt.soundJournal.size(); ++i) out.push_back(rt.soundJournal[i].clip);
+  if (soundsSeen_ > rt.soundJournal.size()) soundsSeen_ = 0;
+  for (size_t i = soundsSeen_; i < rt.soundJournal.size(); ++i)
+    if (rt.soundJournal[i].source == "ClickSource") out.push_back(rt.soundJournal[i].clip);
   soundsSeen_ = rt.soundJournal.size();
   return out;
 }

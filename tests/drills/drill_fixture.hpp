@@ -16,6 +16,7 @@
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/core/driver.hpp"
 #include "platform/core/runtime.hpp"
+#include "support/game_harness.hpp"
 
 namespace drills_test {
 
@@ -29,8 +30,9 @@ class DrillScene {
   // `frameSeconds`: the manual clock's step; long runs take bigger steps.
   explicit DrillScene(std::uint32_t seed = 7, double frameSeconds = 1.0 / 60);
 
-  nb::NullBackend backend;
-  nb::Runtime rt{backend};
+  test::GameHarness harness;
+  nb::Runtime& rt;
+  nb::NullBackend& backend;
   nb::Driver drive;
 
   // From the home screen: the module's tile, then its mode button `entry`. Waits out the intro.
@@ -49,6 +51,8 @@ class DrillScene {
   // A tap at the object's centre, through hit testing like Driver::Tap, without a scene search.
   bool TapObject(nb::GameObject* o);
   nb::GameObject* Results(const CatalogueEntry& e) const;
+  // The results panel's "Restart", once the panel lets it be pressed (it ignores taps at first).
+  bool TapRestart(const CatalogueEntry& e);
   // Clips started since the last call (drains the journal).
   std::vector<std::string> TakeSounds();
   template <class T>

@@ -186,7 +186,7 @@ TEST(Duel, ScoresGoBelowZeroAndBothReachTheResultsPanel) {
   EXPECT_EQ(s.Text(e, "Player2ScoreText"), "-10");
 
   // Restart: a fresh duel on the same panel, strip cleared but for the first step.
-  ASSERT_TRUE(s.drive.Tap(s.InResults(e, "Restart"))) << s.drive.why();
+  ASSERT_TRUE(s.TapRestart(e));
   EXPECT_EQ(int(s.Status()), e.panel);
   EXPECT_EQ(d.Score(1), 0);
   EXPECT_EQ(d.Score(2), 0);

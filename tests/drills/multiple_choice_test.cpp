@@ -165,7 +165,7 @@ TEST_P(ChoiceRanges, QuestionsKeepTheirRangesAndShapes) {
           if (q < 10) s.drive.Advance(0.45);
         }
         ASSERT_TRUE(s.Results(*e)->activeInHierarchy()) << e->controller;
-        ASSERT_TRUE(s.drive.Tap(s.InResults(*e, "Restart"))) << s.drive.why();
+        ASSERT_TRUE(s.TapRestart(*e));
         s.drive.Advance(1.1);
       }
     }
@@ -284,8 +284,7 @@ TEST(MultipleChoice, RestartStartsAgainTheModeThatEndedLast) {
   s.drive.Back();  // to the home screen
   finish(quiz);
   s.TakeSounds();
-  const std::string restart = s.InResults(quiz, "Restart");
-  ASSERT_TRUE(s.drive.Tap(restart)) << s.drive.why();
+  ASSERT_TRUE(s.TapRestart(quiz));
   EXPECT_EQ(int(s.Status()), quiz.panel);
   EXPECT_FALSE(s.Results(quiz)->activeInHierarchy());
   EXPECT_FALSE(s.Panel(practice)->activeInHierarchy());

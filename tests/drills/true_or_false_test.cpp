@@ -91,7 +91,7 @@ TEST_P(TrueFalseRows, EquationsComeFromTheModulesRangesAndAreJudgedByWhatTheySho
         s.drive.Advance(0.45);
       }
       EXPECT_EQ(s.rt.prefs.GetInt("Correct"), 10);
-      ASSERT_TRUE(s.drive.Tap(s.InResults(e, "Restart"))) << s.drive.why();
+      ASSERT_TRUE(s.TapRestart(e));
       s.drive.Advance(1.1);
     }
   }
