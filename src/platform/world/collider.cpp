@@ -24,22 +24,25 @@ bool Collider2D::OverlapsCircle(Vec2 centre, float radius) const {
   const Affine2D toWorld = LocalToWorld(gameObject());
   Affine2D toLocal;
   if (!toWorld.Invert(toLocal)) return false;
-  // Measured in local units, the radius shrinks by the object's smaller world scale; exact for
-  // uniform scale, a close bound otherwise.
-  const float scale = std::min(toWorld.ScaleX(), toWorld.ScaleY());
-  // Shapes that only touch do not overlap, so a grid cell beside a wall stays free.
-  const float d = LocalDistance(toLocal.Apply(centre));
-  return d <= 0 || d * scale < radius;
+  const Vec2 local = toLocal.Apply(centre);
+  const Vec2 nearest = ClosestLocalPoint(local);
+  if (nearest == local) return true;  // the centre is inside
+  // Measured in world units, so scaled shapes count at their drawn size. Shapes that only
+  // touch do not overlap, so a grid cell beside a wall stays free.
+  const Vec2 d = toWorld.Apply(nearest) - centre;
+  return Length(d.x, d.y) < radius;
 }
 
-float BoxCollider2D::LocalDistance(Vec2 local) const {
-  const float dx = std::max(std::fabs(local.x - offset.x) - size.x / 2, 0.f);
-  const float dy = std::max(std::fabs(local.y - offset.y) - size.y / 2, 0.f);
-  return Length(dx, dy);
+Vec2 BoxCollider2D::ClosestLocalPoint(Vec2 local) const {
+  return {Clamp(local.x, offset.x - size.x / 2, offset.x + size.x / 2),
+          Clamp(local.y, offset.y - size.y / 2, offset.y + size.y / 2)};
 }
 
-float CircleCollider2D::LocalDistance(Vec2 local) const {
-  return std::max(Length(local.x - offset.x, local.y - offset.y) - radius, 0.f);
+Vec2 CircleCollider2D::ClosestLocalPoint(Vec2 local) const {
+  const Vec2 d = local - offset;
+  const float length = Length(d.x, d.y);
+  if (length <= radius) return local;
+  return offset + d * (radius / length);
 }
 
 bool BoxCollider::OverlapsSphere(Vec3 c, float radius) const {

@@ -30,22 +30,22 @@ class Collider2D : public Component {
   bool HitsLocalPoint(Vec2 local, Vec2 /*size*/) const override { return ContainsLocal(local); }
   // The shape against a circle given in world units.
   bool OverlapsCircle(Vec2 centre, float radius) const;
-  bool ContainsLocal(Vec2 local) const { return LocalDistance(local) <= 0; }
-  // Distance (in local units) from `local` to the shape; 0 inside.
-  virtual float LocalDistance(Vec2 local) const = 0;
+  bool ContainsLocal(Vec2 local) const { return ClosestLocalPoint(local) == local; }
+  // The point of the shape nearest to `local` (itself when inside), in the object's frame.
+  virtual Vec2 ClosestLocalPoint(Vec2 local) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
  public:
   Vec2 size{1, 1};
-  float LocalDistance(Vec2 local) const override;
+  Vec2 ClosestLocalPoint(Vec2 local) const override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
 };
 
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
-  float LocalDistance(Vec2 local) const override;
+  Vec2 ClosestLocalPoint(Vec2 local) const override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
 };
 
