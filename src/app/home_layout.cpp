@@ -19,17 +19,12 @@ struct HomeTile {
   nb::Color color;
 };
 
-constexpr std::array<HomeTile, 6> kTiles{{
-    {"GoAdditionHomePanel", &HomeManager::GoAdditionHomePanel, "\xE2\x9E\x95", "Addition", theme::Addition},
-    {"GoSubstractionHomePanel", &HomeManager::GoSubstractionHomePanel, "\xE2\x9E\x96", "Subtraction",
-     theme::Substraction},
-    {"GoMultiplicationHomePanel", &HomeManager::GoMultiplicationHomePanel, "\xE2\x9C\x96\xEF\xB8\x8F",
-     "Multiplication", theme::Multiplication},
-    {"GoDivisionHomePanel", &HomeManager::GoDivisionHomePanel, "\xE2\x9E\x97", "Division", theme::Division},
-    {"GoRootHomePanel", &HomeManager::GoRootHomePanel, "\xE2\x88\x9A", "Powers & Roots", theme::Root},
-    {"GoMoreGamesHomePanel", &HomeManager::GoMoreGamesHomePanel, "\xF0\x9F\x8E\xB2", "More Games",
-     theme::MiniGames},
-}};
+// The five modules come from the module table; the hub is the sixth tile.
+constexpr HomeTile kHubTile{"GoMoreGamesHomePanel", &HomeManager::GoMoreGamesHomePanel, "\xF0\x9F\x8E\xB2",
+                            "More Games", theme::MiniGames};
+constexpr std::array<void (HomeManager::*)(), 5> kModuleGo{
+    &HomeManager::GoAdditionHomePanel, &HomeManager::GoSubstractionHomePanel, &HomeManager::GoMultiplicationHomePanel,
+    &HomeManager::GoDivisionHomePanel, &HomeManager::GoRootHomePanel};
 
 struct StoreButton {
   const char* name;
@@ -75,10 +70,18 @@ void BuildHomeScreen(HomeScene& s) {
   ui::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
                   ui::Call(s.home, &HomeManager::OpenExitPanel));
 
-  for (size_t i = 0; i < kTiles.size(); ++i) {
+  for (size_t i = 0; i <= kModules.size(); ++i) {
+    const HomeTile tile = i < kModules.size() ? HomeTile{kModules[i].homeOperation.data(), kModuleGo[i],
+                                                         kModules[i].symbol.data(), kModules[i].title.data(),
+                                                         kModules[i].color}
+                                              : kHubTile;
     const Box b{i % 2 ? 795.f : 285.f, 620 + 380 * float(i / 2), 460, 340};
-    ui::TileButton(home, kTiles[i].name, b, kTiles[i].color, kTiles[i].icon, kTiles[i].label,
-                   ui::Call(s.home, kTiles[i].go));
+    nb::GameObject& t = ui::TileButton(home, tile.name, b, tile.color, tile.icon, tile.label, ui::Call(s.home, tile.go));
+    if (i < kModules.size()) {  // operator glyphs are small in their em box: draw them larger
+      nb::GameObject& icon = *t.FindChild("Icon");
+      icon.transform.sizeDelta = {b.w, 240};
+      icon.GetComponent<nb::Text>()->fontSize = 200;
+    }
   }
   for (size_t i = 0; i < kStore.size(); ++i) {
     const Box b{150 + 260 * float(i), 1770, 230, 190};

@@ -20,7 +20,7 @@ struct Mode {
 struct Module {
   std::string_view name;          // "Substraction": ModuleGameName and the difficulty key
   std::string_view title;         // shown to the child
-  std::string_view symbol;        // operator glyph
+  std::string_view symbol;        // operator glyph (text, so it takes the colour it is given)
   std::string_view homeOperation; // the home screen's button / HomeManager operation
   nb::Color color, tint;
   EnumManager::Panel home, setting, gameOver;
@@ -31,7 +31,7 @@ struct Module {
 using P = EnumManager::Panel;
 
 inline constexpr std::string_view kPlay = "\xF0\x9F\x8E\xAE";        // game pad
-inline constexpr std::string_view kPractice = "\xE2\x9C\x8F\xEF\xB8\x8F";  // pencil
+inline constexpr std::string_view kPractice = "\xF0\x9F\x93\x9D";   // memo and pencil
 inline constexpr std::string_view kQuiz = "\xE2\x9D\x93";            // question mark
 inline constexpr std::string_view kDuel = "\xF0\x9F\x91\xAB";        // two friends
 inline constexpr std::string_view kTest = "\xE2\x9C\x85";            // check box
@@ -39,7 +39,7 @@ inline constexpr std::string_view kTime = "\xE2\x8F\xB0";            // alarm cl
 inline constexpr std::string_view kLearn = "\xF0\x9F\x93\x96";       // open book
 
 inline constexpr std::array<Module, 5> kModules{{
-    {"Addition", "Addition", "\xE2\x9E\x95", "GoAdditionHomePanel", theme::Addition,
+    {"Addition", "Addition", "+", "GoAdditionHomePanel", theme::Addition,
      theme::AdditionTint, P::AdditionHomePanel, P::AdditionSettingPanel, P::AdditionGameOverPanel,
      {{{P::AdditionPracticePanel, "Practice", kPractice},
        {P::AdditionQuizPanel, "Quiz", kQuiz},
@@ -48,7 +48,7 @@ inline constexpr std::array<Module, 5> kModules{{
        {P::AdditionTestPanel, "Test", kTest},
        {P::AdditionTimePanel, "Time", kTime}}},
      true},
-    {"Substraction", "Subtraction", "\xE2\x9E\x96", "GoSubstractionHomePanel", theme::Substraction,
+    {"Substraction", "Subtraction", "\xE2\x88\x92", "GoSubstractionHomePanel", theme::Substraction,
      theme::SubstractionTint, P::SubstractionHomePanel, P::SubstractionSettingPanel,
      P::SubstractionGameOverPanel,
      {{{P::SubstractionPracticePanel, "Practice", kPractice},
@@ -58,7 +58,7 @@ inline constexpr std::array<Module, 5> kModules{{
        {P::SubstractionTestPanel, "Test", kTest},
        {P::SubstractionTimePanel, "Time", kTime}}},
      true},
-    {"Multiplication", "Multiplication", "\xE2\x9C\x96\xEF\xB8\x8F", "GoMultiplicationHomePanel",
+    {"Multiplication", "Multiplication", "\xC3\x97", "GoMultiplicationHomePanel",
      theme::Multiplication, theme::MultiplicationTint, P::MultiplicationHomePanel,
      P::MultiplicationSettingPanel, P::MultiplicationGameOverPanel,
      {{{P::MultiplicationLearnPanel, "Learn", kLearn},
@@ -68,7 +68,7 @@ inline constexpr std::array<Module, 5> kModules{{
        {P::MultiplicationPlayPanel, "Play", kPlay},
        {P::MultiplicationTestPanel, "Test", kTest}}},
      true},
-    {"Division", "Division", "\xE2\x9E\x97", "GoDivisionHomePanel", theme::Division,
+    {"Division", "Division", "\xC3\xB7", "GoDivisionHomePanel", theme::Division,
      theme::DivisionTint, P::DivisionHomePanel, P::DivisionSettingPanel, P::DivisionGameOverPanel,
      {{{P::DivisionLearnPanel, "Learn", kLearn},
        {P::DivisionPracticePanel, "Practice", kPractice},

@@ -40,7 +40,7 @@ void BuildSplash(nb::Scene& scene) {
   for (size_t i = 0; i < kModules.size(); ++i) {
     nb::GameObject& dot = ui::Place(bg, "Bubble" + std::to_string(i), {220 + 160 * float(i), 1580, 130, 130});
     ui::Paint(dot, kModules[i].color, 65, false, nb::ShapeKind::Circle);
-    ui::Write(dot, std::string(kModules[i].symbol), 64, nb::Colors::White);
+    ui::Write(dot, std::string(kModules[i].symbol), 80, nb::Colors::White);
   }
 }
 

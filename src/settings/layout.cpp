@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settings/home_setting.hpp"
+#include "settings/results_guard.hpp"
 #include "settings/winning.hpp"
 
 namespace settings {
@@ -183,7 +184,10 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, 
                                            "\xF0\x9F\x94\x84", "Play again", [] {},
                                            /*pressEffect=*/false);  // the mode binds it in code
   win.RestartBtn = restart.GetComponent<nb::Button>();
-  ui::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm, "\xF0\x9F\x8F\xA0", "Back to menu", back);
+  nb::GameObject& leave = ui::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm,
+                                         "\xF0\x9F\x8F\xA0", "Back to menu", back);
+  auto& guard = panel.AddComponent<ResultsTapGuard>();
+  guard.buttons = {leave.GetComponent<nb::Button>()};  // "Restart" is the finished mode's own
   return panel;
 }
 

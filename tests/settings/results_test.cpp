@@ -66,6 +66,10 @@ TEST(Results, TheBackButtonOnTheCardLeadsToTheModuleHome) {
   h.Tap("AdditionHomePanel/Mode1");
   FinishGame(h, "AdditionGameOverPanel", "Single", 7, 3);
   EnumManager::Instance->Panel_Status = EnumManager::AdditionGameOverPanel;
+  // The panel opens under the finger that answered last: quick taps right after do nothing.
+  ASSERT_TRUE(h.Tap("AdditionGameOverPanel/Back")) << h.Why();
+  EXPECT_EQ(h.Panel(), "AdditionGameOverPanel");
+  h.Advance(0.6);
   ASSERT_TRUE(h.Tap("AdditionGameOverPanel/Back")) << h.Why();
   EXPECT_EQ(h.Panel(), "AdditionHomePanel");
   EXPECT_FALSE(h.Visible("AdditionGameOverPanel"));
