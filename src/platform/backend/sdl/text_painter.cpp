@@ -51,6 +51,44 @@ int EmojiHeight(int px) { return std::max(1, int(std::lround(px * 1.15))); }
 
 constexpr int kMinPx = 2;
 
+// Multiplies (or divides) colour by alpha in an ARGB8888 surface. Scaling premultiplied keeps
+// the transparent black around a glyph from darkening its edges.
+void Premultiply(SDL_Surface& s, bool undo) {
+  for (int y = 0; y < s.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      const Uint32 p = row[x], a = p >> 24;
+      if (a == 255) continue;
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
+      const auto scale = [&](Uint32 c) { return undo ? std::min<Uint32>(255, (c * 255 + a / 2) / a) : (c * a + 127) / 255; };
+      row[x] = (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
+    }
+  }
+}
+
+// Scales a bitmap to w x h; big reductions go by halves first, since one bilinear step skips
+// pixels and leaves small emoji jagged.
+SurfacePtr Shrink(SurfacePtr src, int w, int h) {
+  if (src && src->format->format != SDL_PIXELFORMAT_ARGB8888)
+    src.reset(SDL_ConvertSurfaceFormat(src.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!src) return src;
+  Premultiply(*src, false);
+  while (src && (src->w >= 2 * w + 2 || src->h >= 2 * h + 2)) {
+    SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, std::max(src->w / 2, w), std::max(src->h / 2, h), 32,
+                                                   src->format->format));
+    if (!half || SDL_SoftStretchLinear(src.get(), nullptr, half.get(), nullptr) != 0) return nullptr;
+    src = std::move(half);
+  }
+  if (!src) return src;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format));
+  if (!out || SDL_SoftStretchLinear(src.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
+  Premultiply(*out, true);
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const FontFiles& files,
@@ -161,9 +199,11 @@ SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int p
       if (!glyphs) continue;
       if (run.face == Emoji) {
         const int eh = EmojiHeight(px), ew = EmojiWidth(run, px);
-        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, std::max(ew, 1), eh, 32, glyphs->format->format));
-        if (scaled && SDL_SoftStretchLinear(glyphs.get(), nullptr, scaled.get(), nullptr) == 0) {
-          SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_BLEND);
+        SurfacePtr scaled = Shrink(std::move(glyphs), std::max(ew, 1), eh);
+        if (scaled) {
+          // Copied, not blended: blending over the block's transparent ink colour would tint the
+          // emoji's soft edges.
+          SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
           SDL_Rect at{x, baseline - int(eh * 0.85), ew, eh};
           SDL_BlitSurface(scaled.get(), nullptr, block.get(), &at);
         }
