@@ -16,11 +16,11 @@ namespace {
 // The house ads: each one tells about another corner of the game.
 std::vector<nb::HouseCard> HouseCards() {
   return {
-      {"Try Match!", "\xF0\x9F\x83\x8F", "Pair each question with its answer before the clock runs out.", theme::MiniGames},
-      {"Learn your tables", "\xF0\x9F\x93\x96", "Multiplication has a Learn page with every table.", theme::Multiplication},
-      {"Play a Duel", "\xF0\x9F\x91\xAB", "Two friends, one screen: who answers first?", theme::Addition},
-      {"Slide to 2048", "\xF0\x9F\x94\xA2", "Join equal tiles and grow a big number.", theme::MiniGames},
-      {"Square roots", "\xE2\x88\x9A", "Find the number that times itself makes 49.", theme::Root},
+      {"Try Match!", "\xF0\x9F\x83\x8F", "Pair each question\nwith its answer!", theme::MiniGames},
+      {"Learn your tables", "\xF0\x9F\x93\x96", "Every times table\nin one place.", theme::Multiplication},
+      {"Play a Duel", "\xF0\x9F\x91\xAB", "Two friends, one screen:\nwho is first?", theme::Addition},
+      {"Slide to 2048", "\xF0\x9F\x94\xA2", "Join equal tiles and\ngrow a big number.", theme::MiniGames},
+      {"Square roots", "\xE2\x88\x9A", "Which number times itself\nmakes 49?", theme::Root},
   };
 }
 

@@ -119,7 +119,7 @@ void Ads::Present() {
   auto& title = AddText(inner, "AdTitle", card.title, 96, Color::Hex(0x3A3550));
   title.bold = true;
   title.gameObject().transform.Place(0.5f, 0.55f, 0, 0, 780, 140);
-  AddText(inner, "AdLine", card.line, 54, Color::Hex(0x5A5470)).gameObject().transform.Place(0.5f, 0.68f, 0, 0, 760, 160);
+  AddText(inner, "AdLine", card.line, 60, Color::Hex(0x5A5470)).gameObject().transform.Place(0.5f, 0.69f, 0, 0, 780, 220);
 
   GameObject& close = panel.AddChild("CloseAd");
   close.transform.Place(1, 0, -40, 40, 150, 150);
