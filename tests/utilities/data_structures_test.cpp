@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <queue>
+#include <thread>
 #include <random>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 class Manager : public Pelinor::Utilities::Scripts::Singleton<Manager> {};
 class Twice : public Pelinor::Utilities::Scripts::Singleton<Twice> {};
 class Quitter : public Pelinor::Utilities::Scripts::Singleton<Quitter> {};
+class Raced : public Pelinor::Utilities::Scripts::Singleton<Raced> {};
 
 namespace {
 
@@ -232,6 +234,18 @@ TEST_F(SingletonTest, CreatesOnceFindsExistingAndReportsDuplicates) {
   EXPECT_EQ(CountLines("[Singleton] An instance of Manager is needed in the scene, so '(singleton) Manager'"), 1);
   EXPECT_NE(Twice::Instance(rt), nullptr);
   EXPECT_EQ(CountLines("[Singleton] Something went really wrong  - there should never be more than 1 singleton!"), 1);
+}
+
+TEST_F(SingletonTest, ThreadsAskingAtOnceGetOneInstance) {
+  Load([](nb::Scene&) {});
+  std::vector<Raced*> got(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < got.size(); ++i) threads.emplace_back([&, i] { got[i] = Raced::Instance(rt); });
+  for (auto& t : threads) t.join();
+  for (Raced* r : got) EXPECT_EQ(r, got[0]);
+  std::vector<Raced*> inScene;
+  scene().Root().GetComponentsInChildren<Raced>(inScene);
+  EXPECT_EQ(inScene.size(), 1u);
 }
 
 TEST_F(SingletonTest, NothingAfterAnInstanceWasDestroyed) {

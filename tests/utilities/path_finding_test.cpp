@@ -230,6 +230,24 @@ TEST_F(LevelFixture, BlockedTargetUsesNearestCellAndWalledTargetFails) {
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+TEST_F(LevelFixture, HidingThePathFinderFailsTheSearchAndTheQueueGoesOn) {
+  Build({});
+  std::vector<std::string> journal;
+  auto note = [&journal](const char* tag) {
+    return [&journal, tag](const std::vector<nb::Vec3>&, bool ok) { journal.push_back(std::string(tag) + (ok ? " ok" : " failed")); };
+  };
+  manager->RequestPath({-4.5f, -4.5f, 0}, {4.5f, 4.5f, 0}, note("A"));
+  manager->RequestPath({-4.5f, -4.5f, 0}, {4.5f, -4.5f, 0}, note("B"));
+  grid->gameObject().SetActive(false);  // A's report would have come next frame
+  EXPECT_EQ(journal, (std::vector<std::string>{"A failed"}));
+  Frame();
+  EXPECT_EQ(journal.size(), 1u);  // B waits while the object is hidden
+  grid->gameObject().SetActive(true);
+  Frame();
+  Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A failed", "B ok"}));
+}
+
 TEST_F(LevelFixture, UnitWalksTheWayPointsAndStopsBesideTheTarget) {
   Build({{0.5f, 0.5f}, {0.5f, -0.5f}, {0.5f, 1.5f}}, false);
   auto& unitObject = scene().CreateObject("Unit");
