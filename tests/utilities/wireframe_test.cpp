@@ -141,6 +141,18 @@ TEST_F(CameraTest, KeysAndEdgesPanTheWheelZooms) {
   EXPECT_FLOAT_EQ(cam->orthographicSize, 2);  // stops at the smallest size
 }
 
+TEST_F(WorldObjects, EdgesDoNotPanBeforeThePointerIsSeen) {
+  CameraPanZoomEdge* pan = nullptr;
+  Load([&](nb::Scene& s) {
+    auto& o = s.CreateObject("Camera");
+    o.AddComponent<nb::OrthographicCamera>();
+    pan = &o.AddComponent<CameraPanZoomEdge>();
+  });
+  // No pointer event yet: the reported position (0, 0) is a corner, but nothing pans.
+  for (int i = 0; i < 30; ++i) rt.Tick(1.0 / 60);
+  EXPECT_EQ(pan->gameObject().transform.localPosition, (nb::Vec3{0, 0, 0}));
+}
+
 TEST_F(CameraTest, ViewStaysInsideTheExtentsEvenWhenNotMoving) {
   struct Case { bool shouldMove; nb::Vec3 start; nb::Vec2 expected; };
   // Half sizes: 4 x 0.5 = 2 across, 4 up; extents +-10.

@@ -74,8 +74,12 @@ void Square(nb::DrawList& out, const nb::Affine2D& worldToPixels, nb::Vec3 centr
   cmd.color = color;
   out.cmds.push_back(std::move(cmd));
 }
-bool Listed(const std::vector<Node*>& list, const Node& n) {
-  return std::find(list.begin(), list.end(), &n) != list.end();
+// One flag per cell for the cells of a list, so drawing stays linear in the grid's size.
+std::vector<char> Flags(const NodeGrid& grid, const std::vector<Node*>& list) {
+  std::vector<char> flags(std::size_t(grid.MaxSize()), 0);
+  for (const Node* n : list)
+    if (grid.Contains(n->GridX, n->GridY)) flags[std::size_t(n->GridX) * std::size_t(grid.Height()) + std::size_t(n->GridY)] = 1;
+  return flags;
 }
 }  // namespace
 
@@ -101,11 +105,13 @@ void Grid::Draw(nb::DrawContext& ctx) const {
     if (OnlyDrawPath) {
       for (const Node* n : Path) Square(ctx.list(), worldToPixels, flat(n->WorldPoint), side, ctx.Fade(GizmoColors.path));
     } else {
+      const std::vector<char> onPath = Flags(grid, Path), targeted = Flags(grid, Target);
       for (int x = 0; x < grid.Width(); ++x)
         for (int y = 0; y < grid.Height(); ++y) {
           const Node& n = grid(x, y);
-          if (Listed(Target, n)) continue;
-          const nb::Color c = Listed(Path, n) ? GizmoColors.path
+          const std::size_t i = std::size_t(x) * std::size_t(grid.Height()) + std::size_t(y);
+          if (targeted[i]) continue;
+          const nb::Color c = onPath[i] ? GizmoColors.path
                               : n.Walkable    ? GizmoColors.walkable
                                               : GizmoColors.blocked;
           Square(ctx.list(), worldToPixels, flat(n.WorldPoint), side, ctx.Fade(c));

@@ -17,12 +17,16 @@ void CameraPanZoomEdge::Update() {
     const nb::Input& input = runtime().input;
     const nb::Vec2i screen = camera->ScreenSize();
     const nb::Vec2 mouse = input.mousePosition();
+    if (firstUpdate) firstPointer = mouse;
+    firstUpdate = false;
+    pointerSeen = pointerSeen || !(mouse == firstPointer) || input.touchCount() > 0;
+    const bool edges = pointerSeen;
     const float fromBottom = float(screen.y) - mouse.y;  // screen pixels run downwards
     const float step = PanSpeed * float(runtime().time.deltaTime);
-    const bool up = input.GetKey(nb::Key::W) || fromBottom >= float(screen.y) - ScreenPadding;
-    const bool down = input.GetKey(nb::Key::S) || fromBottom <= ScreenPadding;
-    const bool right = input.GetKey(nb::Key::D) || mouse.x >= float(screen.x) - ScreenPadding;
-    const bool left = input.GetKey(nb::Key::A) || mouse.x <= ScreenPadding;
+    const bool up = input.GetKey(nb::Key::W) || (edges && fromBottom >= float(screen.y) - ScreenPadding);
+    const bool down = input.GetKey(nb::Key::S) || (edges && fromBottom <= ScreenPadding);
+    const bool right = input.GetKey(nb::Key::D) || (edges && mouse.x >= float(screen.x) - ScreenPadding);
+    const bool left = input.GetKey(nb::Key::A) || (edges && mouse.x <= ScreenPadding);
     if (up) y += step;
     if (down) y -= step;
     if (right) x += step;

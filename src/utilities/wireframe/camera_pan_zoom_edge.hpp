@@ -35,6 +35,11 @@ class CameraPanZoomEdge : public nb::ComponentT<CameraPanZoomEdge> {
 
  private:
   bool moving = false;
+  // A touch screen has no hovering pointer: until the pointer is seen to move, its position is
+  // a stale corner and must not pan.
+  bool pointerSeen = false;
+  bool firstUpdate = true;
+  nb::Vec2 firstPointer;
 };
 
 }  // namespace Pelinor::Utilities::WireFrame
