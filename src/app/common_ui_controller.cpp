@@ -4,6 +4,7 @@
 #include "app/back_table.hpp"
 #include "app/enter_sub_game.hpp"
 #include "app/more_game_handler.hpp"
+#include "app/shell_ready.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -55,9 +56,12 @@ void CommonUIController::Update() {
   BackFromAnyScreenByEscape();
 }
 
-void CommonUIController::BackFromAnyScreenByEscape() { Walk(); }
+void CommonUIController::BackFromAnyScreenByEscape() {
+  if (app::ShellReady()) Walk();
+}
 
 void CommonUIController::BackFromAnyScreen() {
+  if (!app::ShellReady()) return;
   AudioManager::Instance->PlayClickClip();
   Walk();
 }

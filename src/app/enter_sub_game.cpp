@@ -2,6 +2,7 @@
 
 #include "app/enum_manager.hpp"
 #include "app/modules.hpp"
+#include "app/shell_ready.hpp"
 #include "platform/core/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
@@ -15,6 +16,7 @@ void SetMainCanvasMatch(nb::Runtime& runtime, float match) {
 }
 
 void EnterSubGame::EnterSub_Game(std::int32_t SubGameID) {
+  if (!app::ShellReady()) return;
   AudioManager::Instance->PlayClickClip();
   InterstitialAdScene::Instance->ShowInterstitial_2();
   const app::Module* module = app::ModuleWithHome(EnumManager::Instance->Panel_Status);

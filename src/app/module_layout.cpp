@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/home_scene.hpp"
+#include "app/shell_ready.hpp"
 #include "app/ui_kit.hpp"
 #include "drills/drill_panels.hpp"
 #include "settings/layout.hpp"
@@ -42,7 +43,7 @@ ui::Action ModeAction(HomeScene& s, const Module& m, int subGameId) {
     if (!enter) return;
     enter->EnterSub_Game(subGameId);
     const Mode& mode = m.modes[size_t(subGameId - 1)];
-    if (EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
+    if (!ShellReady() || EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
     AllPanel& panels = *AllPanel::Instance;
     if (nb::GameObject* target = panels.PanelFor(mode.panel)) target->SetActive(true);
     if (nb::GameObject* home = panels.PanelFor(m.home)) home->SetActive(false);

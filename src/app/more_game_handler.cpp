@@ -1,6 +1,7 @@
 #include "app/more_game_handler.hpp"
 
 #include "app/enum_manager.hpp"
+#include "app/shell_ready.hpp"
 #include "platform/core/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
@@ -27,6 +28,7 @@ void MoreGameHandler::BeginEntry() {
 }
 
 void MoreGameHandler::Enter2048Game() {
+  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGames2048Panel);
   Show(Canvas2048, true);
@@ -39,6 +41,7 @@ void MoreGameHandler::Exit2048Game() {
 }
 
 void MoreGameHandler::EnterFifteenGame() {
+  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGames15Panel);
   Show(FifteenCanvas, true);
@@ -58,6 +61,7 @@ void MoreGameHandler::ExitFifteenGame() {
 }
 
 void MoreGameHandler::EnterMatchGame() {
+  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGamesMatch);
   Show(MoreGamesHomePanel, false);
@@ -70,6 +74,7 @@ void MoreGameHandler::ExitMatchGame() {
 }
 
 void MoreGameHandler::EnterPuzzleGame() {
+  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGamesPuzzle);
   Show(MoreGamesHomePanel, false);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/all_panel.hpp"
+#include "app/scenes.hpp"
 #include "app/more_game_handler.hpp"
 #include "platform/core/scene.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -146,4 +147,26 @@ TEST(StoreLinks, LeaveForTheStoreOrShareSheetWithoutChangingTheScreen) {
   EXPECT_EQ(shared[0].text.rfind("Download ,Play and Learn From This Amazing Game \n ", 0), 0u);
   EXPECT_EQ(std::count(shared[0].text.begin(), shared[0].text.end(), '\n'), 1);
   EXPECT_NE(shared[0].text.find("id=org.example.kidsums"), std::string::npos);
+}
+
+// A press in the Home scene's very first frame reaches the buttons before the registries have
+// registered; it is ignored rather than followed into empty registries.
+TEST(Startup, APressInTheVeryFirstFrameIsIgnored) {
+  for (const char* button : {"GoAdditionHomePanel", "OpenHomeSettingPanel", "GoMoreGamesHomePanel"}) {
+    SCOPED_TRACE(button);
+    nb::NullBackend backend;
+    nb::Runtime rt(backend);
+    rt.log.SetEcho(false);
+    app::RegisterScenes(rt);
+    rt.LoadSceneNow("Home");
+    nb::Driver driver(rt);
+    const nb::Vec2 at = rt.PlacementOf(*driver.Find(button)).CenterPixels();
+    rt.input.Queue({nb::InputEvent::Kind::PointerDown, 0, at});
+    rt.input.Queue({nb::InputEvent::Kind::PointerUp, 0, at});
+    rt.Tick(1.0 / 60);
+    EXPECT_EQ(EnumManager::Instance->Panel_Status, EnumManager::HomePanel);
+    EXPECT_TRUE(driver.Visible("HomePanel"));
+    ASSERT_TRUE(driver.Tap(button));  // a frame later it works
+    EXPECT_NE(EnumManager::Instance->Panel_Status, EnumManager::HomePanel);
+  }
 }
