@@ -100,6 +100,24 @@ TEST(SdlAudioSilent, ASilentDeviceStillAnswers) {
   EXPECT_TRUE(log.Contains("unknown clip 'nope'"));
 }
 
+// A driver that cannot open falls back to the dummy one: the game keeps its sound logic.
+TEST(SdlAudioFallback, AFailingDriverFallsBackToDummy) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Log log;
+  log.SetEcho(false);
+  {
+    auto audio = SdlAudio::Create(log);
+    EXPECT_FALSE(audio->Silent());
+    audio->Play(0, "click", false);
+    EXPECT_TRUE(audio->IsPlaying(0));
+  }
+  EXPECT_TRUE(log.Contains("trying the dummy driver"));
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the override would outlive this test
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+}
+
 // The disk driver writes the real mix to a file: the right-answer chime must be in it.
 TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
   const std::string file = (std::filesystem::temp_directory_path() / "nb_sdl_disk_audio.raw").string();

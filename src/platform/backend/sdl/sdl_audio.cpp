@@ -36,24 +36,18 @@ bool KnownClip(const std::string& name) {
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
   std::unique_ptr<SdlAudio> audio(new SdlAudio(log));
+  audio->wanted_ = open;
   if (!open) return audio;
-  const KeepQuitSignalsOnMainThread mask;  // the mixer's thread and the music worker start below
-  if (!audio->Open()) {
-    log.Warning(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
-    // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!audio->Open()) {
-      log.Warning(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
-      return audio;
-    }
-  }
-  for (const EffectRecipe& r : kEffects) audio->AddClip(r.name, SynthEffect(r, kRate));
+  const KeepQuitSignalsOnMainThread mask;  // the worker starts here
   SdlAudio* self = audio.get();
-  audio->musicWorker_ = std::thread([self] { self->musicPcm_ = SynthMusic(kMusic, kRate); });
+  audio->worker_ = std::thread([self] {
+    for (const EffectRecipe& r : kEffects) self->made_[r.name] = SynthEffect(r, kRate);
+    self->made_[kMusicClip] = SynthMusic(kMusic, kRate, &self->cancel_);
+  });
   return audio;
 }
 
-bool SdlAudio::Open() {
+bool SdlAudio::OpenDriver() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_ = true;
   // Our clips are mono 16-bit at kRate; SDL converts to whatever the device wants.
@@ -67,29 +61,49 @@ bool SdlAudio::Open() {
   return true;
 }
 
-void SdlAudio::FinishMusic() {
-  if (!musicWorker_.joinable()) return;
-  musicWorker_.join();
-  AddClip(kMusicClip, std::move(musicPcm_));
+void SdlAudio::EnsureOpen() {
+  if (tried_ || !wanted_) return;
+  tried_ = true;
+  const KeepQuitSignalsOnMainThread mask;  // the mixer's thread starts here
+  if (!OpenDriver()) {
+    log_->Warning(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
+    // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!OpenDriver()) {
+      log_->Warning(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
+      return;
+    }
+  }
+  FinishSynth();
+  for (auto& [name, clip] : clips_)
+    if (!clip.chunk && !clip.pcm.empty())  // a zero-length chunk would fail to play
+      clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                         Uint32(clip.pcm.size() * sizeof(std::int16_t))));
+}
+
+void SdlAudio::FinishSynth() {
+  if (!worker_.joinable()) return;
+  worker_.join();
+  for (auto& [name, pcm] : made_) clips_[name].pcm = std::move(pcm);
+  made_.clear();
+}
+
+bool SdlAudio::Silent() {
+  EnsureOpen();
+  return !open_;
 }
 
 SdlAudio::~SdlAudio() {
-  if (musicWorker_.joinable()) musicWorker_.join();
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
   if (open_) Mix_HaltChannel(-1);
   clips_.clear();  // chunks before the device closes
   if (open_) Mix_CloseAudio();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::AddClip(const std::string& name, Samples pcm) {
-  Clip& c = clips_[name];
-  c.pcm = std::move(pcm);
-  if (c.pcm.empty()) return;  // a zero-length chunk would fail to play
-  c.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), Uint32(c.pcm.size() * sizeof(std::int16_t))));
-}
-
 const Samples* SdlAudio::ClipSamples(const std::string& clip) {
-  if (clip == kMusicClip) FinishMusic();
+  FinishSynth();
   auto it = clips_.find(clip);
   return it == clips_.end() ? nullptr : &it->second.pcm;
 }
@@ -99,7 +113,7 @@ void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
     log_->Warning(Str("unknown clip '", clip, "': nothing played"));
     return;
   }
-  if (clip == kMusicClip) FinishMusic();
+  EnsureOpen();
   auto it = clips_.find(clip);
   if (!open_ || it == clips_.end() || !it->second.chunk) return;
   if (channel < 0) {

@@ -1,7 +1,12 @@
-// Audio over SDL2_mixer: one mixer channel per audio channel id, clips synthesised at start-up
-// from sound_recipes.hpp. Without a sound card it falls back to SDL's dummy driver; if even
-// that fails the game runs silent (a warning, never an error).
+// Audio over SDL2_mixer: one mixer channel per audio channel id, clips synthesised from
+// sound_recipes.hpp. Without a sound card it falls back to SDL's dummy driver; if even that
+// fails the game runs silent (a warning, never an error).
+//
+// Nothing of this costs start-up time: the clips are synthesised on a worker thread, and the
+// device opens when the first sound is asked for (the home screen's music, after the splash).
+// A run that never plays (a start-up benchmark, a script without sound) never opens it.
 #pragma once
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +23,7 @@ class SdlAudio : public AudioDevice {
  public:
   static constexpr int kRate = 22050;  // plenty for chimes and taps, half the start-up work
 
-  // Never null: a device that could not open (or open = false) plays nothing, with a warning.
+  // Never null. With open = false the device is never opened: every sound is silent.
   static std::unique_ptr<SdlAudio> Create(Log& log, bool open = true);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -28,7 +33,7 @@ class SdlAudio : public AudioDevice {
   void Stop(int channel) override;
   bool IsPlaying(int channel) const override;
 
-  bool Silent() const { return !open_; }
+  bool Silent();  // opens the device if nothing did yet; true when no device could open
   const sdl::Samples* ClipSamples(const std::string& clip);  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
 
@@ -38,19 +43,21 @@ class SdlAudio : public AudioDevice {
     sdl::ChunkPtr chunk;
   };
   explicit SdlAudio(Log& log) : log_(&log) {}
-  bool Open();
-  void AddClip(const std::string& name, sdl::Samples pcm);
-  void FinishMusic();
+  bool OpenDriver();
+  void EnsureOpen();     // first sound: open the device (falling back to dummy), load the clips
+  void FinishSynth();    // wait for the worker and take its clips
 
   Log* log_;
+  bool wanted_ = true;   // false: never open a device
+  bool tried_ = false;   // the device was asked for once, successfully or not
   bool subsystem_ = false;
   bool open_ = false;
   int channels_ = 0;
   std::map<std::string, Clip> clips_;
-  // The tune takes tens of milliseconds to synthesise: it is made on a worker while the first
-  // frames draw, and joined when it is first asked for (the home screen, seconds later).
-  std::thread musicWorker_;
-  sdl::Samples musicPcm_;  // written by the worker only until it is joined
+  // Synthesis takes tens of milliseconds: a worker does it while the first frames draw.
+  std::thread worker_;
+  std::atomic<bool> cancel_{false};             // set on destruction: stop synthesising
+  std::map<std::string, sdl::Samples> made_;    // the worker's output, read only after the join
 };
 
 }  // namespace nb

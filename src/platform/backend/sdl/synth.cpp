@@ -107,12 +107,15 @@ double MusicSeconds(const MusicRecipe& recipe) {
   return 60.0 / recipe.bpm * recipe.beatsPerBar * double(std::size(kBars));
 }
 
-Samples SynthMusic(const MusicRecipe& recipe, int rate) {
+Samples SynthMusic(const MusicRecipe& recipe, int rate, const std::atomic<bool>* cancel) {
+  const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
   const float beat = 60.f / recipe.bpm;
   std::vector<float> mix(std::size_t(std::lround(MusicSeconds(recipe) * rate)), 0.f);
-  for (const Note& n : kMelody)
+  for (const Note& n : kMelody) {
+    if (cancelled()) return {};
     AddTone(mix, rate, Voice(recipe.melody, n.beat * beat, n.beats * beat + 0.6f, MidiHz(n.midi)), true);
-  for (std::size_t bar = 0; bar < std::size(kBars); ++bar) {
+  }
+  for (std::size_t bar = 0; bar < std::size(kBars) && !cancelled(); ++bar) {
     const int* tones = kChordTones[int(kBars[bar])];
     const float start = float(bar) * recipe.beatsPerBar * beat;
     AddTone(mix, rate, Voice(recipe.bass, start, recipe.beatsPerBar * beat + 0.3f, MidiHz(tones[0] - 12)), true);
