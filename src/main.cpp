@@ -22,6 +22,7 @@
 #include "platform/services/push.hpp"
 #include "platform/services/share.hpp"
 #include "settings/audio_manager.hpp"
+#include "utilities/path_finding/demo_scene.hpp"
 
 namespace {
 
@@ -165,7 +166,12 @@ int main(int argc, char** argv) {
   rt.AddService<nb::Push>(NewPushToken(seed));
   rt.AddService<nb::Share>(rt.log);
   app::RegisterScenes(rt);
-  rt.LoadSceneNow("Splash");
+  if (opt.demo == "pathfinding") {
+    rt.RegisterScene("PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo);
+    rt.LoadSceneNow("PathfindingDemo");
+  } else {
+    rt.LoadSceneNow("Splash");
+  }
 
   if (opt.firstFrameOnly) {
     rt.Tick(0);
