@@ -98,10 +98,10 @@ nb::GameObject& PlainButton(nb::GameObject& parent, const std::string& name, flo
 }
 
 namespace {
-nb::GameObject& Mark(nb::GameObject& parent, const char* name, nb::Color colour, const char* glyph,
-                     float w, float h, nb::ShapeKind badgeShape) {
+nb::GameObject& Mark(nb::GameObject& parent, const char* name, nb::Color colour, nb::Color ringColour,
+                     const char* glyph, float w, float h, nb::ShapeKind badgeShape) {
   nb::GameObject& ring = Fill(parent, name, -6);
-  nb::Image& rim = AddImage(ring, colour, 54);
+  nb::Image& rim = AddImage(ring, ringColour, 54);
   rim.outline = 12;
   const float d = std::fmin(110.f, std::fmin(w, h) * 0.6f);
   nb::GameObject& badge = Box(ring, "Badge", w + 12 - d * 0.35f, d * 0.35f, d, d);
@@ -116,10 +116,10 @@ nb::GameObject& Mark(nb::GameObject& parent, const char* name, nb::Color colour,
 // Right is a round badge with a tick, wrong a square badge with a cross: the two differ even
 // for a child who cannot tell green from red.
 nb::GameObject& RightMark(nb::GameObject& parent, float w, float h) {
-  return Mark(parent, "RightMark", kRight, kTick, w, h, nb::ShapeKind::Circle);
+  return Mark(parent, "RightMark", kRight, kRightRing, kTick, w, h, nb::ShapeKind::Circle);
 }
 nb::GameObject& WrongMark(nb::GameObject& parent, float w, float h) {
-  return Mark(parent, "WrongMark", kWrong, kCross, w, h, nb::ShapeKind::RoundRect);
+  return Mark(parent, "WrongMark", kWrong, kWrong, kCross, w, h, nb::ShapeKind::RoundRect);
 }
 
 nb::Color Shade(nb::Color c, float k) {

@@ -14,6 +14,7 @@ namespace drills::look {
 inline constexpr nb::Color kInk = nb::Color::Hex(0x3A3550);      // body text, the shell's ink
 inline constexpr nb::Color kCard = nb::Color::Hex(0xFFFFFF);     // question cards
 inline constexpr nb::Color kRight = nb::Color::Hex(0x2E7D32);    // right marks
+inline constexpr nb::Color kRightRing = nb::Color::Hex(0x9BFF4A);  // bright, to stand out on green
 inline constexpr nb::Color kWrong = nb::Color::Hex(0xC62828);    // wrong marks
 inline constexpr nb::Color kSelect = nb::Color::Hex(0xFFC400);   // selection highlight
 inline constexpr nb::Color kShadow{0, 0, 0, 40};

@@ -17,13 +17,21 @@ const char* HomeTile(Module m) {
 }
 }  // namespace
 
-std::string RegexEscape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) out += '\\';
-    out += c;
+bool Scan(const std::string& text, const std::string& pattern, std::vector<int>& numbers) {
+  numbers.clear();
+  size_t t = 0;
+  for (char c : pattern) {
+    if (c != '#') {
+      if (t >= text.size() || text[t] != c) return false;
+      ++t;
+      continue;
+    }
+    const size_t start = t;
+    while (t < text.size() && text[t] >= '0' && text[t] <= '9') ++t;
+    if (t == start || t - start > 9) return false;
+    numbers.push_back(std::stoi(text.substr(start, t - start)));
   }
-  return out;
+  return t == text.size();
 }
 
 namespace {
@@ -156,19 +164,18 @@ std::vector<const CatalogueEntry*> Rows(Mode mode) { return Rows({mode}); }
 
 Reading ReadChoiceQuestion(const CatalogueEntry& e, const std::string& text, const std::string& exponent) {
   Reading r;
-  std::smatch m;
+  std::vector<int> n, x;
   if (e.operation == Operation::Power) {
-    if (!std::regex_match(text, std::regex("([0-9]+)")) || !std::regex_match(exponent, std::regex("([0-9]+)")))
-      return r;
-    r.num1 = std::stoi(text);
-    r.num2 = std::stoi(exponent);
+    if (!Scan(text, "#", n) || !Scan(exponent, "#", x)) return r;
+    r.num1 = n[0];
+    r.num2 = x[0];
     r.asked = drills::Power(r.num1, r.num2);
     r.ok = true;
     return r;
   }
   if (e.operation == Operation::SquareRoot) {
-    if (!std::regex_match(text, m, std::regex("√([0-9]+) = \\?"))) return r;
-    r.num1 = std::stoi(m[1]);
+    if (!Scan(text, "√# = ?", n)) return r;
+    r.num1 = n[0];
     for (int root = 0; root * root <= r.num1; ++root)
       if (root * root == r.num1) {
         r.asked = root;
@@ -176,12 +183,10 @@ Reading ReadChoiceQuestion(const CatalogueEntry& e, const std::string& text, con
       }
     return r;
   }
-  const std::string op = drills::OperatorText(e.operation);
   if (e.mode == Mode::Quiz) {
-    if (!std::regex_match(text, m, std::regex("([0-9]+)" + RegexEscape(drills::QuizOperatorText(e.operation)) + "([0-9]+)")))
-      return r;
-    r.num1 = std::stoi(m[1]);
-    r.shown = std::stoi(m[2]);
+    if (!Scan(text, std::string("#") + drills::QuizOperatorText(e.operation) + "#", n)) return r;
+    r.num1 = n[0];
+    r.shown = n[1];
     for (int b = 0; b <= 1000; ++b)
       if (drills::Apply(e.operation, r.num1, b) == r.shown && (e.operation != Operation::Divide || b * r.shown == r.num1)) {
         r.asked = b;
@@ -190,9 +195,9 @@ Reading ReadChoiceQuestion(const CatalogueEntry& e, const std::string& text, con
       }
     return r;
   }
-  if (!std::regex_match(text, m, std::regex("([0-9]+)" + RegexEscape(op) + "([0-9]+) = \\?"))) return r;
-  r.num1 = std::stoi(m[1]);
-  r.num2 = std::stoi(m[2]);
+  if (!Scan(text, std::string("#") + drills::OperatorText(e.operation) + "# = ?", n)) return r;
+  r.num1 = n[0];
+  r.num2 = n[1];
   r.asked = drills::Apply(e.operation, r.num1, r.num2);
   r.ok = true;
   return r;

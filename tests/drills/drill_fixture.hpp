@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,7 +71,9 @@ const CatalogueEntry& Row(const std::string& controller);
 std::vector<const CatalogueEntry*> Rows(Mode mode);
 std::vector<const CatalogueEntry*> Rows(std::initializer_list<Mode> modes);
 
-std::string RegexEscape(const std::string& text);
+// Matches `text` against `pattern`, where each '#' stands for a run of digits and everything else
+// is literal; the numbers go to `numbers`. ("# + ? = #" reads "7 + ? = 12".)
+bool Scan(const std::string& text, const std::string& pattern, std::vector<int>& numbers);
 
 // What a question text asks for, worked out the way a child would read it.
 struct Reading {

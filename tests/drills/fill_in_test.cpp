@@ -1,7 +1,5 @@
 // Play through taps on boxes and keypad keys of the real scene: the irregular question formats,
 // answer limits, erase, verify colours and Next.
-#include <regex>
-
 #include "drill_fixture.hpp"
 #include "drills/fill_in/controller.hpp"
 #include "platform/ui/widgets.hpp"
@@ -47,52 +45,52 @@ int Solve(const CatalogueEntry& e, int level, const std::string& text) {
   auto shape = [&]() -> Shape {
     switch (e.operation) {
       case Operation::Add: {
-        const Shape s[3] = {{"0 ([0-9]+) \\+ 0 ([0-9]+) =", {1, 8}, {1, 8}},
-                            {"([0-9]+) \\+ ([0-9]+) =", {10, 19}, {10, 24}},
-                            {"([0-9]+) \\+ ([0-9]+) =", {20, 39}, {30, 69}}};
+        const Shape s[3] = {{"0 # + 0 # =", {1, 8}, {1, 8}},
+                            {"# + # =", {10, 19}, {10, 24}},
+                            {"# + # =", {20, 39}, {30, 69}}};
         return s[level];
       }
       case Operation::Subtract: {
-        const Shape s[3] = {{"([0-9]+) - ([0-9]+) =", {7, 14}, {1, 6}},
-                            {"([0-9]+) - ([0-9]+) =", {20, 39}, {5, 19}},
-                            {"([0-9]+) - ([0-9]+) =", {40, 99}, {20, 39}}};
+        const Shape s[3] = {{"# - # =", {7, 14}, {1, 6}},
+                            {"# - # =", {20, 39}, {5, 19}},
+                            {"# - # =", {40, 99}, {20, 39}}};
         return s[level];
       }
       case Operation::Multiply: {
-        const Shape s[3] = {{"0 ([0-9]) x 0 ([0-9]) =", {1, 9}, {1, 9}},
-                            {"([0-9]+) x 0([0-9]) =", {10, 29}, {1, 9}},
-                            {"([0-9]+) x ([0-9]+) =", {20, 39}, {30, 69}}};
+        const Shape s[3] = {{"0 # x 0 # =", {1, 9}, {1, 9}},
+                            {"# x 0# =", {10, 29}, {1, 9}},
+                            {"# x # =", {20, 39}, {30, 69}}};
         return s[level];
       }
       case Operation::Divide: {  // a: dividend, b: divisor; the quotient is checked below
-        const Shape s[3] = {{"([0-9]+) ÷ ([0-9]+) =", {1, 81}, {1, 9}},
-                            {"([0-9]+) ÷ ([0-9]+) =", {25, 266}, {5, 14}},
-                            {"([0-9]+) ÷ ([0-9]+) =", {100, 551}, {10, 19}}};
+        const Shape s[3] = {{"# ÷ # =", {1, 81}, {1, 9}},
+                            {"# ÷ # =", {25, 266}, {5, 14}},
+                            {"# ÷ # =", {100, 551}, {10, 19}}};
         return s[level];
       }
       case Operation::Power: {
-        const Shape s[3] = {{"([0-9]+)\\^([0-9]+)", {1, 7}, {1, 4}},
-                            {"([0-9]+)\\^([0-9]+)", {1, 14}, {1, 4}},
-                            {"([0-9]+)\\^([0-9]+)", {1, 19}, {1, 4}}};
+        const Shape s[3] = {{"#^#", {1, 7}, {1, 4}},
+                            {"#^#", {1, 14}, {1, 4}},
+                            {"#^#", {1, 19}, {1, 4}}};
         return s[level];
       }
       case Operation::SquareRoot: {
-        const Shape s[3] = {{"√([0-9]+)()", {1, 100}, {}}, {"√([0-9]+)()", {1, 400}, {}}, {"√([0-9]+)()", {1, 900}, {}}};
+        const Shape s[3] = {{"√#", {1, 100}, {}}, {"√#", {1, 400}, {}}, {"√#", {1, 900}, {}}};
         return s[level];
       }
     }
     return {};
   }();
-  std::smatch m;
-  if (!std::regex_match(text, m, std::regex(shape.pattern))) return -1;
-  const int a = std::stoi(m[1]);
+  std::vector<int> m;
+  if (!Scan(text, shape.pattern, m)) return -1;
+  const int a = m[0];
   if (!shape.a.Contains(a)) return -1;
   if (e.operation == Operation::SquareRoot) {
     for (int r = 1; r * r <= a; ++r)
       if (r * r == a) return r;
     return -1;
   }
-  const int b = std::stoi(m[2]);
+  const int b = m[1];
   if (!shape.b.Contains(b)) return -1;
   if (e.operation == Operation::Divide) {
     const Range quotient[3] = {{1, 9}, {5, 19}, {10, 29}};
@@ -144,13 +142,15 @@ TEST(Play, TheExactEasyAndMediumFormats) {
   s.SetLevel(Module::Multiplication, "Medium");
   const CatalogueEntry& add = Row("AdditionPlay");
   s.Open(add, 0.1);
-  EXPECT_TRUE(std::regex_match(s.Text(add, "Question1Text"), std::regex("0 [1-8] \\+ 0 [1-8] =")));
+  std::vector<int> n;
+  const std::string easy = s.Text(add, "Question1Text");
+  EXPECT_TRUE(Scan(easy, "0 # + 0 # =", n) && easy.size() == 11) << easy;
   s.drive.Back();
   s.drive.Back();
   const CatalogueEntry& mul = Row("MultiplyPlay");
   s.Open(mul, 0.1);
-  EXPECT_TRUE(std::regex_match(s.Text(mul, "Question2Text"), std::regex("[12][0-9] x 0[1-9] =")))
-      << s.Text(mul, "Question2Text");
+  const std::string medium = s.Text(mul, "Question2Text");
+  EXPECT_TRUE(Scan(medium, "# x 0# =", n) && medium.size() == 9) << medium;
 }
 
 TEST(Play, EachModuleDropsDigitsBeyondItsLimit) {

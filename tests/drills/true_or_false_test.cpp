@@ -1,7 +1,5 @@
 // Test and Time through taps on the real scene: equations from the module's ranges, the one
 // counted wrong press, the gate, and Time's countdown with its guard.
-#include <regex>
-
 #include "drill_fixture.hpp"
 #include "drills/true_or_false/controller.hpp"
 #include "drills/true_or_false/data.hpp"
@@ -21,11 +19,9 @@ struct TfScreen {
   const CatalogueEntry& e;
   Equation Read() const {
     Equation q;
-    std::smatch m;
-    const std::string text = s.Text(e, "QuestionText");
-    if (!std::regex_match(text, m, std::regex("([0-9]+)" + RegexEscape(drills::OperatorText(e.operation)) + "([0-9]+) = ([0-9]+)")))
-      return q;
-    q = {true, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+    std::vector<int> n;
+    if (!Scan(s.Text(e, "QuestionText"), std::string("#") + drills::OperatorText(e.operation) + "# = #", n)) return q;
+    q = {true, n[0], n[1], n[2]};
     return q;
   }
   bool Holds() const {

@@ -18,9 +18,9 @@ void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry&
   if (entry.operation == Operation::Power) {
     nb::GameObject& base = Box(card, "QuestionBaseText" + n, 300, y, 260, 170);
     AddText(base, "", 120, kInk).halign = nb::HAlign::Right;
-    nb::GameObject& exponent = Box(card, "QuestionRootText" + n, 400, y - 50, 120, 100);
+    nb::GameObject& exponent = Box(card, "QuestionRootText" + n, 495, y - 50, 120, 100);
     AddText(exponent, "", 70, kInk).halign = nb::HAlign::Left;
-    AddText(Box(card, "Equals" + n, 560, y, 120, 170), "=", 120, kInk);
+    AddText(Box(card, "Equals" + n, 640, y, 120, 170), "=", 120, kInk);
     game.QuestionBaseText[i] = base.GetComponent<nb::Text>();
     game.QuestionRootText[i] = exponent.GetComponent<nb::Text>();
     return;

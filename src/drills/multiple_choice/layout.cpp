@@ -12,12 +12,12 @@ namespace {
 
 // The power question: the base large, its exponent small and raised beside it, then "= ?".
 void BuildPowerQuestion(nb::GameObject& card, ChoiceGame& game) {
-  nb::GameObject& base = Box(card, "QuestionText", 400, 190, 300, 260);
+  nb::GameObject& base = Box(card, "QuestionText", 370, 190, 300, 260);
   nb::Text& text = AddText(base, "", 190, kInk);
   text.halign = nb::HAlign::Right;
   nb::GameObject& exponent = Box(base, "Exponent", 365, 40, 130, 130);  // child 0
   AddText(exponent, "", 100, kInk).halign = nb::HAlign::Left;
-  nb::GameObject& ask = Box(card, "Ask", 730, 190, 300, 200);
+  nb::GameObject& ask = Box(card, "Ask", 700, 190, 300, 200);
   AddText(ask, "= ?", 150, kInk);
   game.QuestionText = &text;
 }

@@ -50,7 +50,10 @@ void BuildTrueFalsePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   BuildCounters(panel, *game, 330);
   nb::GameObject& card = QuestionCard(panel, 680, 420);
   game->QuestionText = &AddText(Fill(card, "QuestionText", 24), "", 130, kInk);
-  if (entry.mode == Mode::Time) BuildTimer(panel, *game, info.colour, 990);
+  if (entry.mode == Mode::Time)
+    BuildTimer(panel, *game, info.colour, 990);
+  else
+    AddText(Box(panel, "Prompt", 540, 1010, 900, 120), "Is it true?", 76, info.deep);
 
   game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.colour));
   game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", "False", 0, 790, info.deep);
