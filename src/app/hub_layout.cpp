@@ -63,9 +63,21 @@ nb::GameObject& MiniGameCanvas(HomeScene& s, const MiniGame& g) {
   root.AddComponent<nb::CanvasScaler>();
   nb::GameObject& bg = ui::Fill(root, "Background");
   ui::Paint(bg, theme::MiniGamesTint, 0, true, nb::ShapeKind::Rect);
-  ui::Header(root, theme::MiniGames, std::string(g.icon) + " " + g.title);
+  // The canvas fills the window: the band spans its width, the board stays in the middle.
+  nb::GameObject& band = ui::Header(root, theme::MiniGames, std::string(g.icon) + " " + g.title);
+  band.transform.anchorMin = {0, 0};
+  band.transform.anchorMax = {1, 0};
+  band.transform.sizeDelta.x = 0;
+  band.transform.anchoredPosition.x = 0;
+  nb::Transform& title = band.FindChild("Title")->transform;
+  title.anchorMin = title.anchorMax = {0.5f, 0};
+  title.anchoredPosition.x = 0;
   BackButton(s, root, 110, 125);
   nb::GameObject& c = ui::Card(root, "Board", {540, 1000, 900, 1100});
+  for (nb::GameObject* o : {root.FindChild("BoardShadow"), &c}) {
+    o->transform.anchorMin = o->transform.anchorMax = {0.5f, 0.5f};
+    o->transform.anchoredPosition = {0, o == &c ? 40.f : 52.f};
+  }
   ui::Label(c, "Icon", {450, 330, 400, 400}, g.icon, 300, theme::Ink);
   ui::Label(c, "Rules", {450, 700, 780, 260}, g.rules, theme::BodySize, theme::Ink, false);
   ui::Label(c, "Soon", {450, 960, 780, 90}, "Coming soon!", theme::HeadingSize, theme::MiniGames);

@@ -29,8 +29,7 @@ void BuildSplash(nb::Scene& scene) {
   root.AddComponent<nb::Canvas>();
   root.AddComponent<nb::CanvasScaler>();
   root.AddComponent<Splash>();
-  nb::GameObject& bg = ui::Fill(root, "Background");
-  ui::Paint(bg, theme::Background, 0, false, nb::ShapeKind::Rect);
+  nb::GameObject& bg = ui::ScreenPanel(root, "Background", theme::Background, /*shown=*/true);
   nb::GameObject& sun = ui::Place(bg, "Sun", {540, 760, 620, 620});
   ui::Paint(sun, theme::Sun, 310, false, nb::ShapeKind::Circle);
   ui::Label(bg, "Flower", {540, 760, 460, 460}, "\xF0\x9F\x8C\xB8", 340, theme::Ink);

@@ -1,5 +1,6 @@
 #include "app/ui_kit.hpp"
 
+#include "app/fit_frame.hpp"
 #include "services/press_effect.hpp"
 
 namespace ui {
@@ -44,18 +45,25 @@ nb::Text& Label(nb::GameObject& parent, std::string name, Box box, std::string t
   return Write(Place(parent, std::move(name), box), std::move(text), size, color, bold);
 }
 
-nb::GameObject& ScreenPanel(nb::GameObject& parent, std::string name, nb::Color background, bool shown) {
-  nb::GameObject& p = Fill(parent, std::move(name));
-  Paint(p, background, 0, true, nb::ShapeKind::Rect);
+namespace {
+// A 1080 x 1920 frame centred in its parent and scaled to fit, over a backdrop that fills it.
+nb::GameObject& FramedPanel(nb::GameObject& parent, std::string name, nb::Color backdrop, bool shown) {
+  nb::GameObject& p = parent.AddChild(std::move(name));
+  p.transform.Place(0.5f, 0.5f, 0, 0, theme::ScreenW, theme::ScreenH);
+  nb::GameObject& back = Fill(p, "Backdrop");
+  Paint(back, backdrop, 0, true, nb::ShapeKind::Rect);  // takes the presses that miss the buttons
+  p.AddComponent<FitFrame>().backdrop = &back;
   p.SetActive(shown);
   return p;
 }
+}  // namespace
+
+nb::GameObject& ScreenPanel(nb::GameObject& parent, std::string name, nb::Color background, bool shown) {
+  return FramedPanel(parent, std::move(name), background, shown);
+}
 
 nb::GameObject& Overlay(nb::GameObject& parent, std::string name) {
-  nb::GameObject& p = Fill(parent, std::move(name));
-  Paint(p, theme::Dim, 0, true, nb::ShapeKind::Rect);
-  p.SetActive(false);
-  return p;
+  return FramedPanel(parent, std::move(name), theme::Dim, false);
 }
 
 nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Color color, float radius) {
