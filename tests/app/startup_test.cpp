@@ -170,3 +170,15 @@ TEST(Startup, APressInTheVeryFirstFrameIsIgnored) {
     EXPECT_NE(EnumManager::Instance->Panel_Status, EnumManager::HomePanel);
   }
 }
+
+TEST(StoreLinks, WithSoundOffTheyActWithoutAClick) {
+  test::GameHarness h;
+  h.Tap("OpenHomeSettingPanel");
+  h.Tap("Sound");
+  h.Tap("CloseHomeSettingPanel");
+  h.Sounds();
+  for (const char* b : {"RateGame", "MoreGame", "MoreGameSudoku", "ShareGame"}) ASSERT_TRUE(h.Tap(b)) << b;
+  EXPECT_EQ(h.Sounds(), std::vector<std::string>{});
+  EXPECT_EQ(h.backend().urls.size(), 3u);
+  EXPECT_EQ(h.runtime().Service<nb::Share>()->History().size(), 1u);
+}
