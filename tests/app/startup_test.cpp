@@ -109,24 +109,19 @@ TEST(Startup, ASecondEnumManagerInTheSceneLeavesOneByTheEndOfTheFrame) {
 }
 
 TEST(Startup, ARestartAlwaysOpensOnTheHomeScreenWithFreshPacing) {
-  const std::string folder = test::MakeTempFolder();
+  const test::TempFolder folder;
   {
-    test::HarnessOptions o;
-    o.folder = folder;
-    test::GameHarness h(o);
+    test::GameHarness h(folder.Options());
     h.Tap("GoDivisionHomePanel");
     h.Tap("DivisionHomePanel/Mode4");
     ASSERT_EQ(h.Panel(), "DivisionDuelPanel");
   }
-  test::HarnessOptions o;
-  o.folder = folder;
-  test::GameHarness h(o);
+  test::GameHarness h(folder.Options());
   EXPECT_EQ(h.Panel(), "HomePanel");
   EXPECT_TRUE(h.Visible("HomePanel"));
   EXPECT_FALSE(h.Visible("DivisionDuelPanel"));
   EXPECT_FLOAT_EQ(h.MainCanvasMatch(), 0.5f);
   EXPECT_EQ(InterstitialAdScene::Instance->PacedRequests(), 0);
-  test::RemoveFolder(folder);
 }
 
 TEST(StoreLinks, LeaveForTheStoreOrShareSheetWithoutChangingTheScreen) {

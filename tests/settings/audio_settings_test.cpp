@@ -105,18 +105,14 @@ TEST(Audio, AWrongAnswerVibratesEvenWithSoundOff) {
 }
 
 TEST(Audio, StoredSettingsApplyAtStart) {
-  const std::string folder = test::MakeTempFolder();
+  const test::TempFolder folder;
   {
-    test::HarnessOptions o;
-    o.folder = folder;
-    test::GameHarness h(o);
+    test::GameHarness h(folder.Options());
     h.Tap("OpenHomeSettingPanel");
     h.Tap("Music");
     h.Tap("Sound");
   }
-  test::HarnessOptions o;
-  o.folder = folder;
-  test::GameHarness h(o);
+  test::GameHarness h(folder.Options());
   EXPECT_FALSE(h.MusicPlaying());
   h.Sounds();
   h.Tap("GoAdditionHomePanel");
@@ -126,5 +122,4 @@ TEST(Audio, StoredSettingsApplyAtStart) {
   h.Tap("OpenHomeSettingPanel");
   EXPECT_TRUE(h.Visible("MusicOffBtn"));
   EXPECT_TRUE(h.Visible("SoundOffBtn"));
-  test::RemoveFolder(folder);
 }

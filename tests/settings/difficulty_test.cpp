@@ -51,13 +51,11 @@ TEST(Difficulty, FreshInstallShowsEasyEverywhere) {
 }
 
 TEST(Difficulty, EachModuleStoresItsLevelShowsItAfterClosingAndKeepsItAcrossARestart) {
-  const std::string folder = test::MakeTempFolder();
+  const test::TempFolder folder;
   const char* chosen[] = {"Medium", "Hard", "Easy", "Hard", "Medium"};
   const char* digits[] = {"2", "3", "1", "3", "2"};
   {
-    test::HarnessOptions o;
-    o.folder = folder;
-    test::GameHarness h(o);
+    test::GameHarness h(folder.Options());
     for (size_t i = 0; i < std::size(kModules); ++i) {
       const Module& m = kModules[i];
       SCOPED_TRACE(m.home);
@@ -81,9 +79,7 @@ TEST(Difficulty, EachModuleStoresItsLevelShowsItAfterClosingAndKeepsItAcrossARes
       h.Back();
     }
   }
-  test::HarnessOptions o;
-  o.folder = folder;
-  test::GameHarness h(o);
+  test::GameHarness h(folder.Options());
   for (size_t i = 0; i < std::size(kModules); ++i) {
     const Module& m = kModules[i];
     SCOPED_TRACE(m.home);
@@ -92,7 +88,6 @@ TEST(Difficulty, EachModuleStoresItsLevelShowsItAfterClosingAndKeepsItAcrossARes
     EXPECT_EQ(h.Pref(m.key), chosen[i]);
     h.Back();
   }
-  test::RemoveFolder(folder);
 }
 
 // No button passes these; any index but 1 and 2 means Hard.

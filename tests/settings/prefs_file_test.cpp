@@ -47,10 +47,9 @@ TEST(PrefsFile, ACorruptOrUnreadableFileIsKeptAsideAndTheGameStartsOnDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string folder = test::MakeTempFolder();
-    test::HarnessOptions o;
-    o.folder = folder;
-    c.damage(folder + "/" + o.prefsFile);
+    const test::TempFolder folder;
+    const test::HarnessOptions o = folder.Options();
+    c.damage(folder.path() + "/" + o.prefsFile);
     {
       test::GameHarness h(o);
       EXPECT_TRUE(WarningContains(h, "preferences")) << "no warning";
@@ -60,15 +59,14 @@ TEST(PrefsFile, ACorruptOrUnreadableFileIsKeptAsideAndTheGameStartsOnDefaults) {
     // The new settings were saved in a fresh file and read back at the next start.
     test::GameHarness again(o);
     EXPECT_EQ(again.Pref("AdditionDifficulty"), "Hard");
-    test::RemoveFolder(folder);
   }
 }
 
 TEST(PrefsFile, AnUnwritableDataFolderKeepsSettingsInMemory) {
-  const std::string base = test::MakeTempFolder();
-  std::ofstream(base + "/plain-file") << "x";
+  const test::TempFolder base;
+  std::ofstream(base.path() + "/plain-file") << "x";
   test::HarnessOptions o;
-  o.folder = base + "/plain-file/data";  // below a file: no one can create it
+  o.folder = base.path() + "/plain-file/data";  // below a file: no one can create it
   {
     test::GameHarness h(o);
     Plays(h);
@@ -84,5 +82,4 @@ TEST(PrefsFile, AnUnwritableDataFolderKeepsSettingsInMemory) {
   }
   test::GameHarness again(o);  // nothing reached the disk: defaults again
   EXPECT_EQ(again.Pref("Sound"), "");
-  test::RemoveFolder(base);
 }

@@ -76,4 +76,22 @@ class GameHarness {
 std::string MakeTempFolder();
 void RemoveFolder(const std::string& path);
 
+// A data folder that outlives several harnesses (a restart) and is removed at the end.
+class TempFolder {
+ public:
+  TempFolder() : path_(MakeTempFolder()) {}
+  ~TempFolder() { RemoveFolder(path_); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  HarnessOptions Options() const {
+    HarnessOptions o;
+    o.folder = path_;
+    return o;
+  }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace test
