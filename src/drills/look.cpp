@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ui/canvas.hpp"
+
 namespace drills::look {
 
 void Glyph::Draw(nb::DrawContext& ctx) const {
@@ -22,11 +24,26 @@ void AddGlyph(nb::GameObject& parent, const char* symbol, float size) {
 }
 }  // namespace
 
+namespace {
+// The width a layout was drawn for: a fixed-size object's own width, a stretched one's parent
+// width plus its inset, and the reference width for a panel on the canvas.
+float NominalWidth(const nb::GameObject& o) {
+  const nb::Transform& t = o.transform;
+  if (t.anchorMin.x == t.anchorMax.x) return t.sizeDelta.x;
+  const nb::GameObject* parent = o.Parent();
+  const bool onCanvas = !parent || parent->GetComponent<nb::Canvas>() || !parent->Parent();
+  return (onCanvas ? kReferenceWidth : NominalWidth(*parent)) + t.sizeDelta.x;
+}
+}  // namespace
+
 nb::GameObject& Box(nb::GameObject& parent, const std::string& name, float x, float y, float w, float h) {
+  // Anchored at the top centre of the parent: laid out for the reference width, the content
+  // stays centred on a wider or narrower screen.
+  const float width = NominalWidth(parent);
   nb::GameObject& o = parent.AddChild(name);
-  o.transform.anchorMin = o.transform.anchorMax = {0, 0};
+  o.transform.anchorMin = o.transform.anchorMax = {0.5f, 0};
   o.transform.pivot = {0.5f, 0.5f};
-  o.transform.anchoredPosition = {x, y};
+  o.transform.anchoredPosition = {x - width / 2, y};
   o.transform.sizeDelta = {w, h};
   return o;
 }

@@ -20,7 +20,8 @@ inline constexpr nb::Color kSelect = nb::Color::Hex(0xFFC400);   // selection hi
 inline constexpr nb::Color kShadow{0, 0, 0, 40};
 inline constexpr const char* kTick = "✔";
 inline constexpr const char* kCross = "✘";
-inline constexpr float kTopReserve = 250;  // the panel's title and Back button sit above this
+inline constexpr float kTopReserve = 250;
+inline constexpr float kReferenceWidth = 1080;  // the panel's title and Back button sit above this
 
 // A drawn symbol (✔, ✘) that is not a Text: reading an option's text gives its number, not the
 // glyph of a mark it carries.
@@ -32,7 +33,8 @@ class Glyph : public nb::Graphic {
   void Draw(nb::DrawContext& ctx) const override;
 };
 
-// A child placed by its centre (x, y) from the parent's top-left corner, with size (w, h).
+// A child placed by its centre (x, y) from the parent's top-left corner, with size (w, h), as laid
+// out at the reference width; it keeps its place relative to the parent's centre.
 nb::GameObject& Box(nb::GameObject& parent, const std::string& name, float x, float y, float w, float h);
 // A child that fills its parent.
 nb::GameObject& Fill(nb::GameObject& parent, const std::string& name, float inset = 0);

@@ -16,11 +16,11 @@ void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry&
   const float y = kRowY[i] - (390 - 105);
   const std::string n = std::to_string(i + 1);
   if (entry.operation == Operation::Power) {
-    nb::GameObject& base = Box(card, "QuestionBaseText" + n, 300, y, 260, 170);
+    nb::GameObject& base = Box(card, "QuestionBaseText" + n, 280, y, 260, 170);
     AddText(base, "", 120, kInk).halign = nb::HAlign::Right;
-    nb::GameObject& exponent = Box(card, "QuestionRootText" + n, 495, y - 50, 120, 100);
+    nb::GameObject& exponent = Box(card, "QuestionRootText" + n, 475, y - 50, 120, 100);
     AddText(exponent, "", 70, kInk).halign = nb::HAlign::Left;
-    AddText(Box(card, "Equals" + n, 640, y, 120, 170), "=", 120, kInk);
+    AddText(Box(card, "Equals" + n, 590, y, 100, 170), "=", 120, kInk);
     game.QuestionBaseText[i] = base.GetComponent<nb::Text>();
     game.QuestionRootText[i] = exponent.GetComponent<nb::Text>();
     return;
