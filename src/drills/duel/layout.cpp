@@ -18,7 +18,6 @@ constexpr float kHalfW = 1080, kHalfH = (kBottom - kTop - kStrip) / 2;
 // card, and the four options in a row along the child's own edge.
 void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleInfo& info) {
   const std::string p = std::to_string(player);
-  AddImage(Fill(half, "Backdrop", 16), Shade(info.colour, 0.72f), 56);
 
   nb::GameObject& pill = Card(half, "ScorePill", 800, 80, 430, 116, kCard, 58);
   nb::GameObject& who = Box(pill, "Who", 130, 58, 240, 100);
@@ -75,6 +74,12 @@ void BuildDuelPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   AddIntroAnimator(panel);
   const ModuleInfo& info = InfoOf(entry.module);
 
+  // The halves' backdrops look the same either way up, so they are drawn unturned: a turned
+  // picture costs the software renderer far more than an upright one.
+  for (const char* name : {"Player2Backdrop", "Player1Backdrop"}) {
+    const float y = name[6] == '2' ? kTop + kHalfH / 2 : kBottom - kHalfH / 2;
+    AddImage(Box(panel, name, 540, y, kHalfW - 32, kHalfH - 32), Shade(info.colour, 0.72f), 56);
+  }
   // Player 2 sits across the table: the top half is the same layout turned half a circle.
   nb::GameObject& top = Box(panel, "Player2Half", 540, kTop + kHalfH / 2, kHalfW, kHalfH);
   top.transform.rotation = 180;
