@@ -25,11 +25,14 @@ void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry&
     game.QuestionRootText[i] = exponent.GetComponent<nb::Text>();
     return;
   }
-  const std::string name = entry.operation == Operation::SquareRoot ? "QuestionText" + n : "Question" + n + "Text";
-  nb::GameObject& q = Box(card, name, 340, y, 620, 170);
+  const bool root = entry.operation == Operation::SquareRoot;
+  const std::string name = root ? "QuestionText" + n : "Question" + n + "Text";
+  // "√49" carries no equals sign of its own: the panel puts one before the box.
+  nb::GameObject& q = root ? Box(card, name, 330, y, 460, 170) : Box(card, name, 340, y, 620, 170);
+  if (root) AddText(Box(card, "Equals" + n, 620, y, 100, 170), "=", 104, kInk);
   nb::Text& t = AddText(q, "", 104, kInk);
   t.halign = nb::HAlign::Right;
-  if (entry.operation == Operation::SquareRoot)
+  if (root)
     game.QuestionText[i] = &t;
   else
     (i == 0 ? game.Question1Text : i == 1 ? game.Question2Text : game.Question3Text) = &t;

@@ -17,7 +17,8 @@ std::string ButtonCaption(Operation op, int n) {
 }
 
 // The strip is anchored at the top centre, so its start (horizontal position 0) is centred.
-void BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry& entry, const ModuleInfo& info) {
+// Returns the strip's bottom edge.
+float BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry& entry, const ModuleInfo& info) {
   const LearnShape shape = LearnShapeOf(entry.operation);
   const int columns = shape.buttons <= 3 ? shape.buttons : 5;
   const int rows = (shape.buttons + columns - 1) / columns;
@@ -42,6 +43,7 @@ void BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry& 
     Label(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
     board.ButtonsObj.emplace_back(&button);
   }
+  return kTopReserve + 40 + stripH;
 }
 
 }  // namespace
@@ -50,13 +52,13 @@ void BuildLearnPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   auto* board = static_cast<LearnBoard*>(AddLearnController(panel, entry.controller));
   if (!board) return;
   const ModuleInfo& info = InfoOf(entry.module);
-  BuildStrip(panel, *board, entry, info);
+  const float top = BuildStrip(panel, *board, entry, info) + 70;
   const LearnShape shape = LearnShapeOf(entry.operation);
 
   if (entry.operation == Operation::Power) {
     // One power per line: n, its fixed exponent k raised beside it, then "= n^k".
     for (int k = 1; k <= shape.rows; ++k) {
-      const float y = 760 + float(k - 1) * 215;
+      const float y = top + 95 + float(k - 1) * 215;
       nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, kCard, 48);
       nb::Text& number = AddText(Box(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, kInk);
       number.halign = nb::HAlign::Right;
@@ -73,7 +75,7 @@ void BuildLearnPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   // Ten facts in two columns, read down the left column first.
   for (int k = 1; k <= shape.rows; ++k) {
     const int column = (k - 1) / 5, line = (k - 1) % 5;
-    const float x = column == 0 ? 290 : 790, y = 820 + float(line) * 215;
+    const float x = column == 0 ? 290 : 790, y = top + 95 + float(line) * 215;
     nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), x, y, 470, 190, kCard, 44);
     nb::Text& row = AddText(Fill(card, "Row" + std::to_string(k), 14), "", 86, kInk);
     board->QuestionText.emplace_back(&row);
