@@ -1,7 +1,5 @@
 #include "drills/lifecycle.hpp"
 
-#include <cassert>
-
 #include "app/all_panel.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/ui/animator.hpp"
@@ -10,18 +8,8 @@
 
 namespace drills {
 
-DrillGame::DrillGame(const char* controllerName) : entry_(EntryForController(controllerName)) {
-  assert(entry_ && "every drill controller has a catalogue row");
-}
-
-Level DrillGame::CurrentLevel() const { return ReadLevel(runtime().prefs, module().difficultyKey); }
-
-nb::RandomSource& DrillGame::Random() const { return runtime().random; }
-
-void DrillGame::Debug(const std::string& line) const { runtime().log.Info(line); }
-
 void DrillGame::Restart() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+  Click();
   if (AllPanel::Instance)
     if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field)
       (*field)->SetActive(false);

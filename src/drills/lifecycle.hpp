@@ -10,19 +10,15 @@
 #include <string>
 
 #include "app/enum_manager.hpp"
-#include "drills/catalogue.hpp"
+#include "drills/drill_screen.hpp"
 #include "platform/time/task.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace drills {
 
-class DrillGame : public nb::Component {
+class DrillGame : public DrillScreen {
  public:
-  explicit DrillGame(const char* controllerName);
-
-  const CatalogueEntry& entry() const { return *entry_; }
-  const ModuleInfo& module() const { return InfoOf(entry_->module); }
-  const char* TypeName() const override { return entry_->controller; }
+  using DrillScreen::DrillScreen;
 
   std::int32_t ProgressNum = 1;  // the question on screen, 1..10; 11 once the tenth is settled
   bool ButtonPressEnable = true; // presses on the answer controls are accepted
@@ -42,8 +38,6 @@ class DrillGame : public nb::Component {
   int GamesOver() const { return gamesOver_; }
 
  protected:
-  Level CurrentLevel() const;
-  nb::RandomSource& Random() const;
   // Writes "Correct", "Wrong" and "SingleOrDual"; called before the results panel is shown.
   virtual void WriteResultKeys() = 0;
   // Puts a question text (and its children) back to full size with no tween left on it: a
@@ -53,11 +47,9 @@ class DrillGame : public nb::Component {
   void Pulse(nb::GameObject& object, float half);
   // Two-step scale: to `first` linearly in `d1`, then to `second` with the default easing in `d2`.
   void ScaleTwice(nb::GameObject& object, nb::Vec3 first, float d1, nb::Vec3 second, float d2);
-  void Debug(const std::string& line) const;
 
  private:
   nb::Task IntroSequence();
-  const CatalogueEntry* entry_;
   int gamesOver_ = 0;
 };
 

@@ -1,10 +1,7 @@
 #include "drills/fill_in/controller.hpp"
 
-#include <cassert>
-
 #include "drills/fill_in/data.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace drills {
 
@@ -13,14 +10,6 @@ constexpr nb::Color kPureGreen{0, 255, 0, 255};
 constexpr nb::Color kPureRed{255, 0, 0, 255};
 constexpr const char* kEmpty = "?";
 }  // namespace
-
-FillInGame::FillInGame(const char* controllerName) : entry_(EntryForController(controllerName)) {
-  assert(entry_ && "every drill controller has a catalogue row");
-}
-
-void FillInGame::Click() const {
-  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
-}
 
 nb::Text* FillInGame::BoxText(int box) const {
   if (box < 1 || box > 3) return nullptr;
@@ -46,10 +35,10 @@ void FillInGame::InitilizedLevelValue() {
 }
 
 void FillInGame::Deal() {
-  const Level level = ReadLevel(runtime().prefs, InfoOf(entry().module).difficultyKey);
+  const Level level = CurrentLevel();
   const nb::Ref<nb::Text>* single[3] = {&Question1Text, &Question2Text, &Question3Text};
   for (size_t i = 0; i < 3; ++i) {
-    const FillInQuestion q = MakeFillInQuestion(entry().operation, level, runtime().random);
+    const FillInQuestion q = MakeFillInQuestion(entry().operation, level, Random());
     Answers[i] = q.answer;
     switch (entry().operation) {
       case Operation::Power:
@@ -90,7 +79,7 @@ void FillInGame::CheckAllAnsFilled4VerifyBtnEnable(const std::string& textBefore
   if (textBefore == kEmpty && AlredyAnswered < 3) ++AlredyAnswered;
   if (CurrentSelectedBtn != PreviourSelectedBtn) PreviourSelectedBtn = CurrentSelectedBtn;
   if (AlredyAnswered == 3 && VerifyBtn) VerifyBtn->SetActive(true);
-  runtime().log.Info("answers filled " + std::to_string(AlredyAnswered));
+  Debug("answers filled " + std::to_string(AlredyAnswered));
 }
 
 void FillInGame::FillAnswer(int number) {
@@ -121,7 +110,7 @@ void FillInGame::EraseNumber() {
     t->text = kEmpty;
     if (nb::GameObject* highlight = AnswerBox[size_t(SelectedAnsBox - 1)]->Child(0)) highlight->SetActive(false);
     if (VerifyBtn) VerifyBtn->SetActive(false);
-    runtime().log.Info("answers filled " + std::to_string(AlredyAnswered));
+    Debug("answers filled " + std::to_string(AlredyAnswered));
     return;
   }
   t->text.pop_back();

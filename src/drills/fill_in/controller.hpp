@@ -5,17 +5,15 @@
 #pragma once
 #include <array>
 
-#include "drills/catalogue.hpp"
 #include "drills/controllers.hpp"
+#include "drills/drill_screen.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace drills {
 
-class FillInGame : public nb::Component {
+class FillInGame : public DrillScreen {
  public:
-  explicit FillInGame(const char* controllerName);
-  const CatalogueEntry& entry() const { return *entry_; }
-  const char* TypeName() const override { return entry_->controller; }
+  using DrillScreen::DrillScreen;
 
   // Question fields: one text per question (arithmetic), base and exponent texts (Root), or
   // the radical texts (SquareRoot).
@@ -45,8 +43,6 @@ class FillInGame : public nb::Component {
   void CheckAllAnsFilled4VerifyBtnEnable(const std::string& textBefore);
   void Deal();
   nb::Text* BoxText(int box) const;  // 1-based
-  void Click() const;
-  const CatalogueEntry* entry_;
 };
 
 }  // namespace drills

@@ -1,16 +1,9 @@
 #include "drills/learn/controller.hpp"
 
-#include <cassert>
-
 #include "drills/learn/data.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace drills {
-
-LearnBoard::LearnBoard(const char* controllerName) : entry_(EntryForController(controllerName)) {
-  assert(entry_ && "every drill controller has a catalogue row");
-}
 
 void LearnBoard::OnEnable() {
   // Rows left half-grown by a sequence that the hide stopped stand at full size again.
@@ -71,7 +64,7 @@ void LearnBoard::MakeTable() {
 }
 
 nb::Task LearnBoard::Wait4TextAnimation() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+  Click();
   ButtonPressEnable = false;
   MakeTable();
   nb::TweenEngine& tweens = runtime().tweens;

@@ -3,18 +3,16 @@
 #pragma once
 #include <vector>
 
-#include "drills/catalogue.hpp"
 #include "drills/controllers.hpp"
+#include "drills/drill_screen.hpp"
 #include "platform/time/task.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace drills {
 
-class LearnBoard : public nb::Component {
+class LearnBoard : public DrillScreen {
  public:
-  explicit LearnBoard(const char* controllerName);
-  const CatalogueEntry& entry() const { return *entry_; }
-  const char* TypeName() const override { return entry_->controller; }
+  using DrillScreen::DrillScreen;
 
   std::vector<nb::Ref<nb::GameObject>> ButtonsObj;  // strip buttons; child 0 the highlight
   std::vector<nb::Ref<nb::Text>> QuestionText;      // rows, top to bottom
@@ -33,7 +31,6 @@ class LearnBoard : public nb::Component {
  private:
   nb::Task Wait4TextAnimation();
   void SettleRows();
-  const CatalogueEntry* entry_;
 };
 
 }  // namespace drills
