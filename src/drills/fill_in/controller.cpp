@@ -8,7 +8,11 @@ namespace drills {
 namespace {
 constexpr nb::Color kPureGreen{0, 255, 0, 255};
 constexpr nb::Color kPureRed{255, 0, 0, 255};
-constexpr const char* kEmpty = "?";
+// An empty box shows this; compared and written as a whole string.
+const std::string& Empty() {
+  static const std::string kEmpty = "?";
+  return kEmpty;
+}
 }  // namespace
 
 nb::Text* FillInGame::BoxText(int box) const {
@@ -28,7 +32,7 @@ void FillInGame::InitilizedLevelValue() {
     const auto& b = AnswerBox[size_t(box - 1)];
     if (nb::GameObject* highlight = b ? b->Child(0) : nullptr) highlight->SetActive(false);
     if (nb::Text* t = BoxText(box)) {
-      t->text = kEmpty;
+      t->text = Empty();
       t->color = nb::Colors::Black;
     }
   }
@@ -76,7 +80,7 @@ void FillInGame::SelectAnswerBox(int AnsBoxId) {
 }
 
 void FillInGame::CheckAllAnsFilled4VerifyBtnEnable(const std::string& textBefore) {
-  if (textBefore == kEmpty && AlredyAnswered < 3) ++AlredyAnswered;
+  if (textBefore == Empty() && AlredyAnswered < 3) ++AlredyAnswered;
   if (CurrentSelectedBtn != PreviourSelectedBtn) PreviourSelectedBtn = CurrentSelectedBtn;
   if (AlredyAnswered == 3 && VerifyBtn) VerifyBtn->SetActive(true);
   Debug("answers filled " + std::to_string(AlredyAnswered));
@@ -92,7 +96,7 @@ void FillInGame::FillAnswer(int number) {
   t->color = nb::Colors::Black;  // a new digit clears an earlier verification's colour
   CheckAllAnsFilled4VerifyBtnEnable(before);
   const std::string digit = std::to_string(number);
-  if (before == kEmpty)
+  if (before == Empty())
     t->text = digit;
   else if (int(before.size()) < AnswerLimit(entry().operation))
     t->text = before + digit;
@@ -102,12 +106,12 @@ void FillInGame::FillAnswer(int number) {
 void FillInGame::EraseNumber() {
   Click();
   nb::Text* t = BoxText(SelectedAnsBox);
-  if (SelectedAnsBox == 0 || !t || t->text == kEmpty) return;
+  if (SelectedAnsBox == 0 || !t || t->text == Empty()) return;
   // Any edit takes the box back to plain black: a shortened answer is not the one verified.
   t->color = nb::Colors::Black;
   if (t->text.size() == 1) {
     --AlredyAnswered;
-    t->text = kEmpty;
+    t->text = Empty();
     if (nb::GameObject* highlight = AnswerBox[size_t(SelectedAnsBox - 1)]->Child(0)) highlight->SetActive(false);
     if (VerifyBtn) VerifyBtn->SetActive(false);
     Debug("answers filled " + std::to_string(AlredyAnswered));
