@@ -14,7 +14,7 @@ using drills::Range;
 struct DuelScreen {
   DrillScene& s;
   const CatalogueEntry& e;
-  std::string Opt(int player, int i) const { return "P" + std::to_string(player) + "Option" + std::to_string(i); }
+  std::string Opt(int player, int i) const { return nb::Str("P", player, "Option", i); }
   std::vector<int> Options(int player) const {
     std::vector<int> out;
     for (int i = 0; i < 4; ++i) out.push_back(std::stoi(s.Text(e, Opt(player, i))));
