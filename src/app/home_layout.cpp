@@ -66,9 +66,9 @@ void BuildHomeScreen(HomeScene& s) {
   ui::Label(home, "Title", {540, 180, 640, 150}, "Numbloom \xF0\x9F\x8C\xB8", theme::TitleSize * 1.1f, theme::Ink);
   ui::Label(home, "Tagline", {540, 300, 800, 80}, "Let's play with numbers!", theme::BodySize, theme::Ink, false);
   ui::RoundButton(home, "OpenHomeSettingPanel", 110, 125, nb::Colors::White, ui::kGear,
-                  ui::Call(s.home, &HomeManager::OpenHomeSettingPanel));
+                  ui::Call(s.home, &HomeManager::OpenHomeSettingPanel), theme::IconButton, theme::Sun);
   ui::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
-                  ui::Call(s.home, &HomeManager::OpenExitPanel));
+                  ui::Call(s.home, &HomeManager::OpenExitPanel), theme::IconButton, theme::Sun);
 
   for (size_t i = 0; i <= kModules.size(); ++i) {
     const HomeTile tile = i < kModules.size() ? HomeTile{kModules[i].homeOperation.data(), kModuleGo[i],
@@ -89,6 +89,9 @@ void BuildHomeScreen(HomeScene& s) {
     ui::Label(o, "Icon", {b.w / 2, 72, b.w, 100}, kStore[i].icon, 70, theme::Ink);
     ui::Label(o, "Label", {b.w / 2, 150, b.w - 20, 60}, kStore[i].label, 44, theme::InkSoft);
   }
+  // The window is cleared to the same colour already: the backdrop only takes presses (and the
+  // software renderer is spared a full-screen fill on the screen a child sees most).
+  home.FindChild("Backdrop")->GetComponent<nb::Image>()->color = nb::Colors::Clear;
   s.panels.HomePanel = &home;
 }
 

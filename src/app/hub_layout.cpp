@@ -32,7 +32,8 @@ constexpr std::array<HubGame, 4> kGames{{
 
 void BackButton(HomeScene& s, nb::GameObject& parent, float x, float y) {
   nb::GameObject& b = ui::RoundButton(parent, "Back", x, y, nb::Colors::White, ui::kBackArrow,
-                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen));
+                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
+                                      theme::MiniGames);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = theme::MiniGames;
 }
 

@@ -25,7 +25,8 @@ void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel)
 // The Back button every screen of a module carries at its top-left.
 void BackButton(HomeScene& s, nb::GameObject& panel, nb::Color arrow) {
   nb::GameObject& b = ui::RoundButton(panel, "Back", 110, 125, nb::Colors::White, ui::kBackArrow,
-                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen));
+                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
+                                      arrow);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = arrow;
 }
 
@@ -61,7 +62,8 @@ void BuildModule(HomeScene& s, size_t index) {
   home.AddComponent<SettingIconRefresh>();
   ui::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
   BackButton(s, home, m.color);
-  nb::GameObject& icon = ui::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, ui::kGear, [] {});
+  nb::GameObject& icon =
+      ui::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, ui::kGear, [] {}, theme::IconButton, m.color);
   nb::GameObject& badge = ui::Place(icon, "Level", {125, 125, 76, 76});
   ui::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
   widgets.diffText = &ui::Write(badge, "1", 50, theme::Ink);

@@ -1,13 +1,45 @@
 #include "app/ui_kit.hpp"
 
+#include <algorithm>
+
 #include "app/fit_frame.hpp"
 #include "services/press_effect.hpp"
 
 namespace ui {
 
 namespace {
-constexpr nb::Color kShadow{46, 42, 79, 45};
+
+constexpr nb::Color kShadowInk{46, 42, 79, 255};
+constexpr float kShadowStrength = 45.f / 255.f;
 constexpr float kShadowDrop = 12;
+
+// Shadows are drawn opaque, as the shade they cast on their surface: a translucent shape costs
+// the software renderer a blend over its whole area, an opaque one only at its corners.
+nb::Color ShadowOn(nb::Color surface) {
+  auto mix = [](std::uint8_t ink, std::uint8_t under) {
+    return std::uint8_t(float(under) + (float(ink) - float(under)) * kShadowStrength + 0.5f);
+  };
+  return {mix(kShadowInk.r, surface.r), mix(kShadowInk.g, surface.g), mix(kShadowInk.b, surface.b), 255};
+}
+
+// What a new child of `parent` sits on: the parent's own opaque colour, or its screen's
+// backdrop; controls of an overlay sit on its white card.
+nb::Color SurfaceOf(const nb::GameObject& parent) {
+  const auto* own = parent.GetComponent<nb::Image>();
+  if (own && own->color.a == 255) return own->color;
+  if (const nb::GameObject* back = parent.FindChild("Backdrop"))
+    if (const auto* img = back->GetComponent<nb::Image>(); img && img->color.a == 255) return img->color;
+  return theme::Card;
+}
+
+// Only the band below the shape shows, so only that band is drawn: the software renderer's time
+// goes by the pixels it fills.
+void Shadow(nb::GameObject& parent, const std::string& of, Box box, float radius, nb::Color surface) {
+  const float h = std::min(box.h, 2 * radius + kShadowDrop);
+  Paint(Place(parent, of + "Shadow", {box.x, box.y + box.h / 2 + kShadowDrop - h / 2, box.w, h}), ShadowOn(surface),
+        radius);
+}
+
 }  // namespace
 
 nb::GameObject& Place(nb::GameObject& parent, std::string name, Box b) {
@@ -67,7 +99,9 @@ nb::GameObject& Overlay(nb::GameObject& parent, std::string name) {
 }
 
 nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Color color, float radius) {
-  Paint(Place(parent, name + "Shadow", {box.x, box.y + kShadowDrop, box.w, box.h}), kShadow, radius);
+  const auto* back = parent.FindChild("Backdrop") ? parent.FindChild("Backdrop")->GetComponent<nb::Image>() : nullptr;
+  // A card on a dimmed overlay casts no shadow of its own: the dim already sets it apart.
+  if (!back || back->color.a == 255) Shadow(parent, name, box, radius, SurfaceOf(parent));
   nb::GameObject& card = Place(parent, std::move(name), box);
   Paint(card, color, radius, true);
   return card;
@@ -75,7 +109,7 @@ nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Colo
 
 nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick,
                        float radius, bool pressEffect) {
-  Paint(Place(parent, name + "Shadow", {box.x, box.y + kShadowDrop, box.w, box.h}), kShadow, radius);
+  Shadow(parent, name, box, radius, SurfaceOf(parent));
   nb::GameObject& b = Place(parent, std::move(name), box);
   Paint(b, face, radius, true);
   b.AddComponent<nb::Button>().onClick.AddSceneListener(std::move(onClick));
@@ -105,10 +139,12 @@ nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb
 }
 
 nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, float y, nb::Color face,
-                            std::string icon, Action onClick, float size) {
+                            std::string icon, Action onClick, float size, std::optional<nb::Color> surface) {
   nb::GameObject& b = Button(parent, std::move(name), {x, y, size, size}, face, std::move(onClick), size / 2);
   b.GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
-  parent.FindChild(b.name + "Shadow")->GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
+  auto* shadow = parent.FindChild(b.name + "Shadow")->GetComponent<nb::Image>();
+  shadow->shape = nb::ShapeKind::Circle;
+  if (surface) shadow->color = ShadowOn(*surface);
   Label(b, "Icon", {size / 2, size / 2, size, size}, std::move(icon), size * 0.5f, theme::Ink);
   return b;
 }

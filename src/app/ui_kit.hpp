@@ -3,6 +3,7 @@
 // top-left corner, y down.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/theme.hpp"
@@ -58,9 +59,11 @@ nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb
 // A button with an emoji left of its label.
 nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
                            std::string icon, std::string label, Action onClick, bool pressEffect = true);
-// A round icon button (back, settings, close) centred at (x, y).
+// A round icon button (back, settings, close) centred at (x, y). `surface` is what it sits on
+// when that is not its parent's own colour (a header band).
 nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, float y, nb::Color face,
-                            std::string icon, Action onClick, float size = theme::IconButton);
+                            std::string icon, Action onClick, float size = theme::IconButton,
+                            std::optional<nb::Color> surface = std::nullopt);
 
 // The coloured band at the top of a screen with its title; returns the band.
 nb::GameObject& Header(nb::GameObject& panel, nb::Color color, std::string title, float height = 250);
