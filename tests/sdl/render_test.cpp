@@ -103,6 +103,7 @@ TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
       {"circle", Shape(ShapeKind::Circle, {100, 50, 200, 200}, kRed), {200, 150}, {105, 55}},
       {"rect turned a quarter", turned, {200, 60}, {120, 150}},
       {"mesh", mesh, {120, 120}, {280, 230}},
+      {"rounded rect hanging off the left edge", Shape(ShapeKind::RoundRect, {-100, 100, 300, 100}, kRed, 40), {150, 150}, {197, 102}},
       {"large translucent fill", Shape(ShapeKind::Rect, {0, 0, 400, 200}, kRed.WithAlpha(128)), {300, 150}, {300, 250},
        Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2), uint8_t((kRed.b + kBackground.b) / 2)}},
       {"translucent rounded", Shape(ShapeKind::RoundRect, {50, 50, 300, 200}, kRed.WithAlpha(128), 30), {60, 150}, {52, 52},
@@ -185,6 +186,27 @@ TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
 TEST_F(SdlRender, ScreenSizeIsTheRendererOutput) {
   EXPECT_EQ(be->ScreenSize(), kScreen);
   EXPECT_EQ(be->Name(), "sdl");
+}
+
+}  // namespace
+}  // namespace nb::test
+
+namespace nb::test {
+namespace {
+
+// A runaway scale (a tween overshooting, a bad layout) must not make giant textures.
+TEST_F(SdlRender, HugeShapesAndTextsStayWithinMemory) {
+  DrawCmd turned = Shape(ShapeKind::RoundRect, {0, 0, 50000, 30000}, kRed, 9000);
+  turned.xf = Affine2D::Translate(200, 150) * Affine2D::Rotate(30) * Affine2D::Translate(-25000, -15000);
+  DrawCmd text = Text("Huge", {-70000, -70000, 80000, 80000}, Colors::White, 60000);  // off screen
+  DrawList list;
+  list.clear = kBackground;
+  list.cmds = {Shape(ShapeKind::Circle, {-50000, -50000, 100000, 100000}, kRed), turned, text,
+               Shape(ShapeKind::RoundRect, {-90000, -90000, 180000, 180000}, kRed.WithAlpha(128), 30000)};
+  const Picture pic = Shoot(list, "huge");
+  ASSERT_TRUE(pic.ok());
+  for (Vec2i at : {Vec2i{1, 1}, Vec2i{200, 150}, Vec2i{398, 298}}) EXPECT_EQ(pic.At(at.x, at.y), kRed);
+  EXPECT_LT(be->CachedBytes(), std::size_t(40) << 20);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/texture_copy.hpp"
+
 namespace nb::sdl {
 namespace {
 
@@ -65,7 +67,10 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
 
 // A large translucent fill is copied from an opaque tile of its colour with an alpha mod: SDL's
 // constant-alpha blit is about four times faster than its blended rectangle fill.
-void ShapePainter::TileFill(const SDL_Rect& r, Color c, Uint8 alpha) {
+void ShapePainter::TileFill(const SDL_Rect& area, Color c, Uint8 alpha) {
+  SDL_Rect screen{0, 0, 0, 0}, r;
+  SDL_GetRendererOutputSize(renderer_, &screen.w, &screen.h);
+  if (!SDL_IntersectRect(&area, &screen, &r)) return;  // tile only what shows
   const std::uint32_t rgb = Rgb(c);
   SDL_Texture* tile = nullptr;
   if (TexturePtr* hit = tiles_.Find(rgb)) {
@@ -139,31 +144,35 @@ void ShapePainter::DrawUpright(const DrawCmd& cmd, const Placement& p, int radiu
       Fill({x3 - full - 1, y1, 1, y2 - y1}, c, frac);
     }
   }
-  const int side = 2 * corner + 1;
-  SDL_Texture* t = Texture({side, side, radius, int(std::lround(outline * 4)), Rgb(c)});
+  // Huge corners (a giant circle mid-tween) are rasterised smaller and stretched.
+  const float k = std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
+  const int tc = std::max(1, int(std::lround(corner * k)));
+  const int side = 2 * tc + 1;
+  SDL_Texture* t = Texture({side, side, int(std::lround(radius * k)), int(std::lround(outline * k * 4)), Rgb(c)});
   if (!t) return;
   SDL_SetTextureAlphaMod(t, c.a);
-  // Nearest: corners are copied 1:1 (squeezed only in tiny boxes), and SDL's linear stretch
+  // Nearest while corners are copied 1:1 (squeezed only in tiny boxes): SDL's linear stretch
   // allocates a temporary surface per copy.
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  const SDL_Rect corners[4][2] = {{{0, 0, corner, corner}, {x0, y0, cw, ch}},
-                                  {{corner + 1, 0, corner, corner}, {x2, y0, cw, ch}},
-                                  {{0, corner + 1, corner, corner}, {x0, y2, cw, ch}},
-                                  {{corner + 1, corner + 1, corner, corner}, {x2, y2, cw, ch}}};
+  SDL_SetTextureScaleMode(t, k < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const SDL_Rect corners[4][2] = {{{0, 0, tc, tc}, {x0, y0, cw, ch}},
+                                  {{tc + 1, 0, tc, tc}, {x2, y0, cw, ch}},
+                                  {{0, tc + 1, tc, tc}, {x0, y2, cw, ch}},
+                                  {{tc + 1, tc + 1, tc, tc}, {x2, y2, cw, ch}}};
   for (const auto& [src, dst] : corners)
-    if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, t, &src, &dst);
+    if (dst.w > 0 && dst.h > 0) CopyClipped(renderer_, t, src, dst);
 }
 
 void ShapePainter::DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline) {
   const Vec2 px = p.PixelSize(cmd.size);
-  const int w = std::max(1, int(std::lround(px.x))), h = std::max(1, int(std::lround(px.y)));
-  SDL_Texture* t = Texture({w, h, radius, int(std::lround(outline * 4)), Rgb(cmd.color)});
+  // A turned texture never exceeds kMaxSide a side: beyond that it is rasterised smaller and
+  // stretched (nothing that big stays on screen for more than a frame or two).
+  const float k = std::min(1.f, float(kMaxSide) / std::max(px.x, px.y));
+  const int w = std::max(1, int(std::lround(px.x * k))), h = std::max(1, int(std::lround(px.y * k)));
+  SDL_Texture* t = Texture({w, h, int(std::lround(radius * k)), int(std::lround(outline * k * 4)), Rgb(cmd.color)});
   if (!t) return;
-  SDL_SetTextureAlphaMod(t, cmd.color.a);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  const SDL_FRect dst{p.center.x - w / 2.f, p.center.y - h / 2.f, float(w), float(h)};
-  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, p.angle, nullptr,
-                    p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  const SDL_FRect dst{p.center.x - px.x / 2.f, p.center.y - px.y / 2.f, float(w) / k, float(h) / k};
+  CopyTurned(renderer_, t, dst, p.angle, p.mirrored, cmd.color.a);
 }
 
 }  // namespace nb::sdl

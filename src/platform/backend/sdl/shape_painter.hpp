@@ -46,12 +46,13 @@ class ShapePainter {
  private:
   SDL_Texture* Texture(const ShapeKey& key);
   void Fill(const SDL_Rect& r, Color c, float coverage = 1);
-  void TileFill(const SDL_Rect& r, Color c, Uint8 alpha);
+  void TileFill(const SDL_Rect& area, Color c, Uint8 alpha);
   void DrawUpright(const DrawCmd& cmd, const Placement& p, int radius, float outline);
   void DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline);
 
   SDL_Renderer* renderer_;
   static constexpr int kTile = 128;
+  static constexpr int kMaxSide = 2048;  // largest shape texture side, in pixels
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
   TextureCache<std::uint32_t, TexturePtr> tiles_{1u << 20};  // opaque tiles per colour
 };

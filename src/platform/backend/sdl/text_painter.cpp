@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/texture_copy.hpp"
 #include "platform/core/log.hpp"
 
 namespace nb::sdl {
@@ -50,6 +51,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 int EmojiHeight(int px) { return std::max(1, int(std::lround(px * 1.15))); }
 
 constexpr int kMinPx = 2;
+constexpr int kMaxPx = 1000;   // larger than any text a 1080 x 1920 screen shows
+constexpr float kMaxBox = 8192;
 
 // Multiplies (or divides) colour by alpha in an ARGB8888 surface. Scaling premultiplied keeps
 // the transparent black around a glyph from darkening its edges.
@@ -276,8 +279,11 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   const Placement p = Placement::Of(cmd);
   if (p.scaleY <= 0 || p.scaleX <= 0) return;
   // Measured in pixels of the rect's y axis; a squashed rect stretches the finished block in x.
-  const int px = int(std::lround(cmd.fontSize * p.scaleY));
-  const int boxW = int(std::floor(cmd.size.x * p.scaleY)), boxH = int(std::floor(cmd.size.y * p.scaleY));
+  // Bounded so a runaway scale cannot ask FreeType for a city-sized glyph.
+  const float fit = std::min(1.f, float(kMaxPx) / std::max(cmd.fontSize * p.scaleY, 1.f));
+  const int px = int(std::lround(cmd.fontSize * p.scaleY * fit));
+  const int boxW = int(std::floor(std::min(cmd.size.x * p.scaleY, float(kMaxBox))));
+  const int boxH = int(std::floor(std::min(cmd.size.y * p.scaleY, float(kMaxBox))));
   const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color);
   if (!img || !img->texture) return;
   const float ox = cmd.halign == HAlign::Left ? 0 : cmd.halign == HAlign::Right ? float(boxW - img->w) : (boxW - img->w) / 2.f;
@@ -291,12 +297,11 @@ void TextPainter::Draw(const DrawCmd& cmd) {
     // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1.
     const SDL_Rect dst{int(std::lround(center.x - dw / 2)), int(std::lround(center.y - dh / 2)),
                        int(std::lround(dw)), ink.h};
-    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    CopyClipped(renderer_, t, {0, 0, ink.w, ink.h}, dst);
     return;
   }
   const SDL_FRect dst{center.x - dw / 2, center.y - dh / 2, dw, dh};
-  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, p.angle, nullptr,
-                    p.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  CopyTurned(renderer_, t, dst, p.angle, p.mirrored, cmd.color.a);
 }
 
 }  // namespace nb::sdl
