@@ -59,39 +59,24 @@ class Task {
   Handle h_;
 };
 
-struct WaitSeconds {
-  double seconds;
-  explicit WaitSeconds(double s) : seconds(s) {}
+// What a sequence waits for: co_await WaitSeconds(0.4), WaitRealSeconds(1) (ignores the time
+// scale, so a paused game can still count real seconds), WaitFrames(2).
+template <WaitKind Kind>
+struct Wait {
+  double amount;
+  explicit Wait(double n) : amount(n) {}
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle h) const noexcept {
-    h.promise().wait = WaitKind::Seconds;
-    h.promise().seconds = seconds;
+    auto& p = h.promise();
+    p.wait = Kind;
+    if (Kind == WaitKind::Frames) p.frames = int(amount);
+    else p.seconds = amount;
   }
   void await_resume() const noexcept {}
 };
-
-// Ignores the time scale (a paused game can still count real seconds).
-struct WaitRealSeconds {
-  double seconds;
-  explicit WaitRealSeconds(double s) : seconds(s) {}
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Task::Handle h) const noexcept {
-    h.promise().wait = WaitKind::RealSeconds;
-    h.promise().seconds = seconds;
-  }
-  void await_resume() const noexcept {}
-};
-
-struct WaitFrames {
-  int frames;
-  explicit WaitFrames(int n) : frames(n) {}
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Task::Handle h) const noexcept {
-    h.promise().wait = WaitKind::Frames;
-    h.promise().frames = frames;
-  }
-  void await_resume() const noexcept {}
-};
+using WaitSeconds = Wait<WaitKind::Seconds>;
+using WaitRealSeconds = Wait<WaitKind::RealSeconds>;
+using WaitFrames = Wait<WaitKind::Frames>;
 
 inline WaitFrames NextFrame() { return WaitFrames(1); }
 
