@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/backend/sdl/sdl_audio.hpp"
 
 namespace nb::test {
@@ -120,7 +122,7 @@ TEST(SdlAudioFallback, AFailingDriverFallsBackToDummy) {
 
 // The disk driver writes the real mix to a file: the right-answer chime must be in it.
 TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
-  const std::string file = (std::filesystem::temp_directory_path() / "nb_sdl_disk_audio.raw").string();
+  const std::string file = (std::filesystem::temp_directory_path() / ("nb_sdl_disk_audio_" + std::to_string(getpid()) + ".raw")).string();
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -136,6 +138,7 @@ TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
   if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
   ASSERT_GT(bytes.size(), 1000u);
   sdl::Samples mix(bytes.size() / 2);
   std::memcpy(mix.data(), bytes.data(), mix.size() * 2);

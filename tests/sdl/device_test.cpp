@@ -25,7 +25,7 @@ TEST_F(SdlDevice, NeverSleepTurnsTheScreenSaverOff) {
 
 // SDL hands the address to xdg-open; a stand-in first on PATH records what it was given.
 TEST_F(SdlDevice, OpenURLReachesXdgOpen) {
-  const auto dir = std::filesystem::temp_directory_path() / "nb_sdl_xdg";
+  const std::filesystem::path dir = TempPath("xdg");
   std::filesystem::create_directories(dir);
   const auto record = dir / "opened.txt";
   std::filesystem::remove(record);
@@ -47,6 +47,7 @@ TEST_F(SdlDevice, OpenURLReachesXdgOpen) {
     std::getline(in, opened);
   }
   EXPECT_EQ(opened, "market://details?id=org.numbloom.game");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

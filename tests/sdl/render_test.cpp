@@ -172,7 +172,7 @@ TEST_F(SdlRender, TextTurnedHalfWayStaysInItsRect) {
 }
 
 TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
-  EXPECT_FALSE(be->SaveScreenshot("/tmp/nb_sdl_none.png"));
+  EXPECT_FALSE(be->SaveScreenshot(TempPath("none.png")));
   EXPECT_TRUE(log.Contains("nothing presented yet"));
   DrawList list;
   list.clear = kBackground;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +12,10 @@
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 namespace nb::test {
+
+inline std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("nb_sdl_" + std::to_string(getpid()) + "_" + name)).string();
+}
 
 class Picture {
  public:
@@ -45,12 +51,14 @@ class SdlFixture : public ::testing::Test {
     be = SdlBackend::Create(o, log);
     ASSERT_TRUE(be) << (log.Lines().empty() ? "" : log.Lines().back().text);
   }
-  // Presents the list, saves it and reads the file back.
+  // Presents the list, saves it and reads the file back (per process: suites run side by side).
   Picture Shoot(const DrawList& list, const std::string& name) {
     be->Present(list);
-    const std::string path = (std::filesystem::temp_directory_path() / ("nb_sdl_" + name + ".png")).string();
+    const std::string path = TempPath(name + ".png");
     EXPECT_TRUE(be->SaveScreenshot(path));
-    return Picture(path);
+    Picture pic(path);
+    std::filesystem::remove(path);
+    return pic;
   }
   static DrawCmd Shape(ShapeKind kind, Rect r, Color c, float radius = 0, float outline = 0) {
     DrawCmd d;
