@@ -211,3 +211,32 @@ TEST_F(SdlRender, HugeShapesAndTextsStayWithinMemory) {
 
 }  // namespace
 }  // namespace nb::test
+
+namespace nb::test {
+namespace {
+
+// The same text in another colour is the same ink in the new colour: nothing of the old colour
+// is left, and the emoji of a text keep theirs.
+TEST_F(SdlRender, TextRecolouredTakesOnlyTheNewColour) {
+  const Color green = Color::Hex(0x20C040);
+  for (const char* text : {"88 ÷ 4", "88 ⭐"}) {
+    DrawList list;
+    list.clear = Colors::White;
+    list.cmds = {Text(text, {50, 100, 300, 100}, Colors::Black, 60)};
+    Shoot(list, "black");
+    list.cmds[0].color = green;
+    const Picture pic = Shoot(list, "green");
+    int solid = 0, dark = 0;
+    for (int y = 100; y < 200; ++y)
+      for (int x = 50; x < 350; ++x) {
+        const Color c = pic.At(x, y);
+        solid += c == green;
+        dark += c.r < 15 && c.g < 15 && c.b < 15;
+      }
+    EXPECT_GT(solid, 300) << text;
+    EXPECT_LT(dark, 5) << text;
+  }
+}
+
+}  // namespace
+}  // namespace nb::test

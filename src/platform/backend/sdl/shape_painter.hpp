@@ -52,7 +52,7 @@ class ShapePainter {
 
   SDL_Renderer* renderer_;
   static constexpr int kTile = 128;
-  static constexpr int kMaxSide = 2048;  // largest shape texture side, in pixels
+  static constexpr int kMaxSide = 1024;  // largest shape texture side, in pixels
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
   TextureCache<std::uint32_t, TexturePtr> tiles_{1u << 20};  // opaque tiles per colour
 };

@@ -51,7 +51,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 int EmojiHeight(int px) { return std::max(1, int(std::lround(px * 1.15))); }
 
 constexpr int kMinPx = 2;
-constexpr int kMaxPx = 1000;   // larger than any text a 1080 x 1920 screen shows
+constexpr int kMaxPx = 600;    // larger than any text a 1080 x 1920 screen shows
 constexpr float kMaxBox = 8192;
 
 // Multiplies (or divides) colour by alpha in an ARGB8888 surface. Scaling premultiplied keeps
@@ -238,34 +238,74 @@ SDL_Rect InkBounds(const SDL_Surface& s) {
 }
 }  // namespace
 
+// Sets every pixel's colour, keeping its alpha: white ink becomes ink of that colour.
+SurfacePtr TextPainter::Recolour(const SDL_Surface& white, Color c) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, white.w, white.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return out;
+  const Uint32 rgb = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+  for (int y = 0; y < white.h; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(white.pixels) + y * white.pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < white.w; ++x) row[x] = (in[x] & 0xFF000000u) | rgb;
+  }
+  return out;
+}
+
+// Layouts are keyed without colour (rgb 0), except those with emoji, which carry their colour
+// with a marker bit so they never collide with a plain one.
+constexpr Uint32 kEmojiLayout = 0x1000000u;
+
+const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
+  TextKey plain = key, tinted = key;
+  plain.rgb = 0;
+  tinted.rgb = key.rgb | kEmojiLayout;
+  if (TextLayout* hit = layouts_.Find(plain)) return hit;
+  if (TextLayout* hit = layouts_.Find(tinted)) return hit;
+  std::vector<Line> lines;
+  bool emoji = false;
+  for (const std::string& l : SplitLines(key.text)) {
+    lines.push_back({SplitRuns(l, key.bold), 0});
+    for (const Run& r : lines.back().runs) emoji = emoji || r.face == Emoji;
+  }
+  // Shrink to fit: jump by the overflow ratio, then step down while rounding still overflows.
+  int size = key.px, w = 0, h = 0;
+  if (!Measure(lines, key.bold, size, w, h)) return nullptr;
+  for (int guard = 0; (w > key.boxW || h > key.boxH) && size > kMinPx && guard < 64; ++guard) {
+    const double ratio = std::min(double(key.boxW) / w, double(key.boxH) / h);
+    size = std::max(kMinPx, std::min(size - 1, int(std::floor(size * ratio))));
+    if (!Measure(lines, key.bold, size, w, h)) return nullptr;
+  }
+  w = std::min(w, key.boxW);  // a box too small even for the smallest size clips rather than spills
+  h = std::min(h, key.boxH);
+  // Emoji keep their own colours, so their blocks are composed in the ink colour and not kept
+  // for recolouring (key.rgb tells them apart).
+  SurfacePtr block = Compose(lines, key.bold, size, w, h, key.halign, emoji ? ink : Colors::White);
+  if (!block) return nullptr;
+  TextLayout layout{nullptr, w, h, InkBounds(*block), size, emoji};
+  if (layout.ink.w > 0) {
+    layout.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, layout.ink.w, layout.ink.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!layout.pixels) return nullptr;
+    SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(block.get(), &layout.ink, layout.pixels.get(), nullptr);
+  }
+  const std::size_t bytes = std::size_t(layout.ink.w) * std::size_t(layout.ink.h) * 4 + 64;
+  return &layouts_.Insert(emoji ? tinted : plain, std::move(layout), bytes);
+}
+
 const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, int boxH, bool bold,
                                      HAlign halign, Color color) {
   if (text.empty() || px < 1 || boxW < 1 || boxH < 1) return nullptr;
-  const TextKey key{text, px, boxW, boxH, bold, halign,
-                    (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
+  const Uint32 rgb = (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
+  const TextKey key{text, px, boxW, boxH, bold, halign, rgb};
   if (TextImage* hit = cache_.Find(key)) return hit;
-  std::vector<Line> lines;
-  for (const std::string& l : SplitLines(text)) lines.push_back({SplitRuns(l, bold), 0});
-
-  // Shrink to fit: jump by the overflow ratio, then step down while rounding still overflows.
-  int size = px, w = 0, h = 0;
-  if (!Measure(lines, bold, size, w, h)) return nullptr;
-  for (int guard = 0; (w > boxW || h > boxH) && size > kMinPx && guard < 64; ++guard) {
-    const double ratio = std::min(double(boxW) / w, double(boxH) / h);
-    size = std::max(kMinPx, std::min(size - 1, int(std::floor(size * ratio))));
-    if (!Measure(lines, bold, size, w, h)) return nullptr;
-  }
-  w = std::min(w, boxW);  // a box too small even for the smallest size clips rather than spills
-  h = std::min(h, boxH);
-  SurfacePtr block = Compose(lines, bold, size, w, h, halign, color);
-  if (!block) return nullptr;
-  TextImage img{nullptr, w, h, InkBounds(*block), size};
-  if (img.ink.w > 0) {
-    SurfacePtr inked(SDL_CreateRGBSurfaceWithFormat(0, img.ink.w, img.ink.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!inked) return nullptr;
-    SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(block.get(), &img.ink, inked.get(), nullptr);
-    img.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked.get()));
+  // The laid-out white ink is kept apart from the coloured textures: a colour change (a pulse,
+  // a mark turning black) only recolours pixels instead of asking FreeType again.
+  const TextLayout* layout = Layout(key, color);
+  if (!layout) return nullptr;
+  TextImage img{nullptr, layout->w, layout->h, layout->ink, layout->px};
+  if (layout->pixels) {
+    SurfacePtr inked = layout->emoji ? nullptr : Recolour(*layout->pixels, color);
+    img.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked ? inked.get() : layout->pixels.get()));
     if (!img.texture) return nullptr;
     SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.texture.get(), SDL_ScaleModeLinear);

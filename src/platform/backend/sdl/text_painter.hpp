@@ -1,9 +1,9 @@
 // Draws Text commands with SDL_ttf. Andika is the face; glyphs it lacks (check and cross marks
 // among them) come from DejaVu Sans, emoji from Noto Color Emoji: each line is cut into runs
 // per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised once per
-// (string, pixel size, box, bold, alignment, colour). The colour is in the pixels, not a colour
-// mod: SDL blends unmodulated pixels about three times faster. Only the inked part of the block
-// becomes a texture, so the empty line space of a tall font costs nothing per frame.
+// (string, pixel size, box, bold, alignment) and coloured per colour: the colour is in the
+// pixels, not a colour mod, since SDL blends unmodulated pixels about three times faster. Only
+// the inked part of the block becomes a texture, so a tall font's line space costs nothing.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -54,6 +54,16 @@ struct TextImage {
   int px = 0;          // the size it was drawn at after shrinking
 };
 
+// A text laid out for a box: the block's size and its inked pixels, white (or, with emoji, in
+// the colour it was made for).
+struct TextLayout {
+  SurfacePtr pixels;   // null when nothing inks
+  int w = 0, h = 0;
+  SDL_Rect ink{0, 0, 0, 0};
+  int px = 0;
+  bool emoji = false;
+};
+
 class TextPainter {
  public:
   // Opens the fonts; empty error on success, else a message naming the package to install.
@@ -61,8 +71,11 @@ class TextPainter {
   static std::unique_ptr<TextPainter> Create(SDL_Renderer* renderer, const FontFiles& files,
                                              std::string& error, std::string& warning);
   void Draw(const DrawCmd& cmd);
-  void NextFrame() { cache_.NextFrame(); }
-  std::size_t CachedBytes() const { return cache_.Bytes(); }
+  void NextFrame() {
+    cache_.NextFrame();
+    layouts_.NextFrame();
+  }
+  std::size_t CachedBytes() const { return cache_.Bytes() + layouts_.Bytes(); }
   std::size_t CachedCount() const { return cache_.Count(); }
 
   // The block a text becomes for a box, for tests: its size and the size it was drawn at.
@@ -89,12 +102,15 @@ class TextPainter {
   int RunWidth(const Run& run, bool bold, int px);
   int EmojiWidth(const Run& run, int px);
   bool Measure(std::vector<Line>& lines, bool bold, int px, int& w, int& h);
+  const TextLayout* Layout(const TextKey& key, Color ink);
+  static SurfacePtr Recolour(const SDL_Surface& white, Color c);
   SurfacePtr Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h,
                      HAlign halign, Color color);
 
   SDL_Renderer* renderer_;
   FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;
-  TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};
+  TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};     // coloured, ready to draw
+  TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};  // white ink per layout
 };
 
 }  // namespace nb::sdl
