@@ -3,7 +3,6 @@
 #include "app/all_panel.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/ui/animator.hpp"
-#include "settings/audio_manager.hpp"
 #include "settings/pref_keys.hpp"
 
 namespace drills {
