@@ -1,5 +1,7 @@
 // What the sdl backend draws, read back from its PNG screenshots.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "sdl_fixture.hpp"
 
@@ -203,6 +205,13 @@ TEST_F(SdlRender, HugeShapesAndTextsStayWithinMemory) {
   list.clear = kBackground;
   list.cmds = {Shape(ShapeKind::Circle, {-50000, -50000, 100000, 100000}, kRed), turned, text,
                Shape(ShapeKind::RoundRect, {-90000, -90000, 180000, 180000}, kRed.WithAlpha(128), 30000)};
+  // A map gone bad upstream (a division by zero) draws nothing rather than garbage.
+  DrawCmd broken = Shape(ShapeKind::RoundRect, {0, 0, 400, 300}, Colors::White, 20);
+  broken.xf.a = std::nanf("");
+  DrawCmd brokenText = Text("NaN", {0, 0, 400, 300}, Colors::White, 80);
+  brokenText.xf.d = std::numeric_limits<float>::infinity();
+  list.cmds.push_back(broken);
+  list.cmds.push_back(brokenText);
   const Picture pic = Shoot(list, "huge");
   ASSERT_TRUE(pic.ok());
   for (Vec2i at : {Vec2i{1, 1}, Vec2i{200, 150}, Vec2i{398, 298}}) EXPECT_EQ(pic.At(at.x, at.y), kRed);

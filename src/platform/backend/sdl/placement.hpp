@@ -15,6 +15,11 @@ struct Placement {
   bool mirrored = false;  // the map flips (negative determinant): draw flipped vertically
 
   Vec2 PixelSize(Vec2 size) const { return {size.x * scaleX, size.y * scaleY}; }
+  // A map gone bad (NaN or infinity from a division by zero upstream) draws nothing.
+  bool Finite() const {
+    return std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(scaleX) &&
+           std::isfinite(scaleY) && std::isfinite(angle);
+  }
   // Near-zero turns draw on the fast axis-aligned path.
   bool Upright() const { return !mirrored && std::fabs(angle) < 0.01f; }
   // Local point (units of the rect, top-left origin) to screen pixels.

@@ -17,6 +17,9 @@ float RoundBoxDistance(float px, float py, float halfW, float halfH, float radiu
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
+// A pixel coordinate as a whole number; far-off coordinates are pinned where int sums stay safe.
+int Whole(float v) { return int(std::lround(std::clamp(v, -1e8f, 1e8f))); }
+
 std::uint32_t Rgb(Color c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b; }
 
 }  // namespace
@@ -52,7 +55,7 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
   if (cmd.color.a == 0) return;
   const Placement p = Placement::Of(cmd);
   const Vec2 px = p.PixelSize(cmd.size);
-  if (px.x < 0.5f || px.y < 0.5f) return;
+  if (!p.Finite() || !(px.x >= 0.5f && px.y >= 0.5f) || !std::isfinite(px.x * px.y)) return;
   const float unit = std::min(p.scaleX, p.scaleY);
   const float half = std::min(px.x, px.y) / 2;
   float radius = 0;
@@ -97,7 +100,7 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
   if (r.w <= 0 || r.h <= 0 || coverage <= 0) return;
   const auto a = Uint8(std::lround(c.a * std::min(coverage, 1.f)));
   if (a == 0) return;
-  if (a < 255 && r.w * r.h >= kTile * kTile / 4) {
+  if (a < 255 && std::int64_t(r.w) * r.h >= kTile * kTile / 4) {
     TileFill(r, c, a);
     return;
   }
@@ -112,8 +115,8 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
 // curved corners are ever blended.
 void ShapePainter::DrawUpright(const DrawCmd& cmd, const Placement& p, int radius, float outline) {
   const Vec2 px = p.PixelSize(cmd.size);
-  const int x0 = int(std::lround(p.center.x - px.x / 2)), x3 = int(std::lround(p.center.x + px.x / 2));
-  const int y0 = int(std::lround(p.center.y - px.y / 2)), y3 = int(std::lround(p.center.y + px.y / 2));
+  const int x0 = Whole(p.center.x - px.x / 2), x3 = Whole(p.center.x + px.x / 2);
+  const int y0 = Whole(p.center.y - px.y / 2), y3 = Whole(p.center.y + px.y / 2);
   if (x3 <= x0 || y3 <= y0) return;
   const Color c = cmd.color;
   const int w = x3 - x0, h = y3 - y0;

@@ -317,7 +317,9 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
 void TextPainter::Draw(const DrawCmd& cmd) {
   if (cmd.text.empty() || cmd.color.a == 0) return;
   const Placement p = Placement::Of(cmd);
-  if (p.scaleY <= 0 || p.scaleX <= 0) return;
+  if (!p.Finite() || !(p.scaleY > 0 && p.scaleX > 0) || !std::isfinite(cmd.fontSize) ||
+      !std::isfinite(cmd.size.x * cmd.size.y))
+    return;
   // Measured in pixels of the rect's y axis; a squashed rect stretches the finished block in x.
   // Bounded so a runaway scale cannot ask FreeType for a city-sized glyph.
   const float fit = std::min(1.f, float(kMaxPx) / std::max(cmd.fontSize * p.scaleY, 1.f));
@@ -335,8 +337,9 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   SDL_SetTextureAlphaMod(t, cmd.color.a);
   if (p.Upright()) {
     // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1.
-    const SDL_Rect dst{int(std::lround(center.x - dw / 2)), int(std::lround(center.y - dh / 2)),
-                       int(std::lround(dw)), ink.h};
+    // Far-off positions are pinned where int sums stay safe.
+    const auto whole = [](float v) { return int(std::lround(std::clamp(v, -1e8f, 1e8f))); };
+    const SDL_Rect dst{whole(center.x - dw / 2), whole(center.y - dh / 2), whole(dw), ink.h};
     CopyClipped(renderer_, t, {0, 0, ink.w, ink.h}, dst);
     return;
   }
