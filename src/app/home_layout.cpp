@@ -85,7 +85,7 @@ void BuildHomeScreen(HomeScene& s) {
   }
   for (size_t i = 0; i < kStore.size(); ++i) {
     const Box b{150 + 260 * float(i), 1770, 230, 190};
-    nb::GameObject& o = ui::Button(home, kStore[i].name, b, nb::Colors::White, ui::Call(s.home, kStore[i].go));
+    nb::GameObject& o = ui::Button(home, kStore[i].name, b, nb::Colors::White, ui::Call(s.home, kStore[i].go), 44);
     ui::Label(o, "Icon", {b.w / 2, 72, b.w, 100}, kStore[i].icon, 70, theme::Ink);
     ui::Label(o, "Label", {b.w / 2, 150, b.w - 20, 60}, kStore[i].label, 44, theme::InkSoft);
   }

@@ -32,12 +32,13 @@ nb::Color SurfaceOf(const nb::GameObject& parent) {
   return theme::Card;
 }
 
-// Only the band below the shape shows, so only that band is drawn: the software renderer's time
-// goes by the pixels it fills.
+// Only the band below the shape shows, so only that band is drawn, and with gentle corners: the
+// software renderer's time goes by the pixels it fills, and blended corner pixels cost the most.
 void Shadow(nb::GameObject& parent, const std::string& of, Box box, float radius, nb::Color surface) {
-  const float h = std::min(box.h, 2 * radius + kShadowDrop);
-  Paint(Place(parent, of + "Shadow", {box.x, box.y + box.h / 2 + kShadowDrop - h / 2, box.w, h}), ShadowOn(surface),
-        radius);
+  const float inset = radius * 0.3f;  // the shadow peeks out where the corner's curve starts
+  const float h = kShadowDrop * 2;
+  Paint(Place(parent, of + "Shadow", {box.x, box.y + box.h / 2 + kShadowDrop - h / 2, box.w - 2 * inset, h}),
+        ShadowOn(surface), kShadowDrop);
 }
 
 }  // namespace
@@ -142,7 +143,10 @@ nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, f
                             std::string icon, Action onClick, float size, std::optional<nb::Color> surface) {
   nb::GameObject& b = Button(parent, std::move(name), {x, y, size, size}, face, std::move(onClick), size / 2);
   b.GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
-  auto* shadow = parent.FindChild(b.name + "Shadow")->GetComponent<nb::Image>();
+  // A round button's shadow is the same disc, a little lower.
+  nb::GameObject& shadowObject = *parent.FindChild(b.name + "Shadow");
+  shadowObject.transform.Place(0, 0, x, y + kShadowDrop, size, size);
+  auto* shadow = shadowObject.GetComponent<nb::Image>();
   shadow->shape = nb::ShapeKind::Circle;
   if (surface) shadow->color = ShadowOn(*surface);
   Label(b, "Icon", {size / 2, size / 2, size, size}, std::move(icon), size * 0.5f, theme::Ink);
