@@ -2,6 +2,7 @@
 // homes, mode panels and results panels, back presses and pauses of every length, with the
 // game's invariants checked after every event.
 #include <map>
+#include <set>
 
 #include "drill_fixture.hpp"
 #include "drills/duel/controller.hpp"
@@ -83,22 +84,20 @@ class Monkey {
   void CheckInvariants(int event) {
     const std::string at = "event " + std::to_string(event);
     const EnumManager::Panel status = s.Status();
+    if (drills::EntryForPanel(status)) screensSeen.insert(int(status));
     AllPanel& panels = *AllPanel::Instance;
     nb::GameObject* current = panels.PanelFor(status);
     ASSERT_NE(current, nullptr) << at << " status " << int(status);
     ASSERT_TRUE(current->activeInHierarchy()) << at << ": the screen of " << EnumManager::PanelName(status) << " is shown";
-    const drills::CatalogueEntry* statusRow = drills::EntryForPanel(status);
     for (const auto& field : AllPanel::kFields) {
       nb::GameObject* panel = (panels.*field.member).get();
       if (!panel || panel == current || !panel->activeInHierarchy()) continue;
-      const drills::CatalogueEntry* row = drills::EntryForPanel(*EnumManager::PanelFromName(
-          EnumManager::PanelName(PanelOfField(field.name))));
+      const drills::CatalogueEntry* row = drills::EntryForPanel(PanelOfField(field.name));
       const bool underResults = row && int(status) == drills::InfoOf(row->module).resultsPanel;
       const bool underOverlay = field.name == "HomePanel" && (status == EnumManager::GameExitPanel);
       ASSERT_TRUE(underResults || underOverlay)
           << at << ": " << field.name << " is shown while the screen is " << EnumManager::PanelName(status);
     }
-    (void)statusRow;
 
     for (auto& [row, game] : games) {
       const std::string who = at + " " + row->controller;
@@ -148,6 +147,7 @@ class Monkey {
   std::vector<std::pair<const drills::CatalogueEntry*, drills::DrillGame*>> games;
   std::map<drills::DrillGame*, Track> tracks;
   int taps = 0, backs = 0, gamesOver = 0;
+  std::set<int> screensSeen;
 };
 
 TEST(DrillMonkey, RandomTapsAndBacksKeepEveryInvariant) {
@@ -160,6 +160,7 @@ TEST(DrillMonkey, RandomTapsAndBacksKeepEveryInvariant) {
   }
   EXPECT_GT(m.gamesOver, 10) << "the monkey finished games, so the hand-off was exercised";
   EXPECT_GT(m.backs, 100);
+  EXPECT_EQ(m.screensSeen.size(), size_t(drills::kCatalogueSize)) << "every drill screen was played";
   std::printf("monkey: %d taps, %d backs, %d games over\n", m.taps, m.backs, m.gamesOver);
 }
 
