@@ -11,7 +11,6 @@ namespace nb {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMaxStep = 0.1;       // a stall (debugger, slow disk) must not jump the game
-constexpr int kIdleWaitMs = 1000;      // with nothing scheduled, still look up once a second
 }  // namespace
 
 int RunInteractive(Runtime& rt, SdlBackend& be) {
@@ -32,7 +31,8 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     if (rt.device.QuitRequested()) break;
     if (!rt.WantsFrames() && !rt.input.HasQueued()) {
       const double wake = rt.NextWakeIn();
-      const int ms = wake < 0 ? kIdleWaitMs : std::clamp(int(std::ceil(wake * 1000)), 0, kIdleWaitMs);
+      // Nothing scheduled: sleep until an event (input, window, quit) arrives, however long.
+      const int ms = wake < 0 ? -1 : int(std::clamp(std::ceil(wake * 1000), 0.0, 3.6e6));
       SDL_WaitEventTimeout(nullptr, ms);
       slept = double(SDL_GetPerformanceCounter() - now) / freq;
     } else {
