@@ -19,5 +19,9 @@ void CanvasScalerHandle::Start() {
            std::pow(float(width) / float(resHeight), float(match));
   runtime().log.Info(nb::Str("canvas scale ", scaler));
   if (runtime().device.platform == "Android") return;
+  if (devider == 0) {  // a scene without a divisor: leave the scaler's own rule alone
+    runtime().log.Warning("CanvasScalerHandle: devider is 0, scale not applied");
+    return;
+  }
   if (auto* s = gameObject().GetComponent<nb::CanvasScaler>()) s->scaleFactor = scaler / devider;
 }

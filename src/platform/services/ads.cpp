@@ -70,6 +70,10 @@ void Ads::RequestInterstitial() {
   readyAt_ = runtime_.time.unscaledTime + loadSeconds_;
 }
 
+void Ads::SetHouseCards(std::vector<HouseCard> cards) {
+  if (!cards.empty()) cards_ = std::move(cards);
+}
+
 bool Ads::IsShowing() const { return bool(overlay_) && !overlay_->IsDestroyPending(); }
 
 bool Ads::BlocksBackKey() const {

@@ -58,7 +58,7 @@ class Ads {
   bool Interstitial_Flag() const;  // the last load failed; cleared by the next request
   void RequestInterstitial();
 
-  void SetHouseCards(std::vector<HouseCard> cards) { cards_ = std::move(cards); }
+  void SetHouseCards(std::vector<HouseCard> cards);  // an empty list keeps the current cards
   AdsMode mode() const { return mode_; }
   void SetMode(AdsMode mode) { mode_ = mode; }  // takes effect with the next request
   bool IsShowing() const;
