@@ -64,7 +64,7 @@ void BuildModule(HomeScene& s, size_t index) {
   BackButton(s, home, m.color);
   nb::GameObject& icon =
       ui::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, ui::kGear, [] {}, theme::IconButton, m.color);
-  nb::GameObject& badge = ui::Place(icon, "Level", {125, 125, 76, 76});
+  nb::GameObject& badge = ui::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
   ui::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
   widgets.diffText = &ui::Write(badge, "1", 50, theme::Ink);
   ui::Label(home, "Prompt", {540, 360, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);

@@ -22,7 +22,7 @@ const Module kModules[] = {
     {"GoRootHomePanel", "RootHomePanel", "RootSettingPanel", "RootDifficulty"},
 };
 
-std::string Digit(test::GameHarness& h, const Module& m) { return h.TextOf(std::string(m.home) + "/SettingIcon/Level"); }
+std::string Digit(test::GameHarness& h, const Module& m) { return h.TextOf(std::string(m.home) + "/SettingIcon/DiffText"); }
 
 // Is the panel's indicator over the named option?
 bool IndicatorOn(test::GameHarness& h, const Module& m, const std::string& option) {
@@ -107,13 +107,13 @@ TEST(Difficulty, AnUnknownStoredLevelLeavesTheIconAsItWas) {
   h.Back();
   h.runtime().prefs.SetString("AdditionDifficulty", "easy");  // wrong case: not a level
   h.Tap("GoAdditionHomePanel");
-  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/Level"), "1");
+  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/DiffText"), "1");
   h.runtime().prefs.SetString("AdditionDifficulty", "Medium");
   h.Back();
   h.Tap("GoAdditionHomePanel");
-  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/Level"), "2");
+  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/DiffText"), "2");
   h.runtime().prefs.SetString("AdditionDifficulty", "Extreme");
   h.Back();
   h.Tap("GoAdditionHomePanel");
-  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/Level"), "2");
+  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/DiffText"), "2");
 }

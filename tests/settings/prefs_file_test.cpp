@@ -23,11 +23,11 @@ void Plays(test::GameHarness& h) {
   EXPECT_EQ(h.Panel(), "HomePanel");
   EXPECT_TRUE(h.MusicPlaying());  // defaults: music on
   ASSERT_TRUE(h.Tap("GoAdditionHomePanel")) << h.Why();
-  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/Level"), "1");
+  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/DiffText"), "1");
   h.Tap("AdditionHomePanel/SettingIcon");
   h.Tap("AdditionSettingPanel/Hard");
   h.Back();
-  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/Level"), "3");
+  EXPECT_EQ(h.TextOf("AdditionHomePanel/SettingIcon/DiffText"), "3");
   h.Back();
   EXPECT_EQ(h.Panel(), "HomePanel");
 }
