@@ -173,6 +173,54 @@ TEST_F(SdlRender, TextTurnedHalfWayStaysInItsRect) {
   EXPECT_NEAR(after.count, before.count, before.count / 10);
 }
 
+// Quarter turns draw on the upright path from turned pixels: each turn must land every pixel of
+// the upright picture where the turn puts it (a side swap or a turn the wrong way shows at once,
+// the text is not symmetric). Shapes and text are checked apart, each with a pixel of slack for
+// rounding an odd size about the centre.
+TEST_F(SdlRender, QuarterTurnsDrawTheUprightPictureTurned) {
+  const Vec2 c{200, 150};
+  const Rect box{120, 100, 160, 100};
+  const std::vector<DrawCmd> scenes[] = {
+      {Shape(ShapeKind::RoundRect, box, kRed, 24, 6), Shape(ShapeKind::Circle, {130, 110, 30, 30}, Colors::White)},
+      {Text("Ab7", {150, 110, 120, 80}, Colors::White, 56, HAlign::Left)}};
+  auto frame = [&](const std::vector<DrawCmd>& scene, int turns) {
+    DrawList list;
+    list.clear = kBackground;
+    const Affine2D xf = Affine2D::Translate(c.x, c.y) * Affine2D::Rotate(90.f * turns) *
+                        Affine2D::Translate(-box.w / 2, -box.h / 2);
+    for (DrawCmd cmd : scene) {
+      const Vec2 at = cmd.xf.Apply({0, 0});
+      cmd.xf = xf * Affine2D::Translate(at.x - box.x, at.y - box.y);
+      list.cmds.push_back(cmd);
+    }
+    return Shoot(list, "quarter");
+  };
+  for (const auto& scene : scenes) {
+    const Picture upright = frame(scene, 0);
+    ASSERT_TRUE(upright.ok());
+    for (int turns = 1; turns < 4; ++turns) {
+      const Picture pic = frame(scene, turns);
+      ASSERT_TRUE(pic.ok());
+      int best = 1 << 30, inked = 0;
+      for (int sy = -1; sy <= 1; ++sy)
+        for (int sx = -1; sx <= 1; ++sx) {
+          int wrong = 0;
+          inked = 0;
+          for (int y = int(box.y) - 4; y < int(box.y + box.h) + 4; ++y)
+            for (int x = int(box.x) - 4; x < int(box.x + box.w) + 4; ++x) {
+              const int tx = turns == 1 ? 349 - y : turns == 2 ? 399 - x : y + 50;
+              const int ty = turns == 1 ? x - 50 : turns == 2 ? 299 - y : 349 - x;
+              const Color want = upright.At(x, y);
+              inked += !(want == kBackground);
+              wrong += ColorDistance(pic.At(tx + sx, ty + sy), want) > 40;
+            }
+          best = std::min(best, wrong);
+        }
+      EXPECT_LT(best, inked / 100) << scene.front().text << " " << turns << " quarter turns";
+    }
+  }
+}
+
 TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
   EXPECT_FALSE(be->SaveScreenshot(TempPath("none.png")));
   EXPECT_TRUE(log.Contains("nothing presented yet"));

@@ -22,6 +22,14 @@ struct Placement {
   }
   // Near-zero turns draw on the fast axis-aligned path.
   bool Upright() const { return !mirrored && std::fabs(angle) < 0.01f; }
+  // Clockwise quarter turns (0-3) when the map turns by a whole number of them without a
+  // mirror, else -1. A player's half of the screen upside down is two: it draws upright-fast.
+  int QuarterTurns() const {
+    if (mirrored) return -1;
+    const float q = std::round(angle / 90.f);
+    if (std::fabs(angle - q * 90.f) >= 0.01f) return -1;
+    return ((int(q) % 4) + 4) % 4;
+  }
   // Local point (units of the rect, top-left origin) to screen pixels.
   static Placement Of(const DrawCmd& cmd) {
     Placement p;

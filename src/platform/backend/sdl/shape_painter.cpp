@@ -62,8 +62,11 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
   if (cmd.shape == ShapeKind::RoundRect) radius = std::min(cmd.radius * unit, half);
   if (cmd.shape == ShapeKind::Circle) radius = half;  // a square rect makes a circle, others a pill
   const float outline = cmd.outline > 0 ? std::max(cmd.outline * unit, 0.25f) : 0.f;
-  if (p.Upright())
-    DrawUpright(cmd, p, int(std::lround(radius)), outline);
+  // A rect, rounded rect or circle turned by quarter turns is the same shape upright (sides
+  // swapped for an odd count): it takes the fast path instead of a rotated copy.
+  const int turns = p.QuarterTurns();
+  if (turns >= 0)
+    DrawUpright(cmd.color, p.center, turns % 2 ? Vec2{px.y, px.x} : px, int(std::lround(radius)), outline);
   else
     DrawTurned(cmd, p, int(std::lround(radius)), outline);
 }
@@ -113,12 +116,10 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
 // them is plain fills (rows of a stroke, the whole band of a filled shape). Blending textured
 // pixels costs ~10 ns each on the software renderer, fills a fraction of that, so only the
 // curved corners are ever blended.
-void ShapePainter::DrawUpright(const DrawCmd& cmd, const Placement& p, int radius, float outline) {
-  const Vec2 px = p.PixelSize(cmd.size);
-  const int x0 = Whole(p.center.x - px.x / 2), x3 = Whole(p.center.x + px.x / 2);
-  const int y0 = Whole(p.center.y - px.y / 2), y3 = Whole(p.center.y + px.y / 2);
+void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float outline) {
+  const int x0 = Whole(center.x - px.x / 2), x3 = Whole(center.x + px.x / 2);
+  const int y0 = Whole(center.y - px.y / 2), y3 = Whole(center.y + px.y / 2);
   if (x3 <= x0 || y3 <= y0) return;
-  const Color c = cmd.color;
   const int w = x3 - x0, h = y3 - y0;
   if (radius == 0 && outline == 0) {
     Fill({x0, y0, w, h}, c);
@@ -129,9 +130,10 @@ void ShapePainter::DrawUpright(const DrawCmd& cmd, const Placement& p, int radiu
   const int cw = std::min(corner, w / 2), ch = std::min(corner, h / 2);
   const int x1 = x0 + cw, x2 = x3 - cw, y1 = y0 + ch, y2 = y3 - ch;
   if (outline == 0) {
-    Fill({x1, y0, x2 - x1, h}, c);    // the column between the corners, top to bottom
-    Fill({x0, y1, cw, y2 - y1}, c);   // left and right bands between the corners
-    Fill({x2, y1, cw, y2 - y1}, c);
+    // Whole-width rows: SDL fills narrow tall rects several times slower per pixel than wide ones.
+    Fill({x1, y0, x2 - x1, ch}, c);   // between the top corners
+    Fill({x0, y1, w, y2 - y1}, c);    // the band between the corner rows, edge to edge
+    Fill({x1, y2, x2 - x1, ch}, c);   // between the bottom corners
   } else {
     // A stroke's straight sides: whole rows of ink, then one row of partial coverage.
     const int full = std::min(int(outline), std::min(cw, ch));

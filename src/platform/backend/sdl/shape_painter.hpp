@@ -2,7 +2,8 @@
 // Shapes are rasterised on the CPU into textures of their colour whose alpha is the coverage;
 // translucency is an alpha mod. Upright shapes draw their four corners from a small texture per
 // (radius, outline) and everything between as plain fills, so big buttons cost little memory
-// and little time; turned shapes use a whole texture per (size, radius, outline).
+// and little time; quarter turns draw the same way; other turns use a whole texture per (size,
+// radius, outline).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,7 @@ class ShapePainter {
   SDL_Texture* Texture(const ShapeKey& key);
   void Fill(const SDL_Rect& r, Color c, float coverage = 1);
   void TileFill(const SDL_Rect& area, Color c, Uint8 alpha);
-  void DrawUpright(const DrawCmd& cmd, const Placement& p, int radius, float outline);
+  void DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float outline);
   void DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline);
 
   SDL_Renderer* renderer_;

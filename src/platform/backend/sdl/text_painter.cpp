@@ -236,6 +236,25 @@ SDL_Rect InkBounds(const SDL_Surface& s) {
   }
   return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
+// The pixels turned clockwise by quarter turns (1-3); a copy for 0.
+SurfacePtr Turned(const SDL_Surface& in, int turns) {
+  const bool swap = turns % 2 != 0;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, swap ? in.h : in.w, swap ? in.w : in.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return out;
+  const auto src = [&](int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in.pixels) + y * in.pitch)[x];
+  };
+  for (int y = 0; y < out->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x)
+      row[x] = turns == 1 ? src(y, in.h - 1 - x)
+             : turns == 2 ? src(in.w - 1 - x, in.h - 1 - y)
+             : turns == 3 ? src(in.w - 1 - y, x)
+                          : src(x, y);
+  }
+  return out;
+}
+
 }  // namespace
 
 // Sets every pixel's colour, keeping its alpha: white ink becomes ink of that colour.
@@ -259,6 +278,7 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
   TextKey plain = key, tinted = key;
   plain.rgb = 0;
   tinted.rgb = key.rgb | kEmojiLayout;
+  plain.turns = tinted.turns = 0;  // one layout serves every turn
   if (TextLayout* hit = layouts_.Find(plain)) return hit;
   if (TextLayout* hit = layouts_.Find(tinted)) return hit;
   std::vector<Line> lines;
@@ -293,10 +313,10 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
 }
 
 const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, int boxH, bool bold,
-                                     HAlign halign, Color color) {
+                                     HAlign halign, Color color, int turns) {
   if (text.empty() || px < 1 || boxW < 1 || boxH < 1) return nullptr;
   const Uint32 rgb = (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
-  const TextKey key{text, px, boxW, boxH, bold, halign, rgb};
+  const TextKey key{text, px, boxW, boxH, bold, halign, rgb, turns};
   if (TextImage* hit = cache_.Find(key)) return hit;
   // The laid-out white ink is kept apart from the coloured textures: a colour change (a pulse,
   // a mark turning black) only recolours pixels instead of asking FreeType again.
@@ -305,6 +325,7 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
   TextImage img{nullptr, layout->w, layout->h, layout->ink, layout->px};
   if (layout->pixels) {
     SurfacePtr inked = layout->emoji ? nullptr : Recolour(*layout->pixels, color);
+    if (turns != 0) inked = Turned(inked ? *inked : *layout->pixels, turns);
     img.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked ? inked.get() : layout->pixels.get()));
     if (!img.texture) return nullptr;
     SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
@@ -326,7 +347,8 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   const int px = int(std::lround(cmd.fontSize * p.scaleY * fit));
   const int boxW = int(std::floor(std::min(cmd.size.x * p.scaleY, float(kMaxBox))));
   const int boxH = int(std::floor(std::min(cmd.size.y * p.scaleY, float(kMaxBox))));
-  const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color);
+  const int turns = p.QuarterTurns();
+  const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, std::max(turns, 0));
   if (!img || !img->texture) return;
   const float ox = cmd.halign == HAlign::Left ? 0 : cmd.halign == HAlign::Right ? float(boxW - img->w) : (boxW - img->w) / 2.f;
   const float oy = cmd.valign == VAlign::Top ? 0 : cmd.valign == VAlign::Bottom ? float(boxH - img->h) : (boxH - img->h) / 2.f;
@@ -335,12 +357,16 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   const float dw = ink.w * p.scaleX / p.scaleY, dh = float(ink.h);
   SDL_Texture* t = img->texture.get();
   SDL_SetTextureAlphaMod(t, cmd.color.a);
-  if (p.Upright()) {
-    // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1.
+  if (turns >= 0) {
+    // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1. The texture is
+    // already turned, so an odd turn swaps the sides on screen.
     // Far-off positions are pinned where int sums stay safe.
     const auto whole = [](float v) { return int(std::lround(std::clamp(v, -1e8f, 1e8f))); };
-    const SDL_Rect dst{whole(center.x - dw / 2), whole(center.y - dh / 2), whole(dw), ink.h};
-    CopyClipped(renderer_, t, {0, 0, ink.w, ink.h}, dst);
+    const bool swap = turns % 2 != 0;
+    const float sw = swap ? dh : dw, sh = swap ? dw : dh;
+    const int tw = swap ? ink.h : ink.w, th = swap ? ink.w : ink.h;
+    const SDL_Rect dst{whole(center.x - sw / 2), whole(center.y - sh / 2), whole(sw), whole(sh)};
+    CopyClipped(renderer_, t, {0, 0, tw, th}, dst);
     return;
   }
   const SDL_FRect dst{center.x - dw / 2, center.y - dh / 2, dw, dh};

@@ -4,6 +4,8 @@
 // (string, pixel size, box, bold, alignment) and coloured per colour: the colour is in the
 // pixels, not a colour mod, since SDL blends unmodulated pixels about three times faster. Only
 // the inked part of the block becomes a texture, so a tall font's line space costs nothing.
+// Text turned by quarter turns (a player's half upside down) keeps a texture turned once, when
+// it is made, and is copied upright.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -31,16 +33,18 @@ struct TextKey {
   bool bold = false;
   HAlign halign = HAlign::Center;
   std::uint32_t rgb = 0;
+  int turns = 0;  // clockwise quarter turns baked into the texture
   friend bool operator==(const TextKey& p, const TextKey& q) {
     return p.text == q.text && p.px == q.px && p.boxW == q.boxW && p.boxH == q.boxH &&
-           p.bold == q.bold && p.halign == q.halign && p.rgb == q.rgb;
+           p.bold == q.bold && p.halign == q.halign && p.rgb == q.rgb && p.turns == q.turns;
   }
 };
 struct TextKeyHash {
   std::size_t operator()(const TextKey& k) const {
     std::size_t h = std::hash<std::string>()(k.text);
     for (std::size_t v : {std::size_t(k.px), std::size_t(k.boxW), std::size_t(k.boxH),
-                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgb)})
+                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgb),
+                          std::size_t(k.turns)})
       h = h * 1000003u ^ v;
     return h;
   }
@@ -48,9 +52,9 @@ struct TextKeyHash {
 
 // One rasterised text block: its laid-out size, and the texture of its inked part.
 struct TextImage {
-  TexturePtr texture;  // null when nothing inks (spaces only)
+  TexturePtr texture;  // null when nothing inks (spaces only); turned as its key says
   int w = 0, h = 0;    // the whole block, as aligned in the box
-  SDL_Rect ink{0, 0, 0, 0};  // where the texture sits in the block
+  SDL_Rect ink{0, 0, 0, 0};  // where the texture sits in the block, before turning
   int px = 0;          // the size it was drawn at after shrinking
 };
 
@@ -80,7 +84,7 @@ class TextPainter {
 
   // The block a text becomes for a box, for tests: its size and the size it was drawn at.
   const TextImage* Render(const std::string& text, int px, int boxW, int boxH, bool bold,
-                          HAlign halign, Color color);
+                          HAlign halign, Color color, int turns = 0);
 
  private:
   enum Face { Main, Fallback, Emoji, FaceCount };
