@@ -230,6 +230,31 @@ TEST_F(LevelFixture, BlockedTargetUsesNearestCellAndWalledTargetFails) {
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+TEST_F(LevelFixture, DrawingLogsTargetCellsAndThePathCount) {
+  // Each drawn frame logs every highlighted cell; only the path-only view logs the path's length.
+  struct Case {
+    bool helpers, onlyPath;
+    int pathCountLines;
+  };
+  for (const Case c : {Case{false, false, 0}, Case{true, false, 0}, Case{true, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << "helpers " << c.helpers << " onlyPath " << c.onlyPath);
+    Build({});
+    grid->ShowHelperGizmos = c.helpers;
+    grid->OnlyDrawPath = c.onlyPath;
+    manager->RequestPath({-4.5f, -4.5f, 0}, {4.5f, -4.5f, 0}, [](const std::vector<nb::Vec3>&, bool) {});
+    Frame();
+    Frame();
+    ASSERT_EQ(grid->Path.size(), 9u);
+    grid->Target = {&grid->_Grid()(3, 7), &grid->_Grid()(9, 0)};
+    rt.log.Clear();
+    rt.ForceRedraw();
+    Frame();
+    EXPECT_EQ(CountLines("x = 3 , 7"), 1);
+    EXPECT_EQ(CountLines("x = 9 , 0"), 1);
+    EXPECT_EQ(CountLines("Path count = 9"), c.pathCountLines);
+  }
+}
+
 TEST_F(LevelFixture, HidingThePathFinderFailsTheSearchAndTheQueueGoesOn) {
   Build({});
   std::vector<std::string> journal;

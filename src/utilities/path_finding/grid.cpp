@@ -89,6 +89,8 @@ void Grid::Draw(nb::DrawContext& ctx) const {
   nb::Affine2D toLocal;
   if (!nb::LocalToWorld(gameObject()).Invert(toLocal)) return;
   const nb::Affine2D worldToPixels = ctx.xf() * toLocal;
+  nb::Log& log = runtime().log;
+  for (const Node* n : Target) log.Info(nb::Str("x = ", n->GridX, " , ", n->GridY));
   auto flat = [&](nb::Vec3 p) {  // the drawing plane of a 3D level is x / z
     return Mode == AStarPathfinding::Mode::ThreeDimensonal ? nb::Vec3{p.x, p.z, 0} : p;
   };
@@ -103,6 +105,7 @@ void Grid::Draw(nb::DrawContext& ctx) const {
     box.outline = 2;
     const float side = nodeDiameter - 0.1f;
     if (OnlyDrawPath) {
+      log.Info(nb::Str("Path count = ", Path.size()));
       for (const Node* n : Path) Square(ctx.list(), worldToPixels, flat(n->WorldPoint), side, ctx.Fade(GizmoColors.path));
     } else {
       const std::vector<char> onPath = Flags(grid, Path), targeted = Flags(grid, Target);

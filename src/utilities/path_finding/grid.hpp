@@ -3,7 +3,8 @@
 // on UnwalkableLayer. The cells live in a NodeGrid (read through _Grid()).
 //
 // With ShowHelperGizmos the grid draws itself in world space: every cell (walkable, blocked, on
-// Path) or, with OnlyDrawPath, only the path; cells listed in Target on top.
+// Path) or, with OnlyDrawPath, only the path; cells listed in Target on top. Every drawing logs
+// "x = column , row" for each Target cell, and the path-only view logs "Path count = n" first.
 #pragma once
 #include <vector>
 
