@@ -69,6 +69,23 @@ TEST(ListExtensions, FindRemoveJoinAndBulk) {
   EXPECT_EQ(Lists::ToArray(one), one);
 }
 
+TEST(ListExtensions, ListAddedToOrRemovedFromItself) {
+  // The second list is read as it was when the call began, also when it is the first list.
+  struct Case { V list; bool add; V after; };
+  const Case cases[] = {
+      {{1, 2}, true, {1, 2, 1, 2}},
+      {{1, 2, 2, 3}, false, {}},
+      {{7}, false, {}},
+  };
+  for (Case c : cases) {
+    if (c.add)
+      Lists::AddList(c.list, c.list);
+    else
+      Lists::RemoveList(c.list, c.list);
+    EXPECT_EQ(c.list, c.after);
+  }
+}
+
 TEST(ArrayExtensions, AddToListReverse) {
   const V a{1, 2}, b{3};
   EXPECT_EQ(Arrays::Add(V{7, 7}, a, b), (V{1, 2, 3}));  // the receiver is not read

@@ -56,15 +56,19 @@ template <class T>
 std::vector<T> ToArray(const std::vector<T>& list) { return list; }
 
 // Appends only onto a list that already holds something; an empty list stays empty.
+// A list added to itself is copied first (inserting a vector's own range is undefined).
 template <class T>
 void AddList(std::vector<T>& list, const std::vector<T>& addList) {
   if (list.empty()) return;
+  if (&list == &addList) return AddList(list, std::vector<T>(addList));
   list.insert(list.end(), addList.begin(), addList.end());
 }
 
-// Removes the first occurrence of each element of removeList, in its order.
+// Removes the first occurrence of each element of removeList, in its order. A list removed
+// from itself is read from a copy, since the removals would move the elements being walked.
 template <class T>
 void RemoveList(std::vector<T>& list, const std::vector<T>& removeList) {
+  if (&list == &removeList) return RemoveList(list, std::vector<T>(removeList));
   for (const T& t : removeList) {
     if (list.empty()) return;
     RemoveFirst(list, t);
