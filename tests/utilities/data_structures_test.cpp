@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/world/world_transform.hpp"
 #include "utilities/data_structures/circular_random_access_list.hpp"
 #include "utilities/data_structures/heap.hpp"
 #include "utilities/data_structures/multi_key_dictionary.hpp"
@@ -218,6 +219,26 @@ TEST_F(ObjectPoolTest, CopiesWithoutTheComponentAreReported) {
   EXPECT_EQ(CountLines("Object does not contain component"), 2);
   EXPECT_EQ(pool.GetPooledObject(), nullptr);
   EXPECT_EQ(pool.Holder->ChildCount(), 2u);  // the copies stay in the scene, inactive
+}
+
+TEST_F(ObjectPoolTest, CopiesMadeAndReturnedSitAtTheWorldOrigin) {
+  // Also when the holder has been moved: grown copies and returned ones are placed at the
+  // world's origin, not at the holder's.
+  ObjectPool<Pooled> pool(scene(), "Pool", *templ, 1, true, 1);
+  pool.Holder->transform.localPosition = {3, -2, 1};
+  Pooled* first = pool.GetPooledObject();
+  first->gameObject().SetActive(true);
+  first->gameObject().transform.localPosition = {5, 5, 5};
+  Pooled* grown = pool.GetPooledObject();
+  ASSERT_NE(grown, nullptr);
+  pool.ReturnPooledObject(*first);
+  for (Pooled* p : {first, grown}) {
+    EXPECT_EQ(p->gameObject().Parent(), pool.Holder.get());
+    const nb::Vec3 at = nb::WorldPosition(p->gameObject());
+    EXPECT_NEAR(at.x, 0, 1e-6);
+    EXPECT_NEAR(at.y, 0, 1e-6);
+    EXPECT_NEAR(at.z, 0, 1e-6);
+  }
 }
 
 using SingletonTest = pelinortest::WorldFixture;

@@ -1,7 +1,8 @@
 // A pool of inactive copies of a template object under one holder object. GetPooledObject hands
 // out the first inactive copy (activating it is the caller's job) and, when every copy is busy,
 // grows by growthAmount if the pool may grow. Copies that lack the component T are reported and
-// left out of the pool.
+// left out of the pool. New and returned copies are placed at the world origin, wherever the
+// holder has been moved.
 //
 // Messages: AffectAllPooledObjects(name[, param]) calls ReceiveMessage on every component of
 // every pooled object that implements IMessageReceiver; objects with no receiver are skipped.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/runtime.hpp"
+#include "platform/world/world_transform.hpp"
 
 namespace Pelinor::Utilities::Scripts {
 
@@ -57,7 +59,7 @@ class ObjectPool {
     nb::GameObject& o = obj.gameObject();
     o.SetActive(false);
     if (Holder) o.SetParent(*Holder);
-    o.transform.localPosition = {0, 0, 0};
+    o.transform.localPosition = WorldOriginUnderHolder();
   }
 
   void ReturnAllPooledObjects() {
@@ -83,12 +85,20 @@ class ObjectPool {
   std::vector<T*> GetExactNumberOfPooledObjects(int /*number*/) const { return {}; }
 
  private:
+  // The world origin in the holder's frame; the holder is public and may have been moved.
+  nb::Vec3 WorldOriginUnderHolder() const {
+    nb::Affine2D toHolder;
+    if (!Holder || !nb::LocalToWorld(*Holder).Invert(toHolder)) return {0, 0, 0};
+    const nb::Vec2 xy = toHolder.Apply({0, 0});
+    return {xy.x, xy.y, -nb::WorldPosition(*Holder).z};
+  }
+
   void AddObjects(int n) {
     const nb::GameObject* original = objectToPool.get();
     if (!original || !Holder) return;
     for (int i = 0; i < n; ++i) {
       nb::GameObject& copy = nb::Instantiate(*original, *Holder);
-      copy.transform.localPosition = {0, 0, 0};
+      copy.transform.localPosition = WorldOriginUnderHolder();
       copy.transform.rotation = 0;
       copy.SetActive(false);
       if (T* t = copy.GetComponent<T>())
