@@ -221,6 +221,40 @@ TEST_F(SdlRender, QuarterTurnsDrawTheUprightPictureTurned) {
   }
 }
 
+// Only an opaque upright rect over the whole screen hides what was drawn before it (the frame
+// then starts at it); anything short of that must leave the earlier ink showing.
+TEST_F(SdlRender, OnlyAFullOpaqueBackdropHidesEarlierCommands) {
+  const Color blue = Color::Hex(0x3060F0);
+  const Rect full{0, 0, float(kScreen.x), float(kScreen.y)};
+  DrawCmd turned = Shape(ShapeKind::Rect, full, blue);
+  turned.xf = Affine2D::Translate(full.w, full.h) * Affine2D::Rotate(180);
+  struct Case {
+    const char* name;
+    DrawCmd backdrop;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque full rect", Shape(ShapeKind::Rect, full, blue), true},
+      {"a pixel short", Shape(ShapeKind::Rect, {0, 0, full.w - 1, full.h}, blue), false},
+      {"translucent", Shape(ShapeKind::Rect, full, blue.WithAlpha(200)), false},
+      {"outline", Shape(ShapeKind::Rect, full, blue, 0, 4), false},
+      {"rounded", Shape(ShapeKind::RoundRect, full, blue, 40), false},
+      {"turned half way", turned, true},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.clear = Colors::White;
+    list.cmds = {Shape(ShapeKind::Rect, full, kRed), c.backdrop};
+    const Picture pic = Shoot(list, "backdrop");
+    ASSERT_TRUE(pic.ok());
+    EXPECT_LT(ColorDistance(pic.At(200, 1), blue), 120) << c.name;  // the backdrop shows
+    int red = 0;
+    for (int y = 0; y < pic.h(); ++y)
+      for (int x = 0; x < pic.w(); ++x) red += ColorDistance(pic.At(x, y), blue) > 8;
+    EXPECT_EQ(red > 0, !c.hides) << c.name;
+  }
+}
+
 TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
   EXPECT_FALSE(be->SaveScreenshot(TempPath("none.png")));
   EXPECT_TRUE(log.Contains("nothing presented yet"));

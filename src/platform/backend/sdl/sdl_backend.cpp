@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace nb {
 namespace {
@@ -13,6 +15,17 @@ bool HaveDisplay() {
   const char* x = SDL_getenv("DISPLAY");
   const char* w = SDL_getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
+}
+
+// An opaque plain rect, upright, over every pixel of the screen.
+bool CoversScreen(const DrawCmd& cmd, Vec2i screen) {
+  if (cmd.kind != DrawCmd::Kind::Shape || cmd.shape != ShapeKind::Rect || cmd.outline > 0 || cmd.color.a != 255 ||
+      cmd.xf.b != 0 || cmd.xf.c != 0 || !(cmd.xf.a > 0) || !(cmd.xf.d > 0))
+    return false;
+  // The shape painter rounds edges to whole pixels; the same rounding decides here.
+  const Vec2 p0 = cmd.xf.Apply({0, 0}), p1 = cmd.xf.Apply(cmd.size);
+  return std::lround(p0.x) <= 0 && std::lround(p0.y) <= 0 && std::lround(p1.x) >= screen.x &&
+         std::lround(p1.y) >= screen.y;
 }
 
 }  // namespace
@@ -81,10 +94,19 @@ Vec2i SdlBackend::ScreenSize() const {
 void SdlBackend::Draw(const DrawList& list) {
   shapes_->NextFrame();
   text_->NextFrame();
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_.get(), list.clear.r, list.clear.g, list.clear.b, 255);
-  SDL_RenderClear(renderer_.get());
-  for (const DrawCmd& cmd : list.cmds) {
+  // A screen-filling opaque backdrop hides the clear and everything drawn before it: start there.
+  const Vec2i screen = ScreenSize();
+  auto first = list.cmds.end();
+  while (first != list.cmds.begin() && !CoversScreen(*std::prev(first), screen)) --first;
+  if (first == list.cmds.begin()) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), list.clear.r, list.clear.g, list.clear.b, 255);
+    SDL_RenderClear(renderer_.get());
+  } else {
+    --first;
+  }
+  for (auto it = first; it != list.cmds.end(); ++it) {
+    const DrawCmd& cmd = *it;
     switch (cmd.kind) {
       case DrawCmd::Kind::Shape: shapes_->Draw(cmd); break;
       case DrawCmd::Kind::Text: text_->Draw(cmd); break;

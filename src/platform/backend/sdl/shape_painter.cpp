@@ -24,7 +24,7 @@ std::uint32_t Rgb(Color c) { return (std::uint32_t(c.r) << 16) | (std::uint32_t(
 
 }  // namespace
 
-SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, std::uint32_t rgb) {
+SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, std::uint32_t rgb, std::uint8_t alpha) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return s;
   const float halfW = w * 0.5f, halfH = h * 0.5f;
@@ -35,7 +35,9 @@ SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, st
       const float d = RoundBoxDistance(x + 0.5f - halfW, y + 0.5f - halfH, halfW, halfH, radius);
       float a = Coverage(d);
       if (outline > 0) a -= Coverage(d + outline);  // take away the inside of the stroke
-      row[x] = (Uint32(std::lround(std::clamp(a, 0.f, 1.f) * 255.f)) << 24) | (rgb & 0x00FFFFFFu);
+      // Coverage in bytes, then scaled as SDL applies an alpha mod, so baked and modulated agree.
+      const auto cover = Uint32(std::lround(std::clamp(a, 0.f, 1.f) * 255.f));
+      row[x] = ((cover * alpha / 255) << 24) | (rgb & 0x00FFFFFFu);
     }
   }
   return s;
@@ -43,12 +45,23 @@ SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, st
 
 SDL_Texture* ShapePainter::Texture(const ShapeKey& key) {
   if (TexturePtr* hit = cache_.Find(key)) return hit->get();
-  SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f, key.rgb);
+  SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f, key.rgb, key.alpha);
   if (!s) return nullptr;
   TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   return cache_.Insert(key, std::move(t), std::size_t(key.w) * std::size_t(key.h) * 4).get();
+}
+
+// The texture for a key with its alpha baked in when that alpha held since last frame; else the
+// opaque one, with the alpha to apply as a mod.
+SDL_Texture* ShapePainter::Translucent(ShapeKey key, Uint8& alphaMod) {
+  alphaMod = 255;
+  if (key.alpha == 255 || cache_.Find(key) || steadyAlpha_.count(key)) return Texture(key);
+  newAlpha_.insert(key);
+  alphaMod = key.alpha;
+  key.alpha = 255;
+  return Texture(key);
 }
 
 void ShapePainter::Draw(const DrawCmd& cmd) {
@@ -153,9 +166,10 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float 
   const float k = std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
   const int tc = std::max(1, int(std::lround(corner * k)));
   const int side = 2 * tc + 1;
-  SDL_Texture* t = Texture({side, side, int(std::lround(radius * k)), int(std::lround(outline * k * 4)), Rgb(c)});
+  Uint8 alphaMod = 255;
+  SDL_Texture* t = Translucent({side, side, int(std::lround(radius * k)), int(std::lround(outline * k * 4)), Rgb(c), c.a}, alphaMod);
   if (!t) return;
-  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_SetTextureAlphaMod(t, alphaMod);
   // Nearest while corners are copied 1:1 (squeezed only in tiny boxes): SDL's linear stretch
   // allocates a temporary surface per copy.
   SDL_SetTextureScaleMode(t, k < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 
 #include "platform/backend/sdl/placement.hpp"
 #include "platform/backend/sdl/texture_cache.hpp"
@@ -19,14 +20,17 @@ struct ShapeKey {
   int radius = 0;         // corner radius in pixels
   int outline = 0;        // stroke width in quarter pixels, 0 = filled
   std::uint32_t rgb = 0;  // the colour is in the pixels: SDL blends unmodulated pixels ~3x faster
+  std::uint8_t alpha = 255;  // ... and so is a steady translucency (~7x faster than an alpha mod)
   friend bool operator==(const ShapeKey& p, const ShapeKey& q) {
-    return p.w == q.w && p.h == q.h && p.radius == q.radius && p.outline == q.outline && p.rgb == q.rgb;
+    return p.w == q.w && p.h == q.h && p.radius == q.radius && p.outline == q.outline && p.rgb == q.rgb &&
+           p.alpha == q.alpha;
   }
 };
 struct ShapeKeyHash {
   std::size_t operator()(const ShapeKey& k) const {
     return std::hash<long long>()((static_cast<long long>(k.w) << 40) ^ (static_cast<long long>(k.h) << 20) ^
-                                  (k.radius << 10) ^ k.outline) ^ (std::size_t(k.rgb) * 0x9E3779B97F4A7C15ull);
+                                  (k.radius << 10) ^ k.outline) ^
+           ((std::size_t(k.rgb) | std::size_t(k.alpha) << 24) * 0x9E3779B97F4A7C15ull);
   }
 };
 
@@ -37,15 +41,19 @@ class ShapePainter {
   void NextFrame() {
     cache_.NextFrame();
     tiles_.NextFrame();
+    steadyAlpha_.swap(newAlpha_);
+    newAlpha_.clear();
   }
   std::size_t CachedBytes() const { return cache_.Bytes() + tiles_.Bytes(); }
 
   // Pixels of colour rgb whose alpha is the coverage of a w x h rounded box (radius, stroke in
-  // pixels; stroke 0 = filled). Transparent pixels keep the colour so filtering never darkens edges.
-  static SurfacePtr Rasterise(int w, int h, float radius, float outline, std::uint32_t rgb);
+  // pixels; stroke 0 = filled) times alpha. Transparent pixels keep the colour so filtering never
+  // darkens edges.
+  static SurfacePtr Rasterise(int w, int h, float radius, float outline, std::uint32_t rgb, std::uint8_t alpha = 255);
 
  private:
   SDL_Texture* Texture(const ShapeKey& key);
+  SDL_Texture* Translucent(ShapeKey key, Uint8& alphaMod);
   void Fill(const SDL_Rect& r, Color c, float coverage = 1);
   void TileFill(const SDL_Rect& area, Color c, Uint8 alpha);
   void DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float outline);
@@ -56,6 +64,9 @@ class ShapePainter {
   static constexpr int kMaxSide = 1024;  // largest shape texture side, in pixels
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
   TextureCache<std::uint32_t, TexturePtr> tiles_{1u << 20};  // opaque tiles per colour
+  // Translucent corners asked for last frame and this one: an alpha seen two frames running is
+  // baked into a texture; one that changes every frame (a fade) stays an alpha mod.
+  std::unordered_set<ShapeKey, ShapeKeyHash> steadyAlpha_, newAlpha_;
 };
 
 }  // namespace nb::sdl
