@@ -255,6 +255,44 @@ TEST_F(SdlRender, OnlyAFullOpaqueBackdropHidesEarlierCommands) {
   }
 }
 
+// A text and a button growing every frame (a scale tween) draw from a few ladder sizes instead
+// of a new texture per frame, and the frame after they stop is exactly what a still screen shows.
+TEST_F(SdlRender, ScaleTweensReuseLadderSizesAndSettleExact) {
+  const Vec2 c{200, 150};
+  auto frame = [&](float scale) {
+    DrawList list;
+    list.clear = kBackground;
+    const Affine2D xf = Affine2D::Translate(c.x, c.y) * Affine2D::Scale(scale, scale) * Affine2D::Translate(-90, -40);
+    DrawCmd button = Shape(ShapeKind::RoundRect, {0, 0, 180, 80}, kRed, 30);
+    DrawCmd text = Text("12 + 7 = ?", {0, 0, 180, 80}, Colors::White, 40);
+    button.xf = text.xf = xf;
+    list.cmds = {button, text};
+    return list;
+  };
+  const DrawList still = frame(1.5f);
+  const Picture exact = Shoot(still, "still");  // a screen that starts at rest draws exact
+  ASSERT_TRUE(exact.ok());
+  const std::size_t restBytes = be->CachedBytes();
+  for (int i = 0; i <= 40; ++i) {
+    be->Present(frame(1.f + i * 0.0125f));
+    // Moving from its second frame on; the last size is the still one, already exact.
+    if (i > 0 && i < 40) {
+      EXPECT_TRUE(be->DrewApproximation()) << i;
+    }
+  }
+  // Forty sizes from 1x to 1.5x: a handful of rungs, not forty textures.
+  EXPECT_LT(be->CachedBytes(), restBytes * 6);
+  be->Present(still);  // the tween's end, then one more frame of the same list
+  be->Present(still);
+  EXPECT_FALSE(be->DrewApproximation());
+  const Picture settled = Shoot(still, "settled");
+  ASSERT_TRUE(settled.ok());
+  int differ = 0;
+  for (int y = 0; y < settled.h(); ++y)
+    for (int x = 0; x < settled.w(); ++x) differ += !(settled.At(x, y) == exact.At(x, y));
+  EXPECT_EQ(differ, 0);
+}
+
 TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
   EXPECT_FALSE(be->SaveScreenshot(TempPath("none.png")));
   EXPECT_TRUE(log.Contains("nothing presented yet"));

@@ -47,6 +47,9 @@ class SdlBackend : public Backend {
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   int Presents() const { return presents_; }
+  // The last frame drew something moving from an approximate size: one more frame of the same
+  // list, once it stops, draws it exact.
+  bool DrewApproximation() const { return shapes_->Approximated() || text_->Approximated(); }
   std::size_t CachedBytes() const { return shapes_->CachedBytes() + text_->CachedBytes(); }
 
  private:

@@ -79,7 +79,7 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
   // swapped for an odd count): it takes the fast path instead of a rotated copy.
   const int turns = p.QuarterTurns();
   if (turns >= 0)
-    DrawUpright(cmd.color, p.center, turns % 2 ? Vec2{px.y, px.x} : px, int(std::lround(radius)), outline);
+    DrawUpright(cmd.color, p.center, turns % 2 ? Vec2{px.y, px.x} : px, radius, outline);
   else
     DrawTurned(cmd, p, int(std::lround(radius)), outline);
 }
@@ -129,7 +129,8 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
 // them is plain fills (rows of a stroke, the whole band of a filled shape). Blending textured
 // pixels costs ~10 ns each on the software renderer, fills a fraction of that, so only the
 // curved corners are ever blended.
-void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float outline) {
+void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius, float outline) {
+  const int radius = int(std::lround(exactRadius));
   const int x0 = Whole(center.x - px.x / 2), x3 = Whole(center.x + px.x / 2);
   const int y0 = Whole(center.y - px.y / 2), y3 = Whole(center.y + px.y / 2);
   if (x3 <= x0 || y3 <= y0) return;
@@ -163,16 +164,30 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float 
     }
   }
   // Huge corners (a giant circle mid-tween) are rasterised smaller and stretched.
-  const float k = std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
+  float k = std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
+  const auto keyFor = [&](float scale, Uint8 alpha) {
+    const int side = 2 * std::max(1, int(std::lround(corner * scale))) + 1;
+    return ShapeKey{side, side, int(std::lround(radius * scale)), int(std::lround(outline * scale * 4)), Rgb(c), alpha};
+  };
+  // A corner growing or shrinking every frame (a pop, a scale tween) comes from a ladder rung,
+  // scaled down, unless its exact texture is at hand.
+  const ShapeKey family{0, 0, 0, outline > 0, Rgb(c), c.a};
+  // Watched in 1/64 px: a slow pop keeps its rounded radius for a frame or two, still moving.
+  if (sizes_.Moving(family, int(std::lround(std::max(exactRadius, outline) * 64))) && k == 1 && !cache_.Find(keyFor(1, c.a)) && !cache_.Find(keyFor(1, 255))) {
+    const int rung = LadderRung(float(corner));
+    if (rung != corner && 2 * rung + 1 <= kMaxSide) {
+      k = float(rung) / float(corner);
+      approximated_ = true;
+    }
+  }
   const int tc = std::max(1, int(std::lround(corner * k)));
-  const int side = 2 * tc + 1;
   Uint8 alphaMod = 255;
-  SDL_Texture* t = Translucent({side, side, int(std::lround(radius * k)), int(std::lround(outline * k * 4)), Rgb(c), c.a}, alphaMod);
+  SDL_Texture* t = Translucent(keyFor(k, c.a), alphaMod);
   if (!t) return;
   SDL_SetTextureAlphaMod(t, alphaMod);
   // Nearest while corners are copied 1:1 (squeezed only in tiny boxes): SDL's linear stretch
   // allocates a temporary surface per copy.
-  SDL_SetTextureScaleMode(t, k < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(t, k != 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   const SDL_Rect corners[4][2] = {{{0, 0, tc, tc}, {x0, y0, cw, ch}},
                                   {{tc + 1, 0, tc, tc}, {x2, y0, cw, ch}},
                                   {{0, tc + 1, tc, tc}, {x0, y2, cw, ch}},

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/backend/sdl/placement.hpp"
+#include "platform/backend/sdl/size_ladder.hpp"
 #include "platform/backend/sdl/texture_cache.hpp"
 
 namespace nb::sdl {
@@ -43,7 +44,11 @@ class ShapePainter {
     tiles_.NextFrame();
     steadyAlpha_.swap(newAlpha_);
     newAlpha_.clear();
+    sizes_.NextFrame();
+    approximated_ = false;
   }
+  // Whether this frame drew a moving corner from a ladder size: drawn again at rest, it is exact.
+  bool Approximated() const { return approximated_; }
   std::size_t CachedBytes() const { return cache_.Bytes() + tiles_.Bytes(); }
 
   // Pixels of colour rgb whose alpha is the coverage of a w x h rounded box (radius, stroke in
@@ -56,7 +61,7 @@ class ShapePainter {
   SDL_Texture* Translucent(ShapeKey key, Uint8& alphaMod);
   void Fill(const SDL_Rect& r, Color c, float coverage = 1);
   void TileFill(const SDL_Rect& area, Color c, Uint8 alpha);
-  void DrawUpright(Color c, Vec2 center, Vec2 px, int radius, float outline);
+  void DrawUpright(Color c, Vec2 center, Vec2 px, float radius, float outline);
   void DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline);
 
   SDL_Renderer* renderer_;
@@ -67,6 +72,8 @@ class ShapePainter {
   // Translucent corners asked for last frame and this one: an alpha seen two frames running is
   // baked into a texture; one that changes every frame (a fade) stays an alpha mod.
   std::unordered_set<ShapeKey, ShapeKeyHash> steadyAlpha_, newAlpha_;
+  SizeWatch<ShapeKey, ShapeKeyHash> sizes_;  // per colour and fill/stroke: the corner sizes asked for
+  bool approximated_ = false;
 };
 
 }  // namespace nb::sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/size_ladder.hpp"
 #include "platform/backend/sdl/texture_copy.hpp"
 #include "platform/core/log.hpp"
 
@@ -344,17 +345,37 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   // Measured in pixels of the rect's y axis; a squashed rect stretches the finished block in x.
   // Bounded so a runaway scale cannot ask FreeType for a city-sized glyph.
   const float fit = std::min(1.f, float(kMaxPx) / std::max(cmd.fontSize * p.scaleY, 1.f));
-  const int px = int(std::lround(cmd.fontSize * p.scaleY * fit));
-  const int boxW = int(std::floor(std::min(cmd.size.x * p.scaleY, float(kMaxBox))));
-  const int boxH = int(std::floor(std::min(cmd.size.y * p.scaleY, float(kMaxBox))));
   const int turns = p.QuarterTurns();
-  const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, std::max(turns, 0));
+  const Uint32 rgb = (Uint32(cmd.color.r) << 16) | (Uint32(cmd.color.g) << 8) | cmd.color.b;
+  // unit: texture pixels per local unit. Exact at rest; a text whose size moves since last frame
+  // (a scale tween) is drawn from a rung of the size ladder unless its exact size is cached.
+  float unit = p.scaleY;
+  int px = int(std::lround(cmd.fontSize * p.scaleY * fit));
+  const auto boxOf = [&](float u, int& w, int& h) {
+    w = int(std::floor(std::min(cmd.size.x * u, float(kMaxBox))));
+    h = int(std::floor(std::min(cmd.size.y * u, float(kMaxBox))));
+  };
+  int boxW = 0, boxH = 0;
+  boxOf(unit, boxW, boxH);
+  TextKey key{cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, rgb, std::max(turns, 0)};
+  const TextKey family{cmd.text, 0, 0, 0, cmd.bold, cmd.halign, rgb, key.turns};
+  // Watched in 1/64 px: a slow tween keeps its rounded size for a frame or two, still moving.
+  if (sizes_.Moving(family, int(std::lround(cmd.fontSize * p.scaleY * fit * 64))) && fit == 1 && cmd.fontSize > 0 && !cache_.Find(key)) {
+    const int rung = std::min(LadderRung(cmd.fontSize * p.scaleY), kMaxPx);
+    if (rung != px) {
+      unit = float(rung) / cmd.fontSize;
+      px = rung;
+      boxOf(unit, boxW, boxH);
+      approximated_ = true;
+    }
+  }
+  const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, key.turns);
   if (!img || !img->texture) return;
   const float ox = cmd.halign == HAlign::Left ? 0 : cmd.halign == HAlign::Right ? float(boxW - img->w) : (boxW - img->w) / 2.f;
   const float oy = cmd.valign == VAlign::Top ? 0 : cmd.valign == VAlign::Bottom ? float(boxH - img->h) : (boxH - img->h) / 2.f;
   const SDL_Rect& ink = img->ink;
-  const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / p.scaleY, (oy + ink.y + ink.h / 2.f) / p.scaleY});
-  const float dw = ink.w * p.scaleX / p.scaleY, dh = float(ink.h);
+  const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / unit, (oy + ink.y + ink.h / 2.f) / unit});
+  const float dw = ink.w * p.scaleX / unit, dh = ink.h * p.scaleY / unit;
   SDL_Texture* t = img->texture.get();
   SDL_SetTextureAlphaMod(t, cmd.color.a);
   if (turns >= 0) {

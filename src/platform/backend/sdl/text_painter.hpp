@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/placement.hpp"
+#include "platform/backend/sdl/size_ladder.hpp"
 #include "platform/backend/sdl/texture_cache.hpp"
 
 namespace nb::sdl {
@@ -78,7 +79,11 @@ class TextPainter {
   void NextFrame() {
     cache_.NextFrame();
     layouts_.NextFrame();
+    sizes_.NextFrame();
+    approximated_ = false;
   }
+  // Whether this frame drew a moving text from a ladder size: drawn again at rest, it sharpens.
+  bool Approximated() const { return approximated_; }
   std::size_t CachedBytes() const { return cache_.Bytes() + layouts_.Bytes(); }
   std::size_t CachedCount() const { return cache_.Count(); }
 
@@ -115,6 +120,8 @@ class TextPainter {
   FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;
   TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};     // coloured, ready to draw
   TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};  // white ink per layout
+  SizeWatch<TextKey, TextKeyHash> sizes_;  // per string, colour and turn: the pixel sizes asked for
+  bool approximated_ = false;
 };
 
 }  // namespace nb::sdl
