@@ -2,6 +2,7 @@
 // screen and for the busiest drill screen (a Duel in the middle of its question transition),
 // with a clear-only frame as the baseline measured in the same run. Each iteration is a full
 // frame as the game runs it: the runtime's tick, building the draw list, and presenting it.
+// DuelTransitionPlaying lets the clock run, so texts and shapes change size every frame.
 //
 //   bench_frame_cost --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
@@ -90,9 +91,33 @@ void BM_DuelMidTransition(benchmark::State& state) {
   g.driver->Back();
 }
 
+// The same transition playing in real time: each iteration is one 60 fps frame, and every 30
+// frames player 1 answers again. The question texts and options scale and fade every frame here.
+void BM_DuelTransitionPlaying(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.driver) return state.SkipWithError("no offscreen SDL backend");
+  g.driver->Tap("GoAdditionHomePanel");
+  g.driver->Tap("AdditionHomePanel/Mode3");
+  g.driver->Advance(1.5);
+  int frame = 0;
+  const int presents = g.backend->Presents();
+  for (auto _ : state) {
+    if (frame++ % 30 == 0) {
+      state.PauseTiming();
+      for (int i = 0; i < 4; ++i) g.driver->Tap("P1Option" + std::to_string(i));
+      state.ResumeTiming();
+    }
+    g.rt->Tick(1.0 / 60);
+  }
+  state.counters["drawn"] = double(g.backend->Presents() - presents) / frame;
+  g.driver->Back();
+  g.driver->Back();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuelMidTransition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuelTransitionPlaying)->Unit(benchmark::kMillisecond)->Iterations(240);  // 8 of the 10 questions
 BENCHMARK_MAIN();
