@@ -92,7 +92,7 @@ Vec2i SdlBackend::ScreenSize() const {
 }
 
 void SdlBackend::Draw(const DrawList& list) {
-  shapes_->NextFrame();
+  shapes_->NextFrame(DirectTarget());
   text_->NextFrame();
   // A screen-filling opaque backdrop hides the clear and everything drawn before it: start there.
   const Vec2i screen = ScreenSize();
@@ -113,6 +113,19 @@ void SdlBackend::Draw(const DrawList& list) {
       case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
     }
   }
+}
+
+// The software renderer draws into the window surface; opaque fills go straight into it (SDL's
+// fill streams past the cache, so whatever blends there next reads memory). Null elsewhere.
+SDL_Surface* SdlBackend::DirectTarget() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+      SDL_GetRenderTarget(renderer_.get()) != nullptr)
+    return nullptr;
+  SDL_Surface* s = SDL_GetWindowSurface(window_.get());
+  const Vec2i size = ScreenSize();
+  if (!s || s->w != size.x || s->h != size.y || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+  return s;
 }
 
 void SdlBackend::Present(const DrawList& list) {

@@ -61,6 +61,7 @@ class SdlBackend : public Backend {
   };
   explicit SdlBackend(Log& log) : log_(&log) {}
   void Draw(const DrawList& list);
+  SDL_Surface* DirectTarget();
   void DrawMesh(const DrawCmd& cmd);
 
   Log* log_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/backend/sdl/texture_copy.hpp"
 
@@ -118,6 +119,18 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
   if (a == 0) return;
   if (a < 255 && std::int64_t(r.w) * r.h >= kTile * kTile / 4) {
     TileFill(r, c, a);
+    return;
+  }
+  if (a == 255 && target_) {
+    SDL_Rect clip;
+    const SDL_Rect all{0, 0, target_->w, target_->h};
+    if (!SDL_IntersectRect(&r, &all, &clip)) return;
+    SDL_RenderFlush(renderer_);  // anything SDL still queues lands first
+    const Uint32 pixel = SDL_MapRGB(target_->format, c.r, c.g, c.b);
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t(y) * target_->pitch);
+      std::fill_n(row + clip.x, clip.w, pixel);
+    }
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

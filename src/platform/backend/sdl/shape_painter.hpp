@@ -39,7 +39,9 @@ class ShapePainter {
  public:
   explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
   void Draw(const DrawCmd& cmd);
-  void NextFrame() {
+  // target: the surface the renderer draws into, for direct opaque fills; null to go through SDL.
+  void NextFrame(SDL_Surface* target = nullptr) {
+    target_ = target;
     cache_.NextFrame();
     tiles_.NextFrame();
     steadyAlpha_.swap(newAlpha_);
@@ -65,6 +67,7 @@ class ShapePainter {
   void DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_ = nullptr;
   static constexpr int kTile = 128;
   static constexpr int kMaxSide = 1024;  // largest shape texture side, in pixels
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
