@@ -99,9 +99,7 @@ void SdlBackend::Draw(const DrawList& list) {
   auto first = list.cmds.end();
   while (first != list.cmds.begin() && !CoversScreen(*std::prev(first), screen)) --first;
   if (first == list.cmds.begin()) {
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderClear(renderer_.get());
+    shapes_->Clear(list.clear);
   } else {
     --first;
   }

@@ -113,6 +113,16 @@ void ShapePainter::TileFill(const SDL_Rect& area, Color c, Uint8 alpha) {
     }
 }
 
+void ShapePainter::Clear(Color c) {
+  if (target_) {
+    Fill({0, 0, target_->w, target_->h}, c.WithAlpha(255));
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
 void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
   if (r.w <= 0 || r.h <= 0 || coverage <= 0) return;
   const auto a = Uint8(std::lround(c.a * std::min(coverage, 1.f)));

@@ -39,6 +39,7 @@ class ShapePainter {
  public:
   explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
   void Draw(const DrawCmd& cmd);
+  void Clear(Color c);  // the whole screen, opaque
   // target: the surface the renderer draws into, for direct opaque fills; null to go through SDL.
   void NextFrame(SDL_Surface* target = nullptr) {
     target_ = target;
