@@ -293,6 +293,39 @@ TEST_F(SdlRender, ScaleTweensReuseLadderSizesAndSettleExact) {
   EXPECT_EQ(differ, 0);
 }
 
+// A translucent shape is not blended where a later opaque fill paints over it, and only there:
+// its edge past the cover still shows, and covers drawn earlier or translucent hide nothing.
+TEST_F(SdlRender, TranslucentShapesSkipOnlyWhatLaterOpaqueFillsCover) {
+  const Color shade = Colors::Black.WithAlpha(128);
+  const auto mix = [](Color top, Color under) {
+    return Color{uint8_t((top.r + under.r) / 2), uint8_t((top.g + under.g) / 2), uint8_t((top.b + under.b) / 2)};
+  };
+  const DrawCmd shadow = Shape(ShapeKind::RoundRect, {50, 60, 300, 200}, shade, 30);
+  const DrawCmd button = Shape(ShapeKind::RoundRect, {50, 50, 300, 200}, kRed, 30);
+  DrawCmd glass = button;
+  glass.color = kRed.WithAlpha(128);
+  struct Case {
+    const char* name;
+    std::vector<DrawCmd> cmds;
+    Color middle, ledge;  // at (200, 150) and just below the button, (200, 255)
+  };
+  const Case cases[] = {
+      {"shadow under its button", {shadow, button}, kRed, mix(Colors::Black, kBackground)},
+      {"button under the shadow", {button, shadow}, mix(Colors::Black, kRed), mix(Colors::Black, kBackground)},
+      {"translucent cover", {shadow, glass}, mix(kRed, mix(Colors::Black, kBackground)), mix(Colors::Black, kBackground)},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.clear = kBackground;
+    list.cmds = c.cmds;
+    const Picture pic = Shoot(list, "cover");
+    ASSERT_TRUE(pic.ok());
+    EXPECT_LE(ColorDistance(pic.At(200, 150), c.middle), 8) << c.name;
+    EXPECT_LE(ColorDistance(pic.At(200, 255), c.ledge), 8) << c.name;
+    EXPECT_LE(ColorDistance(pic.At(52, 150), pic.At(200, 150)), 8) << c.name;  // the same across the band
+  }
+}
+
 TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
   EXPECT_FALSE(be->SaveScreenshot(TempPath("none.png")));
   EXPECT_TRUE(log.Contains("nothing presented yet"));

@@ -103,10 +103,19 @@ void SdlBackend::Draw(const DrawList& list) {
   } else {
     --first;
   }
+  // What each command paints opaque, in order: a command need not blend what later ones cover.
+  opaque_.clear();
+  opaqueFrom_.assign(list.cmds.size() + 1, 0);
+  for (auto it = first; it != list.cmds.end(); ++it) {
+    const std::size_t i = std::size_t(it - list.cmds.begin());
+    if (it->kind == DrawCmd::Kind::Shape) shapes_->CollectOpaque(*it, opaque_);
+    opaqueFrom_[i + 1] = opaque_.size();
+  }
   for (auto it = first; it != list.cmds.end(); ++it) {
     const DrawCmd& cmd = *it;
+    const std::size_t later = opaqueFrom_[std::size_t(it - list.cmds.begin()) + 1];
     switch (cmd.kind) {
-      case DrawCmd::Kind::Shape: shapes_->Draw(cmd); break;
+      case DrawCmd::Kind::Shape: shapes_->Draw(cmd, opaque_.data() + later, opaque_.size() - later); break;
       case DrawCmd::Kind::Text: text_->Draw(cmd); break;
       case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
     }

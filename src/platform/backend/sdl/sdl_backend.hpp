@@ -77,6 +77,8 @@ class SdlBackend : public Backend {
   sdl::HapticPtr haptic_;
   bool hapticTried_ = false;
   DrawList last_;  // kept for screenshots
+  std::vector<SDL_Rect> opaque_;          // this frame's opaque fills, in drawing order
+  std::vector<std::size_t> opaqueFrom_;   // per command + 1: where the later commands' fills start
   int presents_ = 0;
 };
 

@@ -81,7 +81,7 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
   const int turns = p.QuarterTurns();
   if (turns >= 0)
     DrawUpright(cmd.color, p.center, turns % 2 ? Vec2{px.y, px.x} : px, radius, outline);
-  else
+  else if (!collect_)
     DrawTurned(cmd, p, int(std::lround(radius)), outline);
 }
 
@@ -123,10 +123,73 @@ void ShapePainter::Clear(Color c) {
   SDL_RenderClear(renderer_);
 }
 
+void ShapePainter::Draw(const DrawCmd& cmd, const SDL_Rect* later, std::size_t count) {
+  later_ = later;
+  laterCount_ = count;
+  Draw(cmd);
+  later_ = nullptr;
+  laterCount_ = 0;
+}
+
+void ShapePainter::CollectOpaque(const DrawCmd& cmd, std::vector<SDL_Rect>& out) {
+  if (cmd.color.a != 255 || cmd.outline > 0) return;
+  collect_ = &out;
+  Draw(cmd);
+  collect_ = nullptr;
+}
+
+bool ShapePainter::Hidden(const SDL_Rect& r) const {
+  for (std::size_t i = 0; i < laterCount_; ++i) {
+    const SDL_Rect& o = later_[i];
+    if (r.x >= o.x && r.y >= o.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h) return true;
+  }
+  return false;
+}
+
+namespace {
+// Appends the parts of r outside o (up to four bands around their overlap).
+void Subtract(const SDL_Rect& r, const SDL_Rect& o, std::vector<SDL_Rect>& out) {
+  SDL_Rect i;
+  if (!SDL_IntersectRect(&r, &o, &i)) {
+    out.push_back(r);
+    return;
+  }
+  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
+  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - i.y - i.h});
+  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
+  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - i.x - i.w, i.h});
+}
+}  // namespace
+
 void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
   if (r.w <= 0 || r.h <= 0 || coverage <= 0) return;
   const auto a = Uint8(std::lround(c.a * std::min(coverage, 1.f)));
   if (a == 0) return;
+  if (collect_) {
+    if (a == 255) collect_->push_back(r);
+    return;
+  }
+  if (a < 255 && laterCount_ > 0) {
+    // A translucent fill skips what later opaque fills paint over (a shadow under its button);
+    // the pieces keep the blend the whole rect would use, so the pixels stay the same.
+    std::vector<SDL_Rect> pieces{r}, next;
+    for (std::size_t i = 0; i < laterCount_ && !pieces.empty() && pieces.size() < 32; ++i) {
+      next.clear();
+      for (const SDL_Rect& piece : pieces) Subtract(piece, later_[i], next);
+      pieces.swap(next);
+    }
+    const bool tiled = std::int64_t(r.w) * r.h >= kTile * kTile / 4;
+    for (const SDL_Rect& piece : pieces) {
+      if (tiled) {
+        TileFill(piece, c, a);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, a);
+        SDL_RenderFillRect(renderer_, &piece);
+      }
+    }
+    return;
+  }
   if (a < 255 && std::int64_t(r.w) * r.h >= kTile * kTile / 4) {
     TileFill(r, c, a);
     return;
@@ -186,6 +249,7 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
       Fill({x3 - full - 1, y1, 1, y2 - y1}, c, frac);
     }
   }
+  if (collect_) return;  // corners are never wholly opaque
   // Huge corners (a giant circle mid-tween) are rasterised smaller and stretched.
   float k = std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
   const auto keyFor = [&](float scale, Uint8 alpha) {
@@ -216,7 +280,7 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
                                   {{0, tc + 1, tc, tc}, {x0, y2, cw, ch}},
                                   {{tc + 1, tc + 1, tc, tc}, {x2, y2, cw, ch}}};
   for (const auto& [src, dst] : corners)
-    if (dst.w > 0 && dst.h > 0) CopyClipped(renderer_, t, src, dst);
+    if (dst.w > 0 && dst.h > 0 && !Hidden(dst)) CopyClipped(renderer_, t, src, dst);
 }
 
 void ShapePainter::DrawTurned(const DrawCmd& cmd, const Placement& p, int radius, float outline) {

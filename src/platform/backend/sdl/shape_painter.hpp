@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/backend/sdl/placement.hpp"
 #include "platform/backend/sdl/size_ladder.hpp"
@@ -39,6 +40,10 @@ class ShapePainter {
  public:
   explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
   void Draw(const DrawCmd& cmd);
+  // Draws knowing the rects later commands paint opaque: what they hide is not blended.
+  void Draw(const DrawCmd& cmd, const SDL_Rect* later, std::size_t count);
+  // Appends the rects the command paints opaque (its plain fills), drawing nothing.
+  void CollectOpaque(const DrawCmd& cmd, std::vector<SDL_Rect>& out);
   void Clear(Color c);  // the whole screen, opaque
   // target: the surface the renderer draws into, for direct opaque fills; null to go through SDL.
   void NextFrame(SDL_Surface* target = nullptr) {
@@ -69,6 +74,10 @@ class ShapePainter {
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_ = nullptr;
+  std::vector<SDL_Rect>* collect_ = nullptr;  // set while collecting opaque rects
+  const SDL_Rect* later_ = nullptr;           // opaque rects of the commands still to come
+  std::size_t laterCount_ = 0;
+  bool Hidden(const SDL_Rect& r) const;
   static constexpr int kTile = 128;
   static constexpr int kMaxSide = 1024;  // largest shape texture side, in pixels
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
