@@ -1,9 +1,10 @@
 // Draws Shape commands (rect, rounded rect, circle; filled or stroked) antialiased.
-// Shapes are rasterised on the CPU into textures of their colour whose alpha is the coverage;
-// translucency is an alpha mod. Upright shapes draw their four corners from a small texture per
-// (radius, outline) and everything between as plain fills, so big buttons cost little memory
-// and little time; quarter turns draw the same way; other turns use a whole texture per (size,
-// radius, outline).
+// Shapes are rasterised on the CPU into textures of their colour whose alpha is the coverage
+// (times a steady translucency; one that changes every frame is an alpha mod). Upright shapes
+// draw their four corners from a small texture per (radius, outline) and everything between as
+// plain fills, so big buttons cost little memory and little time; quarter turns draw the same
+// way; other turns use a whole texture per (size, radius, outline). Fills know what later
+// opaque fills cover, and translucent ones skip it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
