@@ -326,6 +326,23 @@ TEST_F(SdlRender, TranslucentShapesSkipOnlyWhatLaterOpaqueFillsCover) {
   }
 }
 
+// Fills write the window's pixels directly: after the window changes size they must land in
+// the new surface, edge to edge, not in the old one.
+TEST_F(SdlRender, FillsFollowTheWindowWhenItsSizeChanges) {
+  SDL_SetWindowSize(be->window(), 480, 360);
+  SDL_PumpEvents();  // the renderer hears of the new size through the event queue
+  ASSERT_EQ(be->ScreenSize(), (Vec2i{480, 360}));
+  DrawList list;
+  list.clear = kBackground;
+  list.cmds = {Shape(ShapeKind::Rect, {0, 0, 240, 360}, kRed)};
+  const Picture pic = Shoot(list, "resized");
+  ASSERT_TRUE(pic.ok());
+  ASSERT_EQ(pic.w(), 480);
+  ASSERT_EQ(pic.h(), 360);
+  for (Vec2i at : {Vec2i{0, 0}, Vec2i{239, 359}}) EXPECT_EQ(pic.At(at.x, at.y), kRed);
+  for (Vec2i at : {Vec2i{240, 0}, Vec2i{479, 359}}) EXPECT_EQ(pic.At(at.x, at.y), kBackground);
+}
+
 TEST_F(SdlRender, EmptyTextDrawsNothingAndScreenshotNeedsAFrame) {
   EXPECT_FALSE(be->SaveScreenshot(TempPath("none.png")));
   EXPECT_TRUE(log.Contains("nothing presented yet"));

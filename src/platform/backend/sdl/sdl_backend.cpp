@@ -129,9 +129,17 @@ SDL_Surface* SdlBackend::DirectTarget() {
   if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
       SDL_GetRenderTarget(renderer_.get()) != nullptr)
     return nullptr;
+  // Only while renderer pixels are surface pixels: no scale, viewport or clip in between.
+  float sx = 0, sy = 0;
+  SDL_Rect view;
+  SDL_RenderGetScale(renderer_.get(), &sx, &sy);
+  SDL_RenderGetViewport(renderer_.get(), &view);
   SDL_Surface* s = SDL_GetWindowSurface(window_.get());
   const Vec2i size = ScreenSize();
-  if (!s || s->w != size.x || s->h != size.y || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+  if (!s || s->w != size.x || s->h != size.y || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || sx != 1 ||
+      sy != 1 || view.x != 0 || view.y != 0 || view.w != size.x || view.h != size.y ||
+      SDL_RenderIsClipEnabled(renderer_.get()))
+    return nullptr;
   return s;
 }
 
