@@ -182,7 +182,8 @@ int main(int argc, char** argv) {
   std::printf("\n| grid | Pelinor A* (us) | Boost astar_search (us) | Boost / Pelinor |\n|---|---|---|---|\n");
   bool allFaster = true;
   for (int side : {64, 256, 1024}) {
-    const std::string suffix = "/" + std::to_string(side);
+    std::string suffix(1, '/');  // built by appending: g++ 12 warns falsely on "/" + to_string
+    suffix += std::to_string(side);
     auto ours = reporter.times.find("BM_PelinorAStar" + suffix);
     auto boost = reporter.times.find("BM_BoostAStar" + suffix);
     if (ours == reporter.times.end() || boost == reporter.times.end()) continue;
