@@ -19,26 +19,10 @@ std::unique_ptr<SdlBackend> MakeBackend(Log& log, bool audio = false) {
 }
 
 DrawCmd Shape(ShapeKind kind, Rect r, Color c, float radius = 0, float outline = 0) {
-  DrawCmd d;
-  d.shape = kind;
-  d.xf = Affine2D::Translate(r.x, r.y);
-  d.size = {r.w, r.h};
-  d.color = c;
-  d.radius = radius;
-  d.outline = outline;
-  return d;
+  return DrawCmd::ShapeAt(kind, r, c, radius, outline);
 }
-
 DrawCmd Text(const std::string& s, Rect r, Color c, float size, bool bold = false) {
-  DrawCmd d;
-  d.kind = DrawCmd::Kind::Text;
-  d.xf = Affine2D::Translate(r.x, r.y);
-  d.size = {r.w, r.h};
-  d.color = c;
-  d.text = s;
-  d.fontSize = size;
-  d.bold = bold;
-  return d;
+  return DrawCmd::TextAt(s, r, c, size, bold);
 }
 
 // Title, five module buttons with icon circles and labels, a mini-games button, a row of

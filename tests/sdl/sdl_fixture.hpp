@@ -61,26 +61,10 @@ class SdlFixture : public ::testing::Test {
     return pic;
   }
   static DrawCmd Shape(ShapeKind kind, Rect r, Color c, float radius = 0, float outline = 0) {
-    DrawCmd d;
-    d.kind = DrawCmd::Kind::Shape;
-    d.shape = kind;
-    d.xf = Affine2D::Translate(r.x, r.y);
-    d.size = {r.w, r.h};
-    d.color = c;
-    d.radius = radius;
-    d.outline = outline;
-    return d;
+    return DrawCmd::ShapeAt(kind, r, c, radius, outline);
   }
   static DrawCmd Text(const std::string& s, Rect r, Color c, float fontSize, HAlign h = HAlign::Center) {
-    DrawCmd d;
-    d.kind = DrawCmd::Kind::Text;
-    d.xf = Affine2D::Translate(r.x, r.y);
-    d.size = {r.w, r.h};
-    d.color = c;
-    d.text = s;
-    d.fontSize = fontSize;
-    d.halign = h;
-    return d;
+    return DrawCmd::TextAt(s, r, c, fontSize, false, h);
   }
 
   Log log;

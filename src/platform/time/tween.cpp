@@ -64,32 +64,26 @@ TweenHandle TweenEngine::Add(Tween t) {
   return TweenHandle(this, tweens_.back().id);
 }
 
-TweenHandle TweenEngine::Scale(GameObject& target, Vec3 to, float duration) {
+TweenHandle TweenEngine::Start(GameObject& target, Property property, Vec3 to, float alphaTo, float duration) {
   Tween t{};
   t.target = &target;
-  t.property = Property::Scale;
+  t.property = property;
   t.to = to;
+  t.alphaTo = alphaTo;
   t.duration = duration;
   return Add(std::move(t));
+}
+
+TweenHandle TweenEngine::Scale(GameObject& target, Vec3 to, float duration) {
+  return Start(target, Property::Scale, to, 255, duration);
 }
 
 TweenHandle TweenEngine::Move(GameObject& target, Vec2 to, float duration) {
-  Tween t{};
-  t.target = &target;
-  t.property = Property::Position;
-  t.to = {to.x, to.y, 0};
-  t.duration = duration;
-  return Add(std::move(t));
+  return Start(target, Property::Position, {to.x, to.y, 0}, 255, duration);
 }
 
 TweenHandle TweenEngine::ColorTo(GameObject& target, Color to, float duration) {
-  Tween t{};
-  t.target = &target;
-  t.property = Property::Color;
-  t.to = {float(to.r), float(to.g), float(to.b)};
-  t.alphaTo = float(to.a);
-  t.duration = duration;
-  return Add(std::move(t));
+  return Start(target, Property::Color, {float(to.r), float(to.g), float(to.b)}, float(to.a), duration);
 }
 
 void TweenEngine::Cancel(int id) {

@@ -61,6 +61,7 @@ class TweenEngine {
     std::function<void()> onComplete;
   };
   Tween* FindTween(int id);
+  TweenHandle Start(GameObject& target, Property property, Vec3 to, float alphaTo, float duration);
   TweenHandle Add(Tween t);
   void Capture(Tween& t);
   void Apply(Tween& t, float k);

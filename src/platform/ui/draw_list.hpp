@@ -39,6 +39,31 @@ struct DrawCmd {
   std::vector<MeshVertex> vertices;
   std::vector<int> indices;
 
+  // An upright shape or text at a pixel rect (tests and benchmarks build frames by hand).
+  static DrawCmd ShapeAt(ShapeKind kind, Rect r, Color c, float radius = 0, float outline = 0) {
+    DrawCmd d;
+    d.shape = kind;
+    d.xf = Affine2D::Translate(r.x, r.y);
+    d.size = {r.w, r.h};
+    d.color = c;
+    d.radius = radius;
+    d.outline = outline;
+    return d;
+  }
+  static DrawCmd TextAt(const std::string& s, Rect r, Color c, float size, bool bold = false,
+                        HAlign h = HAlign::Center) {
+    DrawCmd d;
+    d.kind = Kind::Text;
+    d.xf = Affine2D::Translate(r.x, r.y);
+    d.size = {r.w, r.h};
+    d.color = c;
+    d.text = s;
+    d.fontSize = size;
+    d.bold = bold;
+    d.halign = h;
+    return d;
+  }
+
   friend bool operator==(const DrawCmd& p, const DrawCmd& q) {
     return p.kind == q.kind && p.xf.a == q.xf.a && p.xf.b == q.xf.b && p.xf.c == q.xf.c &&
            p.xf.d == q.xf.d && p.xf.tx == q.xf.tx && p.xf.ty == q.xf.ty && p.size == q.size &&
