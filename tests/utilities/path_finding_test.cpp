@@ -230,6 +230,30 @@ TEST_F(LevelFixture, BlockedTargetUsesNearestCellAndWalledTargetFails) {
   EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+TEST_F(LevelFixture, DiagonalMovementChangedAfterTheGridIsBuiltCountsAtOnce) {
+  // Built with diagonal steps, then switched: neighbours and the nearest free cell around a
+  // blocked target follow the switch (four neighbours; (4,5) before the corner (4,4)).
+  Build({{0.5f, 0.5f}}, /*diagonal=*/true);
+  Node& blocked = grid->_Grid()(5, 5);
+  ASSERT_FALSE(blocked.Walkable);
+  EXPECT_EQ(grid->GetNeighbours(blocked).size(), 8u);
+  grid->AllowDiagonalMovement = false;
+  EXPECT_EQ(grid->GetNeighbours(blocked).size(), 4u);
+  Node* near = PathSearch::FindNearestNode(grid->_Grid(), blocked);
+  ASSERT_NE(near, nullptr);
+  EXPECT_EQ(std::make_pair(near->GridX, near->GridY), std::make_pair(4, 5));
+  // The search over frames reads it too: a diagonal-free path steps only straight.
+  std::vector<nb::Vec3> points;
+  manager->RequestPath({-4.5f, -4.5f, 0}, {-2.5f, -2.5f, 0},
+                       [&](const std::vector<nb::Vec3>& wp, bool) { points = wp; });
+  for (int i = 0; i < 3; ++i) Frame();
+  ASSERT_EQ(grid->Path.size(), 4u);
+  for (size_t i = 1; i < grid->Path.size(); ++i)
+    EXPECT_EQ(std::abs(grid->Path[i]->GridX - grid->Path[i - 1]->GridX) +
+                  std::abs(grid->Path[i]->GridY - grid->Path[i - 1]->GridY),
+              1);
+}
+
 TEST_F(LevelFixture, DrawingLogsTargetCellsAndThePathCount) {
   // Each drawn frame logs every highlighted cell; only the path-only view logs the path's length.
   struct Case {

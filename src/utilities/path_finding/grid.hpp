@@ -39,7 +39,12 @@ class Grid : public nb::Component {
   void Awake() override;
   void CreateGrid();
 
-  NodeGrid& _Grid() { return grid; }
+  // The cells, with AllowDiagonalMovement as it stands now: the flag is read where the cells are
+  // walked, so a change after the grid was built counts for the next walk.
+  NodeGrid& _Grid() {
+    grid.AllowDiagonalMovement = AllowDiagonalMovement;
+    return grid;
+  }
   const NodeGrid& _Grid() const { return grid; }
   nb::Vec2i GridSize() const { return gridSize; }
   int MaxSize() const { return gridSize.x * gridSize.y; }
@@ -49,7 +54,7 @@ class Grid : public nb::Component {
   // on the world origin and points outside it clamp to the border cells. Null before the grid
   // has cells.
   Node* GetNodeFromWorldPosition(nb::Vec3 worldPosition);
-  std::vector<Node*> GetNeighbours(const Node& node) { return grid.GetNeighbours(node); }
+  std::vector<Node*> GetNeighbours(const Node& node) { return _Grid().GetNeighbours(node); }
 
   void Draw(nb::DrawContext& ctx) const override;
 

@@ -32,7 +32,6 @@ nb::Task PathFinding::FindPath(nb::Vec3 startPos, nb::Vec3 targetPos) {
     targetNode = FindNearestNode(*targetNode);
   }
   if (startNode && targetNode && startNode->Walkable && targetNode->Walkable) {
-    grid->_Grid().AllowDiagonalMovement = grid->AllowDiagonalMovement;
     success = search.FindPath(grid->_Grid(), *startNode, *targetNode);
     if (success) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
