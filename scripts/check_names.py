@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Checks that our own identifiers are spelt right: an identifier in src/, tests/ or bench/
+that carries one of the known misspellings must be one of the frozen names listed in
+CONVENTIONS.md (names the game's contract and stored files fix). Strings and comments are not
+looked at: stored keys such as "SubstractionDifficulty" are data.
+
+    python3 scripts/check_names.py
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+# Misspelt word roots the contract uses; our own names spell these words correctly.
+MISSPELT = re.compile(r"substract|substarct|devider|initilized|dimenson|widht|alredy|previour|enumes", re.I)
+TOKEN = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+STRIP = re.compile(
+    r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def frozen_names():
+    path = os.path.join(ROOT, "CONVENTIONS.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.find("<!-- frozen names begin -->")
+    end = text.find("<!-- frozen names end -->")
+    if start < 0 or end < 0:
+        sys.exit("check_names: CONVENTIONS.md has no frozen names section")
+    return set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)`", text[start:end]))
+
+
+def main():
+    frozen = frozen_names()
+    bad = 0
+    for top in ("src", "tests", "bench"):
+        for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in sorted(files):
+                if not name.endswith((".hpp", ".cpp", ".h")):
+                    continue
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    code = STRIP.sub(" ", f.read())
+                seen = set()
+                for tok in TOKEN.findall(code):
+                    if tok in seen or not MISSPELT.search(tok) or tok in frozen:
+                        continue
+                    seen.add(tok)
+                    print(f"names: {os.path.relpath(path, ROOT)}: {tok} is misspelt and not a frozen name")
+                    bad += 1
+    print(f"names: {bad} misspelt identifiers outside the frozen list")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
