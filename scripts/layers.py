@@ -4,8 +4,8 @@
     python3 scripts/layers.py graph   # every folder -> folder edge, with how many includes
     python3 scripts/layers.py check   # fails on an edge the table does not allow, or a cycle
 
-The table is scripts/layers.txt: one line per folder, "folder: allowed folders" (folders are
-paths under src/; a file belongs to the longest folder that holds it). A folder may always
+The table is scripts/layers.txt: one line per folder, "folder: allowed folders | outside
+libraries" (folders are paths under src/; a file belongs to the longest folder that holds it). A folder may always
 include itself. The same table is what each folder's README says it may depend on, and the
 CMake targets link the same way.
 """
@@ -28,7 +28,8 @@ def read_table(path):
             if ":" not in line:
                 sys.exit(f"{path}:{number}: expected 'folder: allowed folders'")
             folder, allowed = line.split(":", 1)
-            table[folder.strip()] = set(allowed.split())
+            # After '|' come outside libraries the folder's CMake target links; not folders.
+            table[folder.strip()] = set(allowed.split("|", 1)[0].split())
     return table
 
 
