@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/theme.hpp"
+#include "game/theme.hpp"
 #include "platform/core/runtime.hpp"
 
 void FitFrame::Fit() {

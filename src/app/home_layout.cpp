@@ -13,18 +13,13 @@ using ui::Box;
 
 struct HomeTile {
   const char* name;  // the HomeManager operation it calls
-  void (HomeManager::*go)();
   const char* icon;
   const char* label;
   nb::Color color;
 };
 
-// The five modules come from the module table; the hub is the sixth tile.
-constexpr HomeTile kHubTile{"GoMoreGamesHomePanel", &HomeManager::GoMoreGamesHomePanel, "\xF0\x9F\x8E\xB2",
-                            "More Games", theme::MiniGames};
-constexpr std::array<void (HomeManager::*)(), 5> kModuleGo{
-    &HomeManager::GoAdditionHomePanel, &HomeManager::GoSubstractionHomePanel, &HomeManager::GoMultiplicationHomePanel,
-    &HomeManager::GoDivisionHomePanel, &HomeManager::GoRootHomePanel};
+// The hub is the sixth tile, after the five modules.
+constexpr HomeTile kHubTile{"GoMoreGamesHomePanel", "\xF0\x9F\x8E\xB2", "More Games", theme::MiniGames};
 
 struct StoreButton {
   const char* name;
@@ -70,14 +65,15 @@ void BuildHomeScreen(HomeScene& s) {
   ui::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
                   ui::Call(s.home, &HomeManager::OpenExitPanel), theme::IconButton, theme::Sun);
 
-  for (size_t i = 0; i <= kModules.size(); ++i) {
-    const HomeTile tile = i < kModules.size() ? HomeTile{kModules[i].homeOperation.data(), kModuleGo[i],
-                                                         kModules[i].symbol.data(), kModules[i].title.data(),
-                                                         kModules[i].color}
-                                              : kHubTile;
+  const size_t modules = game::kModules.size();
+  for (size_t i = 0; i <= modules; ++i) {
+    const game::ModuleRow* m = i < modules ? &game::kModules[i] : nullptr;
+    const HomeTile tile = m ? HomeTile{m->homeOperation, m->symbol, m->title, m->color} : kHubTile;
+    const ui::Action go = m ? ui::Call(s.home, &HomeManager::GoModuleHome, m->module)
+                            : ui::Call(s.home, &HomeManager::GoMoreGamesHomePanel);
     const Box b{i % 2 ? 795.f : 285.f, 620 + 380 * float(i / 2), 460, 340};
-    nb::GameObject& t = ui::TileButton(home, tile.name, b, tile.color, tile.icon, tile.label, ui::Call(s.home, tile.go));
-    if (i < kModules.size()) {  // operator glyphs are small in their em box: draw them larger
+    nb::GameObject& t = ui::TileButton(home, tile.name, b, tile.color, tile.icon, tile.label, go);
+    if (m) {  // operator glyphs are small in their em box: draw them larger
       nb::GameObject& icon = *t.FindChild("Icon");
       icon.transform.sizeDelta = {b.w, 240};
       icon.GetComponent<nb::Text>()->fontSize = 200;

@@ -36,10 +36,10 @@ void BuildSplash(nb::Scene& scene) {
   ui::Label(bg, "Title", {540, 1200, 900, 170}, "Numbloom", theme::TitleSize * 1.4f, theme::Ink);
   ui::Label(bg, "Tagline", {540, 1340, 900, 90}, "Numbers that grow with you", theme::BodySize, theme::InkSoft, false);
   // One bubble per module, in the module colours.
-  for (size_t i = 0; i < kModules.size(); ++i) {
+  for (size_t i = 0; i < game::kModules.size(); ++i) {
     nb::GameObject& dot = ui::Place(bg, "Bubble" + std::to_string(i), {220 + 160 * float(i), 1580, 130, 130});
-    ui::Paint(dot, kModules[i].color, 65, false, nb::ShapeKind::Circle);
-    ui::Write(dot, std::string(kModules[i].symbol), 80, nb::Colors::White);
+    ui::Paint(dot, game::kModules[i].color, 65, false, nb::ShapeKind::Circle);
+    ui::Write(dot, game::kModules[i].symbol, 80, nb::Colors::White);
   }
 }
 
@@ -73,7 +73,7 @@ void BuildHome(nb::Scene& scene) {
 
   HomeScene s{scene, canvas, panels, hub, home, enter, back, checker};
   BuildHomeScreen(s);
-  for (size_t i = 0; i < kModules.size(); ++i) BuildModule(s, i);
+  for (const game::ModuleRow& m : game::kModules) BuildModule(s, m);
   BuildHub(s);
   BuildHomeOverlays(s);
   BuildMiniGameCanvases(s);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/theme.hpp"
+#include "game/theme.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/widgets.hpp"
 

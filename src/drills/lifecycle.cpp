@@ -1,6 +1,6 @@
 #include "drills/lifecycle.hpp"
 
-#include "app/all_panel.hpp"
+#include "game/all_panel.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/ui/animator.hpp"
 #include "settings/pref_keys.hpp"
@@ -10,18 +10,17 @@ namespace drills {
 void DrillGame::Restart() {
   Click();
   if (AllPanel::Instance)
-    if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field)
-      (*field)->SetActive(false);
-  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(entry().panel);
+    if (nb::GameObject* results = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) results->SetActive(false);
+  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(ModeInfo().panel);
   Startlevel();
 }
 
 void DrillGame::DisableAnimator() { StartCoroutine(IntroSequence(), "DisableAnimator"); }
 
 nb::Task DrillGame::IntroSequence() {
-  if (auto* anim = gameObject().GetComponent<nb::Animator>(); anim && !anim->enabled && entry().introState) {
+  if (auto* anim = gameObject().GetComponent<nb::Animator>(); anim && !anim->enabled && ModeInfo().introState) {
     anim->enabled = true;
-    anim->Play(entry().introState, -1, 0);
+    anim->Play(ModeInfo().introState, -1, 0);
   }
   co_await nb::WaitSeconds(1.0);
   if (auto* anim = gameObject().GetComponent<nb::Animator>()) anim->enabled = false;
@@ -43,8 +42,8 @@ bool DrillGame::CheckGameover() {
   // The results panel reads the keys the moment it is shown, so they go first.
   WriteResultKeys();
   if (AllPanel::Instance)
-    if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field) {
-      nb::GameObject& results = **field;
+    if (nb::GameObject* shown = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) {
+      nb::GameObject& results = *shown;
       results.SetActive(true);
       // The results panel is shared by the module's modes: "Restart" restarts the one that ended.
       if (nb::Button* button = RestartButtonOf(results)) {
@@ -55,7 +54,7 @@ bool DrillGame::CheckGameover() {
         });
       }
     }
-  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(module().resultsPanel);
+  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(ModuleInfo().resultsPanel);
   ++gamesOver_;
   return true;
 }

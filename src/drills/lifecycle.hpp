@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 #include "drills/drill_screen.hpp"
 #include "platform/time/task.hpp"
 #include "platform/ui/widgets.hpp"

@@ -56,9 +56,9 @@ nb::GameObject& Face(nb::GameObject& button, const std::string& name, Box b, nb:
 
 }  // namespace
 
-nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const app::Module& m, DifficultyChecker& checker,
+nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow& m, DifficultyChecker& checker,
                                   DifficultyChecker::ModuleWidgets& widgets) {
-  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.setting)));
+  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.settingPanel)));
   constexpr Box card{540, 980, 900, 1180};
   nb::GameObject& c = ui::Card(panel, "Card", card);
   nb::GameObject& band = ui::Place(c, "Band", {card.w / 2, 110, card.w, 220});
@@ -160,8 +160,8 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& 
   return panel;
 }
 
-nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, const ui::Action& back) {
-  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.gameOver)));
+nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const ui::Action& back) {
+  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.resultsPanel)));
   auto& win = panel.AddComponent<Winning>();
   constexpr Box card{540, 980, 900, 1340};
   nb::GameObject& c = ui::Card(panel, "Card", card);
@@ -172,7 +172,7 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, 
 
   // The two lines, each on a soft pill.
   const std::array<std::pair<const char*, nb::Color>, 2> lines{{{"RightAnsText", theme::AdditionTint},
-                                                                 {"WrongAnsText", theme::SubstractionTint}}};
+                                                                 {"WrongAnsText", theme::SubtractionTint}}};
   for (size_t i = 0; i < lines.size(); ++i) {
     const Box b{card.w / 2, 640 + 160 * float(i), 700, 130};
     nb::GameObject& pill = ui::Place(panel, std::string(lines[i].first) + "Pill", On(card, b));

@@ -16,7 +16,7 @@ constexpr float kHalfW = 1080, kHalfH = (kBottom - kTop - kStrip) / 2;
 
 // One player's half, laid out as that child sees it: score at the top right, the question
 // card, and the four options in a row along the child's own edge.
-void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleInfo& info) {
+void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleRow& info) {
   const std::string p = std::to_string(player);
 
   nb::GameObject& pill = Card(half, "ScorePill", 800, 80, 430, 116, kCard, 58);
@@ -33,7 +33,7 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleInf
   for (int i = 0; i < 4; ++i) {
     const std::string id = p + std::to_string(i);
     nb::GameObject& option = MakeButton(half, "P" + p + "Option" + std::to_string(i),
-                                        152 + float(i) * 259, 555, w, h, AnswerFace(info.colour), [self, id] {
+                                        152 + float(i) * 259, 555, w, h, AnswerFace(info.color), [self, id] {
                                           if (self) self->CheckAnswer(id);
                                         });
     nb::Image& rim = AddImage(Fill(*option.Child(0), "Rim", 8), nb::Color{255, 255, 255, 90}, 36);  // inside child 0, the face
@@ -53,7 +53,7 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleInf
 }
 
 // Ten steps between the halves; a step's child 0 lights once its question is reached.
-void BuildProgress(nb::GameObject& panel, DuelGame& game, const ModuleInfo& info) {
+void BuildProgress(nb::GameObject& panel, DuelGame& game, const ModuleRow& info) {
   nb::GameObject& strip = Box(panel, "ProgressParent", 540, kTop + kHalfH + kStrip / 2, 1000, kStrip);
   for (int i = 0; i < 10; ++i) {
     nb::GameObject& step = Box(strip, "Step" + std::to_string(i + 1), 50 + float(i) * 100, kStrip / 2, 84, 84);
@@ -68,17 +68,17 @@ void BuildProgress(nb::GameObject& panel, DuelGame& game, const ModuleInfo& info
 
 }  // namespace
 
-void BuildDuelPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildDuelPanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* game = static_cast<DuelGame*>(AddDuelController(panel, entry.controller));
   if (!game) return;
   AddIntroAnimator(panel);
-  const ModuleInfo& info = InfoOf(entry.module);
+  const ModuleRow& info = game::RowOf(entry.module);
 
   // The halves' backdrops look the same either way up, so they are drawn unturned: a turned
   // picture costs the software renderer far more than an upright one.
   for (const char* name : {"Player2Backdrop", "Player1Backdrop"}) {
     const float y = name[6] == '2' ? kTop + kHalfH / 2 : kBottom - kHalfH / 2;
-    AddImage(Box(panel, name, 540, y, kHalfW - 32, kHalfH - 32), Shade(info.colour, 0.72f), 56);
+    AddImage(Box(panel, name, 540, y, kHalfW - 32, kHalfH - 32), Shade(info.color, 0.72f), 56);
   }
   // Player 2 sits across the table: the top half is the same layout turned half a circle.
   nb::GameObject& top = Box(panel, "Player2Half", 540, kTop + kHalfH / 2, kHalfW, kHalfH);

@@ -12,7 +12,7 @@ namespace {
 constexpr float kRowY[3] = {390, 600, 810};
 
 // Question i's text(s), left of its box.
-void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry& entry, size_t i) {
+void BuildQuestion(nb::GameObject& card, FillInGame& game, const ModeRow& entry, size_t i) {
   const float y = kRowY[i] - (390 - 105);
   const std::string n = std::to_string(i + 1);
   if (entry.operation == Operation::Power) {
@@ -38,13 +38,13 @@ void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry&
     (i == 0 ? game.Question1Text : i == 1 ? game.Question2Text : game.Question3Text) = &t;
 }
 
-void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleInfo& info) {
+void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleRow& info) {
   nb::Ref<FillInGame> self(&game);
   const float xs[3] = {230, 540, 850};
   for (int d = 0; d <= 9; ++d) {
     const int slot = d == 0 ? 10 : d - 1;  // 1 2 3 / 4 5 6 / 7 8 9 / Erase 0
     const float x = xs[slot % 3], y = 1060 + float(slot / 3) * 170;
-    nb::GameObject& key = MakeButton(panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.colour), [self, d] {
+    nb::GameObject& key = MakeButton(panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.color), [self, d] {
       if (self) self->FillAnswer(d);
     }, 40);
     Label(key, "Digit", std::to_string(d), 96, nb::Colors::White);
@@ -57,10 +57,10 @@ void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleInfo& info
 
 }  // namespace
 
-void BuildFillInPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* game = static_cast<FillInGame*>(AddFillInController(panel, entry.controller));
   if (!game) return;
-  const ModuleInfo& info = InfoOf(entry.module);
+  const ModuleRow& info = game::RowOf(entry.module);
   nb::Ref<FillInGame> self(game);
 
   nb::GameObject& card = Card(panel, "QuestionsCard", 540, 600, 1000, 660, kCard, 56);
@@ -68,7 +68,7 @@ void BuildFillInPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
     BuildQuestion(card, *game, entry, i);
     const int id = int(i) + 1;
     nb::GameObject& box = PlainButton(panel, "AnswerBox" + std::to_string(id), 850, kRowY[i], 300, 170,
-                                     Shade(info.colour, 0.8f), [self, id] {
+                                     Shade(info.color, 0.8f), [self, id] {
                                        if (self) self->SelectAnswerBox(id);
                                      }, 36);
     nb::GameObject& highlight = Fill(box, "Highlight", -8);  // child 0

@@ -18,8 +18,8 @@ std::string ButtonCaption(Operation op, int n) {
 
 // The strip is anchored at the top centre, so its start (horizontal position 0) is centred.
 // Returns the strip's bottom edge.
-float BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry& entry, const ModuleInfo& info) {
-  const LearnShape shape = LearnShapeOf(entry.operation);
+float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry, const ModuleRow& info,
+                 const LearnShape& shape) {
   const int columns = shape.buttons <= 3 ? shape.buttons : 5;
   const int rows = (shape.buttons + columns - 1) / columns;
   const float w = columns == 3 ? 300 : 176, h = 140, gapX = columns == 3 ? 40 : 20, gapY = 24;
@@ -48,12 +48,17 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry&
 
 }  // namespace
 
-void BuildLearnPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* board = static_cast<LearnBoard*>(AddLearnController(panel, entry.controller));
   if (!board) return;
-  const ModuleInfo& info = InfoOf(entry.module);
-  const float top = BuildStrip(panel, *board, entry, info) + 70;
-  const LearnShape shape = LearnShapeOf(entry.operation);
+  const std::optional<LearnShape> known = LearnShapeOf(entry.operation);
+  if (!known) {
+    board->Error("no Learn table for this operation");
+    return;
+  }
+  const LearnShape& shape = *known;
+  const ModuleRow& info = game::RowOf(entry.module);
+  const float top = BuildStrip(panel, *board, entry, info, shape) + 70;
 
   if (entry.operation == Operation::Power) {
     // One power per line: n, its fixed exponent k raised beside it, then "= n^k".

@@ -24,11 +24,11 @@ void BuildPowerQuestion(nb::GameObject& card, ChoiceGame& game) {
 
 }  // namespace
 
-void BuildChoicePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildChoicePanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* game = static_cast<ChoiceGame*>(AddChoiceController(panel, entry.controller));
   if (!game) return;
   AddIntroAnimator(panel);
-  const ModuleInfo& info = InfoOf(entry.module);
+  const ModuleRow& info = game::RowOf(entry.module);
 
   BuildCounters(panel, *game, 330);
   nb::GameObject& card = QuestionCard(panel, 650, 380);
@@ -39,13 +39,13 @@ void BuildChoicePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
     game->QuestionText = &AddText(q, "", 140, kInk);
   }
 
-  Card(panel, "OptionsCard", 540, 1330, 1000, 820, Shade(info.colour, 0.75f), 64);
+  Card(panel, "OptionsCard", 540, 1330, 1000, 820, Shade(info.color, 0.75f), 64);
   nb::Ref<ChoiceGame> self(game);
   const float w = 440, h = 330;
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? 290 : 790;
     const float y = i < 2 ? 1150 : 1510;
-    nb::GameObject& option = MakeButton(panel, "Option" + std::to_string(i), x, y, w, h, AnswerFace(info.colour),
+    nb::GameObject& option = MakeButton(panel, "Option" + std::to_string(i), x, y, w, h, AnswerFace(info.color),
                                         [self, i] {
                                           if (self) self->CheckAnswer(i);
                                         });

@@ -14,7 +14,12 @@ void TrueFalseGame::MakeQuestion() {
   OneTimeTrueFalse = false;
   IsAlredyFalse = false;
   if (Timed()) ResetTimer();
-  const TrueFalseQuestion q = MakeTrueFalseQuestion(entry().operation, CurrentLevel(), Random());
+  const std::optional<TrueFalseQuestion> made = MakeTrueFalseQuestion(ModeInfo().operation, CurrentLevel(), Random());
+  if (!made) {
+    Error("no true-or-false table for this operation");
+    return;
+  }
+  const TrueFalseQuestion& q = *made;
   Num1 = q.num1;
   Num2 = q.num2;
   Answer = q.answer;
@@ -33,8 +38,8 @@ void TrueFalseGame::ResetControls() {
 void TrueFalseGame::CheckAnswer(int BtnID) {
   if (!ButtonPressEnable) return;
   if (BtnID != 0 && BtnID != 1) return;
-  const bool holds = IsTrue(entry().operation, Num1, Num2, Answer);
-  Debug(std::string(entry().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
+  const bool holds = IsTrue(ModeInfo().operation, Num1, Num2, Answer);
+  Debug(std::string(ModeInfo().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
   AudioManager* audio = AudioManager::Instance.get();
   nb::GameObject* pressed = BtnID == 1 ? TrueBtn.get() : FalseBtn.get();
   if ((BtnID == 1) == holds) {

@@ -41,21 +41,21 @@ nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const c
 
 }  // namespace
 
-void BuildTrueFalsePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildTrueFalsePanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* game = static_cast<TrueFalseGame*>(AddTrueFalseController(panel, entry.controller));
   if (!game) return;
   AddIntroAnimator(panel);
-  const ModuleInfo& info = InfoOf(entry.module);
+  const ModuleRow& info = game::RowOf(entry.module);
 
   BuildCounters(panel, *game, 330);
   nb::GameObject& card = QuestionCard(panel, 680, 420);
   game->QuestionText = &AddText(Fill(card, "QuestionText", 24), "", 130, kInk);
   if (entry.mode == Mode::Time)
-    BuildTimer(panel, *game, info.colour, 990);
+    BuildTimer(panel, *game, info.color, 990);
   else
     AddText(Box(panel, "Prompt", 540, 1010, 900, 120), "Is it true?", 76, info.deep);
 
-  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.colour));
+  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.color));
   game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", "False", 0, 790, info.deep);
 }
 

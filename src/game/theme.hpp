@@ -23,8 +23,8 @@ inline constexpr Color No = Color::Hex(0x4CB963);
 // Module colours (base, and a light tint for backgrounds)
 inline constexpr Color Addition = Color::Hex(0x4CB963);
 inline constexpr Color AdditionTint = Color::Hex(0xE3F6E1);
-inline constexpr Color Substraction = Color::Hex(0xFF9A3C);
-inline constexpr Color SubstractionTint = Color::Hex(0xFFEEDC);
+inline constexpr Color Subtraction = Color::Hex(0xFF9A3C);
+inline constexpr Color SubtractionTint = Color::Hex(0xFFEEDC);
 inline constexpr Color Multiplication = Color::Hex(0x4A90E2);
 inline constexpr Color MultiplicationTint = Color::Hex(0xE1EEFC);
 inline constexpr Color Division = Color::Hex(0x9B6ADE);
