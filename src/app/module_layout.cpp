@@ -2,7 +2,7 @@
 // its mode panels (the drills fill their middle) and its results panel.
 #include "app/home_scene.hpp"
 #include "app/shell_ready.hpp"
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
 #include "drills/drill_panels.hpp"
 #include "settings/layout.hpp"
 
@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-using ui::Box;
+using kit::Box;
 
 void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel) {
   *panels.FieldNamed(EnumManager::ObjectNameOf(value)) = &panel;
@@ -18,22 +18,22 @@ void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel)
 
 // The Back button every screen of a module carries at its top-left.
 void BackButton(HomeScene& s, nb::GameObject& panel, nb::Color arrow) {
-  nb::GameObject& b = ui::RoundButton(panel, "Back", 110, 125, nb::Colors::White, ui::kBackArrow,
-                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
+  nb::GameObject& b = kit::RoundButton(panel, "Back", 110, 125, nb::Colors::White, kit::kBackArrow,
+                                      kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
                                       arrow);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = arrow;
 }
 
 nb::GameObject& ModeScreen(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
-  nb::GameObject& panel = ui::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(mode.panel)), m.tint);
-  ui::Header(panel, m.color, std::string(mode.icon) + " " + std::string(mode.label));
+  nb::GameObject& panel = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(mode.panel)), m.tint);
+  kit::Header(panel, m.color, std::string(mode.icon) + " " + std::string(mode.label));
   BackButton(s, panel, m.color);
   drills::BuildDrillPanel(panel, mode);
   return panel;
 }
 
 // Mode button n: mode entry writes the value, then the mode's panel replaces the module home.
-ui::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
+kit::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
   return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, &mode] {
     if (!enter) return;
     enter->EnterSub_Game(mode.subGameId);
@@ -50,24 +50,24 @@ void BuildModule(HomeScene& s, const game::ModuleRow& m) {
   DifficultyChecker::ModuleWidgets& widgets = s.checker.Modules[size_t(m.module)];
 
   // Home
-  nb::GameObject& home = ui::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(m.homePanel)), m.tint);
+  nb::GameObject& home = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(m.homePanel)), m.tint);
   home.AddComponent<SettingIconRefresh>();
-  ui::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
+  kit::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
   BackButton(s, home, m.color);
   nb::GameObject& icon =
-      ui::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, ui::kGear, [] {}, theme::IconButton, m.color);
-  nb::GameObject& badge = ui::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
-  ui::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
-  widgets.diffText = &ui::Write(badge, "1", 50, theme::Ink);
-  ui::Label(home, "Prompt", {540, 360, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
+      kit::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
+  nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
+  kit::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
+  widgets.diffText = &kit::Write(badge, "1", 50, theme::Ink);
+  kit::Label(home, "Prompt", {540, 360, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
   for (const game::ModeRow& mode : m.modes) {
     const int n = mode.subGameId;
     const Box b{n % 2 ? 285.f : 795.f, 620 + 400 * float((n - 1) / 2), 460, 350};
-    ui::TileButton(home, "Mode" + std::to_string(n), b, m.color, mode.icon, mode.label, ModeAction(s, m, mode));
+    kit::TileButton(home, "Mode" + std::to_string(n), b, m.color, mode.icon, mode.label, ModeAction(s, m, mode));
   }
-  nb::GameObject& fact = ui::Place(home, "Fact", {540, 1780, 640, 130});
-  ui::Paint(fact, nb::Colors::White, 65);
-  ui::Write(fact, m.sampleFact, theme::BodySize, m.color);
+  nb::GameObject& fact = kit::Place(home, "Fact", {540, 1780, 640, 130});
+  kit::Paint(fact, nb::Colors::White, 65);
+  kit::Write(fact, m.sampleFact, theme::BodySize, m.color);
   Register(s.panels, m.homePanel, home);
 
   // Difficulty panel, opened by the icon
@@ -84,7 +84,7 @@ void BuildModule(HomeScene& s, const game::ModuleRow& m) {
       if (mode.panel == v) Register(s.panels, mode.panel, ModeScreen(s, m, mode));
 
   Register(s.panels, m.resultsPanel,
-           settings::BuildResultsPanel(s.canvas, m, ui::Call(s.back, &CommonUIController::BackFromAnyScreen)));
+           settings::BuildResultsPanel(s.canvas, m, kit::Call(s.back, &CommonUIController::BackFromAnyScreen)));
 }
 
 }  // namespace app

@@ -20,6 +20,12 @@ inline constexpr Color Off = Color::Hex(0xB8B3C4);          // a switch that is 
 inline constexpr Color Yes = Color::Hex(0xEF6F6C);
 inline constexpr Color No = Color::Hex(0x4CB963);
 
+// Answers
+inline constexpr Color Right = Color::Hex(0x2E7D32);      // right marks
+inline constexpr Color RightRing = Color::Hex(0x9BFF4A);  // bright, to stand out on green
+inline constexpr Color Wrong = Color::Hex(0xC62828);      // wrong marks
+inline constexpr Color Select = Color::Hex(0xFFC400);     // selection highlight
+
 // Module colours (base, and a light tint for backgrounds)
 inline constexpr Color Addition = Color::Hex(0x4CB963);
 inline constexpr Color AdditionTint = Color::Hex(0xE3F6E1);

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
 #include "game/modules.hpp"
 #include "settings/difficulty_checker.hpp"
 
@@ -13,8 +13,8 @@ namespace settings {
 nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow& m, DifficultyChecker& checker,
                                   DifficultyChecker::ModuleWidgets& widgets);
 // Music, sound and age; `close` is the home screen's CloseHomeSettingPanel.
-nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& close);
+nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action& close);
 // The two result lines, "Restart" and a Back button wired to the back table.
-nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const ui::Action& back);
+nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back);
 
 }  // namespace settings

@@ -2,11 +2,11 @@
 
 #include "drills/learn/controller.hpp"
 #include "drills/learn/data.hpp"
-#include "drills/look.hpp"
+#include "kit/kit.hpp"
 
 namespace drills {
 
-using namespace look;
+using namespace kit;
 
 namespace {
 
@@ -34,13 +34,13 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry,
   for (int b = 0; b < shape.buttons; ++b) {
     const int n = b + 1;
     const float x = w / 2 + float(b % columns) * (w + gapX), y = h / 2 + float(b / columns) * (h + gapY);
-    nb::GameObject& button = PlainButton(strip, "Table" + std::to_string(n), x, y, w, h, kCard, [self, n] {
+    nb::GameObject& button = PlainButton(strip, "Table" + std::to_string(n), x, y, w, h, theme::Card, [self, n] {
       if (self) self->FillAnswer(n);
     }, 40);
     nb::GameObject& highlight = Fill(button, "Highlight");  // child 0
-    AddImage(highlight, kSelect, 40);
+    Paint(highlight, theme::Select, 40);
     highlight.SetActive(false);
-    Label(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
+    FillLabel(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
     board.ButtonsObj.emplace_back(&button);
   }
   return kTopReserve + 40 + stripH;
@@ -64,13 +64,13 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
     // One power per line: n, its fixed exponent k raised beside it, then "= n^k".
     for (int k = 1; k <= shape.rows; ++k) {
       const float y = top + 95 + float(k - 1) * 215;
-      nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, kCard, 48);
-      nb::Text& number = AddText(Box(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, kInk);
+      nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, theme::Card, 48);
+      nb::Text& number = Write(PlaceCentred(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, theme::Ink);
       number.halign = nb::HAlign::Right;
-      nb::Text& exponent = AddText(Box(card, "Exponent" + std::to_string(k), 400, 45, 100, 90),
+      nb::Text& exponent = Write(PlaceCentred(card, "Exponent" + std::to_string(k), 400, 45, 100, 90),
                                    std::to_string(k), 66, info.deep);
       exponent.halign = nb::HAlign::Left;
-      nb::Text& result = AddText(Box(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, kInk);
+      nb::Text& result = Write(PlaceCentred(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, theme::Ink);
       result.halign = nb::HAlign::Left;
       board->QuestionText.emplace_back(&number);
       board->AnswerText.emplace_back(&result);
@@ -81,8 +81,8 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
   for (int k = 1; k <= shape.rows; ++k) {
     const int column = (k - 1) / 5, line = (k - 1) % 5;
     const float x = column == 0 ? 290 : 790, y = top + 95 + float(line) * 215;
-    nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), x, y, 470, 190, kCard, 44);
-    nb::Text& row = AddText(Fill(card, "Row" + std::to_string(k), 14), "", 86, kInk);
+    nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), x, y, 470, 190, theme::Card, 44);
+    nb::Text& row = Write(Fill(card, "Row" + std::to_string(k), 14), "", 86, theme::Ink);
     board->QuestionText.emplace_back(&row);
   }
 }

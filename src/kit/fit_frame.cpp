@@ -1,4 +1,4 @@
-#include "app/fit_frame.hpp"
+#include "kit/fit_frame.hpp"
 
 #include <algorithm>
 
