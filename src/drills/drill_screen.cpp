@@ -19,6 +19,14 @@ void DrillScreen::Click() const {
   if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
 }
 
+void DrillScreen::PlayRight() const {
+  if (AudioManager::Instance) AudioManager::Instance->PlayTrueClip();
+}
+
+void DrillScreen::PlayWrong() const {
+  if (AudioManager::Instance) AudioManager::Instance->PlayFalseClip();
+}
+
 void DrillScreen::Debug(const std::string& line) const { runtime().log.Info(line); }
 
 void DrillScreen::Error(const std::string& line) const {

@@ -59,6 +59,13 @@ bool DrillGame::CheckGameover() {
   return true;
 }
 
+void DrillGame::WriteResults(std::int32_t correct, std::int32_t wrong, bool duel) {
+  nb::Prefs& prefs = runtime().prefs;
+  prefs.SetInt(std::string(pref_keys::Correct), correct);
+  prefs.SetInt(std::string(pref_keys::Wrong), wrong);
+  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(duel ? pref_keys::Duel : pref_keys::Single));
+}
+
 void DrillGame::ScaleTwice(nb::GameObject& object, nb::Vec3 first, float d1, nb::Vec3 second, float d2) {
   nb::TweenEngine& tweens = runtime().tweens;
   nb::Ref<nb::GameObject> target(&object);
@@ -111,11 +118,6 @@ nb::Task TenQuestionGame::Transition() {
   ButtonPressEnable = true;
 }
 
-void TenQuestionGame::WriteResultKeys() {
-  nb::Prefs& prefs = runtime().prefs;
-  prefs.SetInt(std::string(pref_keys::Correct), TrueAnswer);
-  prefs.SetInt(std::string(pref_keys::Wrong), FalseAnswer);
-  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(pref_keys::Single));
-}
+void TenQuestionGame::WriteResultKeys() { WriteResults(TrueAnswer, FalseAnswer, /*duel=*/false); }
 
 }  // namespace drills

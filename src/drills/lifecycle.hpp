@@ -40,6 +40,8 @@ class DrillGame : public DrillScreen {
  protected:
   // Writes "Correct", "Wrong" and "SingleOrDual"; called before the results panel is shown.
   virtual void WriteResultKeys() = 0;
+  // The three keys as the results panel reads them: one child's counts, or two children's scores.
+  void WriteResults(std::int32_t correct, std::int32_t wrong, bool duel);
   // Puts a question text (and its children) back to full size with no tween left on it: a
   // transition cut short by the back key must not leave the next game's question shrunk.
   void SettleScale(nb::GameObject& object);

@@ -2,8 +2,6 @@
 
 #include "drills/questions.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
-#include "settings/pref_keys.hpp"
 
 namespace drills {
 
@@ -95,13 +93,12 @@ void DuelGame::CheckAnswer(const std::string& btnID) {
   Debug(std::string(ModeInfo().controller) + ": press " + btnID);
   if (!ButtonPressEnable) return;
 
-  AudioManager* audio = AudioManager::Instance.get();
   const auto& options = player == 1 ? OptionsParentP1 : OptionsParentP2;
   nb::GameObject* option = options[size_t(index)].get();
   std::int32_t& score = player == 1 ? Player1Score : Player2Score;
   bool& pressedWrong = player == 1 ? OneTimeTrueFalseP1 : OneTimeTrueFalseP2;
   if (value == Answer) {
-    if (audio) audio->PlayTrueClip();
+    PlayRight();
     ++ProgressNum;
     if (!pressedWrong) ++score;
     UpdateProgressAstext();
@@ -110,7 +107,7 @@ void DuelGame::CheckAnswer(const std::string& btnID) {
     if (!CheckGameover()) Wait4Animation();
     return;
   }
-  if (audio) audio->PlayFalseClip();
+  PlayWrong();
   if (!pressedWrong) {
     --score;
     UpdateProgressAstext();
@@ -135,11 +132,6 @@ nb::Task DuelGame::Transition() {
   ButtonPressEnable = true;
 }
 
-void DuelGame::WriteResultKeys() {
-  nb::Prefs& prefs = runtime().prefs;
-  prefs.SetInt(std::string(pref_keys::Correct), Player1Score);
-  prefs.SetInt(std::string(pref_keys::Wrong), Player2Score);
-  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(pref_keys::Duel));
-}
+void DuelGame::WriteResultKeys() { WriteResults(Player1Score, Player2Score, /*duel=*/true); }
 
 }  // namespace drills

@@ -2,7 +2,6 @@
 
 #include "drills/multiple_choice/data.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace drills {
 
@@ -66,10 +65,9 @@ void ChoiceGame::CheckAnswer(int BtnID) {
   nb::Text* number = NumberText(BtnID);
   const int value = number ? ParseWhole(number->text, -1) : -1;
   if (!ButtonPressEnable) return;
-  AudioManager* audio = AudioManager::Instance.get();
   nb::GameObject* option = OptionsParent[size_t(BtnID)].get();
   if (value == Asked()) {
-    if (audio) audio->PlayTrueClip();
+    PlayRight();
     ++ProgressNum;
     if (!OneTimeTrueFalse) ++TrueAnswer;
     UpdateProgressAstext();
@@ -79,7 +77,7 @@ void ChoiceGame::CheckAnswer(int BtnID) {
     if (option) Pulse(*option, 0.2f);
     return;
   }
-  if (audio) audio->PlayFalseClip();
+  PlayWrong();
   if (!OneTimeTrueFalse) {
     ++FalseAnswer;
     UpdateProgressAstext();

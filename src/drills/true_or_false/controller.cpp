@@ -2,7 +2,6 @@
 
 #include "drills/true_or_false/data.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace drills {
 
@@ -40,10 +39,9 @@ void TrueFalseGame::CheckAnswer(int BtnID) {
   if (BtnID != 0 && BtnID != 1) return;
   const bool holds = IsTrue(ModeInfo().operation, Num1, Num2, Answer);
   Debug(std::string(ModeInfo().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
-  AudioManager* audio = AudioManager::Instance.get();
   nb::GameObject* pressed = BtnID == 1 ? TrueBtn.get() : FalseBtn.get();
   if ((BtnID == 1) == holds) {
-    if (audio) audio->PlayTrueClip();
+    PlayRight();
     ++ProgressNum;
     if (!IsAlredyFalse) ++TrueAnswer;
     UpdateProgressAstext();
@@ -56,7 +54,7 @@ void TrueFalseGame::CheckAnswer(int BtnID) {
     return;
   }
   if (OneTimeTrueFalse) return;  // one wrong press counts; the rest are ignored outright
-  if (audio) audio->PlayFalseClip();
+  PlayWrong();
   ++FalseAnswer;
   UpdateProgressAstext();
   OneTimeTrueFalse = true;
