@@ -9,7 +9,7 @@
 
 namespace drills {
 
-// One layout per mode family; the catalogue row says which and carries the module's data.
+// One layout per mode family; the mode row says which and carries the module's data.
 void BuildDrillPanel(nb::GameObject& panel, const ModeRow& entry) {
   switch (entry.mode) {
     case Mode::Practice:

@@ -8,7 +8,7 @@
 namespace drills {
 
 DrillScreen::DrillScreen(const char* controllerName) : entry_(game::ModeOfController(controllerName)) {
-  assert(entry_ && "every drill controller has a catalogue row");
+  assert(entry_ && "every drill controller has a mode row");
 }
 
 Level DrillScreen::CurrentLevel() const { return ReadLevel(runtime().prefs, ModuleInfo().difficultyKey); }

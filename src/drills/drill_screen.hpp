@@ -1,4 +1,4 @@
-// What every drill controller has: its catalogue row (module, mode, operation, panel), its name
+// What every drill controller has: its mode row (module, mode, operation, panel), its name
 // as the row spells it, and the few services its screens use.
 #pragma once
 #include "drills/arithmetic.hpp"

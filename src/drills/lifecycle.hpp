@@ -29,7 +29,7 @@ class DrillGame : public DrillScreen {
   virtual void Startlevel() = 0;
   // Bound to the results panel's "Restart" at game over.
   void Restart();
-  // The intro: play the catalogue's state on the panel's animator for one second.
+  // The intro: play the mode row's intro state on the panel's animator for one second.
   void DisableAnimator();
   // Returns true (and hands over to the results panel) when the tenth question is settled.
   bool CheckGameover();
