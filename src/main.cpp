@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 #include "app/scenes.hpp"
 #include "cli/script.hpp"
 #include "platform/backend/sdl/data_folder.hpp"

@@ -1,6 +1,6 @@
 #include "app/back_table.hpp"
 
-#include "app/modules.hpp"
+#include "game/modules.hpp"
 
 namespace app {
 
@@ -16,21 +16,21 @@ std::array<BackRow, EnumManager::kPanelCount> Build() {
   t[P::HomeSettingPanel] = {{Op::Value, P::HomePanel}, {Op::Hide, P::HomeSettingPanel}};
   t[P::GameExitPanel] = {{Op::Value, P::HomePanel}, {Op::Hide, P::GameExitPanel}};
 
-  for (const Module& m : kModules) {
-    t[m.home] = {{Op::Music}, {Op::Value, P::HomePanel}, {Op::Hide, m.home}, {Op::Show, P::HomePanel}};
-    t[m.setting] = {{Op::Value, m.home}, {Op::Hide, m.setting}, {Op::Icon}};
-    for (const Mode& mode : m.modes) {
+  for (const game::ModuleRow& m : game::kModules) {
+    t[m.homePanel] = {{Op::Music}, {Op::Value, P::HomePanel}, {Op::Hide, m.homePanel}, {Op::Show, P::HomePanel}};
+    t[m.settingPanel] = {{Op::Value, m.homePanel}, {Op::Hide, m.settingPanel}, {Op::Icon}};
+    for (const game::ModeRow& mode : m.modes) {
       BackRow& row = t[mode.panel];
-      row = {{Op::Ad}, {Op::Value, m.home}, {Op::Hide, mode.panel}};
+      row = {{Op::Ad}, {Op::Value, m.homePanel}, {Op::Hide, mode.panel}};
       if (mode.duel) row.push_back({Op::Match05});
-      row.push_back({Op::Show, m.home});
+      row.push_back({Op::Show, m.homePanel});
     }
     // The results panel lies over the mode that produced it: hide every mode panel.
-    BackRow& res = t[m.gameOver];
-    res = {{Op::Ad}, {Op::Value, m.home}, {Op::Show, m.home}};
+    BackRow& res = t[m.resultsPanel];
+    res = {{Op::Ad}, {Op::Value, m.homePanel}, {Op::Show, m.homePanel}};
     if (m.resultsResetMatch) res.push_back({Op::Match05});
-    res.push_back({Op::Hide, m.gameOver});
-    for (int v = m.setting + 1; v < m.gameOver; ++v) res.push_back({Op::Hide, P(v)});
+    res.push_back({Op::Hide, m.resultsPanel});
+    for (int v = m.settingPanel + 1; v < m.resultsPanel; ++v) res.push_back({Op::Hide, P(v)});
   }
 
   t[P::MoreGamesHomePanel] = {{Op::Music}, {Op::Value, P::HomePanel}, {Op::Hide, P::MoreGamesHomePanel},

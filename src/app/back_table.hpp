@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 
 namespace app {
 

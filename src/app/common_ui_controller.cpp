@@ -1,6 +1,6 @@
 #include "app/common_ui_controller.hpp"
 
-#include "app/all_panel.hpp"
+#include "game/all_panel.hpp"
 #include "app/back_table.hpp"
 #include "app/enter_sub_game.hpp"
 #include "app/more_game_handler.hpp"

@@ -1,8 +1,8 @@
 #include "app/enter_sub_game.hpp"
 
-#include "app/enum_manager.hpp"
-#include "app/modules.hpp"
+#include "game/enum_manager.hpp"
 #include "app/shell_ready.hpp"
+#include "game/modules.hpp"
 #include "platform/core/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
@@ -19,9 +19,17 @@ void EnterSubGame::EnterSub_Game(std::int32_t SubGameID) {
   if (!app::ShellReady()) return;
   AudioManager::Instance->PlayClickClip();
   InterstitialAdScene::Instance->ShowInterstitial_2();
-  const app::Module* module = app::ModuleWithHome(EnumManager::Instance->Panel_Status);
-  if (!module || SubGameID < 1 || SubGameID > 6) return;
-  const app::Mode& mode = module->modes[size_t(SubGameID - 1)];
-  EnumManager::Instance->Panel_Status = mode.panel;
-  if (mode.duel) SetMainCanvasMatch(runtime(), 1.0f);
+  const EnumManager::Panel at = EnumManager::Instance->Panel_Status;
+  const game::ModuleRow* module = game::ModuleWithHome(at);
+  if (!module) {
+    runtime().log.Error(nb::Str("EnterSub_Game: ", EnumManager::PanelName(at), " is no module home"));
+    return;
+  }
+  const game::ModeRow* mode = game::ModeOfButton(*module, SubGameID);
+  if (!mode) {
+    runtime().log.Error(nb::Str("EnterSub_Game: no mode ", SubGameID, " in ", module->name));
+    return;
+  }
+  EnumManager::Instance->Panel_Status = mode->panel;
+  if (mode->duel) SetMainCanvasMatch(runtime(), 1.0f);
 }

@@ -1,5 +1,5 @@
 // Mode entry from a module home: the mode buttons pass SubGameID 1..6; the same number opens a
-// different mode in different modules (see app/modules.hpp).
+// different mode in different modules (see game/modules.hpp).
 #pragma once
 #include <cstdint>
 

@@ -2,29 +2,24 @@
 #include <array>
 
 #include "app/home_scene.hpp"
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
 #include "settings/layout.hpp"
 
 namespace app {
 
 namespace {
 
-using ui::Box;
+using kit::Box;
 
 struct HomeTile {
   const char* name;  // the HomeManager operation it calls
-  void (HomeManager::*go)();
   const char* icon;
   const char* label;
   nb::Color color;
 };
 
-// The five modules come from the module table; the hub is the sixth tile.
-constexpr HomeTile kHubTile{"GoMoreGamesHomePanel", &HomeManager::GoMoreGamesHomePanel, "\xF0\x9F\x8E\xB2",
-                            "More Games", theme::MiniGames};
-constexpr std::array<void (HomeManager::*)(), 5> kModuleGo{
-    &HomeManager::GoAdditionHomePanel, &HomeManager::GoSubstractionHomePanel, &HomeManager::GoMultiplicationHomePanel,
-    &HomeManager::GoDivisionHomePanel, &HomeManager::GoRootHomePanel};
+// The hub is the sixth tile, after the five modules.
+constexpr HomeTile kHubTile{"GoMoreGamesHomePanel", "\xF0\x9F\x8E\xB2", "More Games", theme::MiniGames};
 
 struct StoreButton {
   const char* name;
@@ -41,43 +36,44 @@ constexpr std::array<StoreButton, 4> kStore{{
 }};
 
 void ExitDialog(HomeScene& s) {
-  nb::GameObject& panel = ui::Overlay(s.canvas, "GameExitPanel");
+  nb::GameObject& panel = kit::Overlay(s.canvas, "GameExitPanel");
   constexpr Box card{540, 960, 880, 820};
-  nb::GameObject& c = ui::Card(panel, "Card", card);
-  ui::Label(c, "Icon", {card.w / 2, 170, 260, 220}, "\xF0\x9F\x91\x8B", 170, theme::Ink);
-  ui::Label(c, "Title", {card.w / 2, 360, card.w - 100, 110}, "Stop playing?", theme::TitleSize * 0.85f,
+  nb::GameObject& c = kit::Card(panel, "Card", card);
+  kit::Label(c, "Icon", {card.w / 2, 170, 260, 220}, "\xF0\x9F\x91\x8B", 170, theme::Ink);
+  kit::Label(c, "Title", {card.w / 2, 360, card.w - 100, 110}, "Stop playing?", theme::TitleSize * 0.85f,
             theme::Ink);
-  ui::Label(c, "Line", {card.w / 2, 470, card.w - 120, 80}, "Your levels are kept safe.", theme::BodySize * 0.85f,
+  kit::Label(c, "Line", {card.w / 2, 470, card.w - 120, 80}, "Your levels are kept safe.", theme::BodySize * 0.85f,
             theme::InkSoft, false);
-  ui::WideButton(panel, "ExitNo", {card.x + 190, card.y - card.h / 2 + 660, 340, 170}, theme::No, ui::kTick, "Play",
-                 ui::Call(s.home, &HomeManager::ExitNo));
-  ui::WideButton(panel, "ExitYes", {card.x - 190, card.y - card.h / 2 + 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA", "Quit",
-                 ui::Call(s.home, &HomeManager::ExitYes));
+  kit::WideButton(panel, "ExitNo", {card.x + 190, card.y - card.h / 2 + 660, 340, 170}, theme::No, kit::kTick, "Play",
+                 kit::Call(s.home, &HomeManager::ExitNo));
+  kit::WideButton(panel, "ExitYes", {card.x - 190, card.y - card.h / 2 + 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA", "Quit",
+                 kit::Call(s.home, &HomeManager::ExitYes));
   s.panels.GameExitPanel = &panel;
 }
 
 }  // namespace
 
 void BuildHomeScreen(HomeScene& s) {
-  nb::GameObject& home = ui::ScreenPanel(s.canvas, "HomePanel", theme::Background, /*shown=*/true);
+  nb::GameObject& home = kit::ScreenPanel(s.canvas, "HomePanel", theme::Background, /*shown=*/true);
   // A sunny band with the name, a settings button and an exit button.
-  nb::GameObject& band = ui::Place(home, "Band", {540, 170, 1080, 460});
-  ui::Paint(band, theme::Sun, 90);
-  ui::Label(home, "Title", {540, 180, 640, 150}, "Numbloom \xF0\x9F\x8C\xB8", theme::TitleSize * 1.1f, theme::Ink);
-  ui::Label(home, "Tagline", {540, 300, 800, 80}, "Let's play with numbers!", theme::BodySize, theme::Ink, false);
-  ui::RoundButton(home, "OpenHomeSettingPanel", 110, 125, nb::Colors::White, ui::kGear,
-                  ui::Call(s.home, &HomeManager::OpenHomeSettingPanel), theme::IconButton, theme::Sun);
-  ui::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
-                  ui::Call(s.home, &HomeManager::OpenExitPanel), theme::IconButton, theme::Sun);
+  nb::GameObject& band = kit::Place(home, "Band", {540, 170, 1080, 460});
+  kit::Paint(band, theme::Sun, 90);
+  kit::Label(home, "Title", {540, 180, 640, 150}, "Numbloom \xF0\x9F\x8C\xB8", theme::TitleSize * 1.1f, theme::Ink);
+  kit::Label(home, "Tagline", {540, 300, 800, 80}, "Let's play with numbers!", theme::BodySize, theme::Ink, false);
+  kit::RoundButton(home, "OpenHomeSettingPanel", 110, 125, nb::Colors::White, kit::kGear,
+                  kit::Call(s.home, &HomeManager::OpenHomeSettingPanel), theme::IconButton, theme::Sun);
+  kit::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
+                  kit::Call(s.home, &HomeManager::OpenExitPanel), theme::IconButton, theme::Sun);
 
-  for (size_t i = 0; i <= kModules.size(); ++i) {
-    const HomeTile tile = i < kModules.size() ? HomeTile{kModules[i].homeOperation.data(), kModuleGo[i],
-                                                         kModules[i].symbol.data(), kModules[i].title.data(),
-                                                         kModules[i].color}
-                                              : kHubTile;
+  const size_t modules = game::kModules.size();
+  for (size_t i = 0; i <= modules; ++i) {
+    const game::ModuleRow* m = i < modules ? &game::kModules[i] : nullptr;
+    const HomeTile tile = m ? HomeTile{m->homeOperation, m->symbol, m->title, m->color} : kHubTile;
+    const kit::Action go = m ? kit::Call(s.home, &HomeManager::GoModuleHome, m->module)
+                            : kit::Call(s.home, &HomeManager::GoMoreGamesHomePanel);
     const Box b{i % 2 ? 795.f : 285.f, 620 + 380 * float(i / 2), 460, 340};
-    nb::GameObject& t = ui::TileButton(home, tile.name, b, tile.color, tile.icon, tile.label, ui::Call(s.home, tile.go));
-    if (i < kModules.size()) {  // operator glyphs are small in their em box: draw them larger
+    nb::GameObject& t = kit::TileButton(home, tile.name, b, tile.color, tile.icon, tile.label, go);
+    if (m) {  // operator glyphs are small in their em box: draw them larger
       nb::GameObject& icon = *t.FindChild("Icon");
       icon.transform.sizeDelta = {b.w, 240};
       icon.GetComponent<nb::Text>()->fontSize = 200;
@@ -85,9 +81,9 @@ void BuildHomeScreen(HomeScene& s) {
   }
   for (size_t i = 0; i < kStore.size(); ++i) {
     const Box b{150 + 260 * float(i), 1770, 230, 190};
-    nb::GameObject& o = ui::Button(home, kStore[i].name, b, nb::Colors::White, ui::Call(s.home, kStore[i].go), 44);
-    ui::Label(o, "Icon", {b.w / 2, 72, b.w, 100}, kStore[i].icon, 70, theme::Ink);
-    ui::Label(o, "Label", {b.w / 2, 150, b.w - 20, 60}, kStore[i].label, 44, theme::InkSoft);
+    nb::GameObject& o = kit::Button(home, kStore[i].name, b, nb::Colors::White, kit::Call(s.home, kStore[i].go), 44);
+    kit::Label(o, "Icon", {b.w / 2, 72, b.w, 100}, kStore[i].icon, 70, theme::Ink);
+    kit::Label(o, "Label", {b.w / 2, 150, b.w - 20, 60}, kStore[i].label, 44, theme::InkSoft);
   }
   // The window is cleared to the same colour already: the backdrop only takes presses (and the
   // software renderer is spared a full-screen fill on the screen a child sees most).
@@ -97,7 +93,7 @@ void BuildHomeScreen(HomeScene& s) {
 
 void BuildHomeOverlays(HomeScene& s) {
   s.panels.HomeSettingPanel =
-      &settings::BuildHomeSettingPanel(s.canvas, ui::Call(s.home, &HomeManager::CloseHomeSettingPanel));
+      &settings::BuildHomeSettingPanel(s.canvas, kit::Call(s.home, &HomeManager::CloseHomeSettingPanel));
   ExitDialog(s);
 }
 

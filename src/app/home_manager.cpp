@@ -1,6 +1,6 @@
 #include "app/home_manager.hpp"
 
-#include "app/all_panel.hpp"
+#include "game/all_panel.hpp"
 #include "app/more_game_handler.hpp"
 #include "app/shell_ready.hpp"
 #include "app/store_links.hpp"
@@ -16,7 +16,7 @@ void Show(const nb::Ref<nb::GameObject>& o, bool shown) {
 }
 }  // namespace
 
-void HomeManager::GoModuleHome(EnumManager::Panel value, nb::GameObject* panel) {
+void HomeManager::ShowFromHome(EnumManager::Panel value, nb::GameObject* panel) {
   AudioManager::Instance->StartStopMusicAtOtherScreen(0);  // music is a home-screen thing
   Click();
   SetPanel(value);
@@ -24,29 +24,21 @@ void HomeManager::GoModuleHome(EnumManager::Panel value, nb::GameObject* panel) 
   Show(AllPanel::Instance->HomePanel, false);
 }
 
-void HomeManager::GoAdditionHomePanel() {
+void HomeManager::GoModuleHome(game::Module module) {
   if (!app::ShellReady()) return;
-  GoModuleHome(EnumManager::AdditionHomePanel, AllPanel::Instance->AdditionHomePanel.get());
+  const game::ModuleRow& row = game::RowOf(module);
+  ShowFromHome(row.homePanel, AllPanel::Instance->PanelFor(row.homePanel));
 }
-void HomeManager::GoSubstractionHomePanel() {
-  if (!app::ShellReady()) return;
-  GoModuleHome(EnumManager::SubstractionHomePanel, AllPanel::Instance->SubstractHomePanel.get());
-}
-void HomeManager::GoMultiplicationHomePanel() {
-  if (!app::ShellReady()) return;
-  GoModuleHome(EnumManager::MultiplicationHomePanel, AllPanel::Instance->MultiplicationHomePanel.get());
-}
-void HomeManager::GoDivisionHomePanel() {
-  if (!app::ShellReady()) return;
-  GoModuleHome(EnumManager::DivisionHomePanel, AllPanel::Instance->DivisionHomePanel.get());
-}
-void HomeManager::GoRootHomePanel() {
-  if (!app::ShellReady()) return;
-  GoModuleHome(EnumManager::RootHomePanel, AllPanel::Instance->RootHomePanel.get());
-}
+
+void HomeManager::GoAdditionHomePanel() { GoModuleHome(game::Module::Addition); }
+void HomeManager::GoSubstractionHomePanel() { GoModuleHome(game::Module::Subtraction); }
+void HomeManager::GoMultiplicationHomePanel() { GoModuleHome(game::Module::Multiplication); }
+void HomeManager::GoDivisionHomePanel() { GoModuleHome(game::Module::Division); }
+void HomeManager::GoRootHomePanel() { GoModuleHome(game::Module::Root); }
+
 void HomeManager::GoMoreGamesHomePanel() {
   if (!app::ShellReady()) return;
-  GoModuleHome(EnumManager::MoreGamesHomePanel, MoreGameHandler::Instance->MoreGamesHomePanel.get());
+  ShowFromHome(EnumManager::MoreGamesHomePanel, MoreGameHandler::Instance->MoreGamesHomePanel.get());
 }
 
 void HomeManager::OpenHomeSettingPanel() {

@@ -1,7 +1,8 @@
 // The home screen's buttons: module homes, the hub, the settings overlay, the exit dialog, and
 // the store and sharing buttons that leave the game.
 #pragma once
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
+#include "game/modules.hpp"
 #include "platform/core/object.hpp"
 
 class HomeManager : public nb::Component {
@@ -12,6 +13,8 @@ class HomeManager : public nb::Component {
   void GoDivisionHomePanel();
   void GoRootHomePanel();
   void GoMoreGamesHomePanel();
+  // What the five Go*HomePanel operations do, for the module's row.
+  void GoModuleHome(game::Module module);
   void OpenHomeSettingPanel();
   void CloseHomeSettingPanel();
   void OpenExitPanel();
@@ -25,5 +28,5 @@ class HomeManager : public nb::Component {
   void MoreGameSudoku();
 
  private:
-  void GoModuleHome(EnumManager::Panel value, nb::GameObject* panel);
+  void ShowFromHome(EnumManager::Panel value, nb::GameObject* panel);
 };

@@ -5,13 +5,13 @@
 
 #include "app/home_scene.hpp"
 #include "platform/core/scene.hpp"
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
 
 namespace app {
 
 namespace {
 
-using ui::Box;
+using kit::Box;
 
 constexpr int kMiniGameSortingOrder = 10;  // over the main canvas
 
@@ -31,8 +31,8 @@ constexpr std::array<HubGame, 4> kGames{{
 }};
 
 void BackButton(HomeScene& s, nb::GameObject& parent, float x, float y) {
-  nb::GameObject& b = ui::RoundButton(parent, "Back", x, y, nb::Colors::White, ui::kBackArrow,
-                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
+  nb::GameObject& b = kit::RoundButton(parent, "Back", x, y, nb::Colors::White, kit::kBackArrow,
+                                      kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
                                       theme::MiniGames);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = theme::MiniGames;
 }
@@ -40,14 +40,14 @@ void BackButton(HomeScene& s, nb::GameObject& parent, float x, float y) {
 // A result or instruction card over a mini-game; hidden until the game shows it.
 nb::GameObject& ResultPanel(HomeScene& s, nb::GameObject& canvas, const char* name, const char* icon,
                             const char* title, const char* line) {
-  nb::GameObject& panel = ui::Overlay(canvas, name);
+  nb::GameObject& panel = kit::Overlay(canvas, name);
   constexpr Box card{540, 960, 860, 900};
-  nb::GameObject& c = ui::Card(panel, "Card", card);
-  ui::Label(c, "Icon", {card.w / 2, 200, 300, 240}, icon, 180, theme::Ink);
-  ui::Label(c, "Title", {card.w / 2, 420, card.w - 100, 120}, title, theme::TitleSize * 0.8f, theme::MiniGames);
-  ui::Label(c, "Line", {card.w / 2, 560, card.w - 120, 140}, line, theme::BodySize * 0.9f, theme::InkSoft, false);
-  ui::WideButton(panel, "Back", {card.x, card.y - card.h / 2 + 770, 560, 170}, theme::MiniGames, ui::kBackArrow, "Back",
-                 ui::Call(s.back, &CommonUIController::BackFromAnyScreen));
+  nb::GameObject& c = kit::Card(panel, "Card", card);
+  kit::Label(c, "Icon", {card.w / 2, 200, 300, 240}, icon, 180, theme::Ink);
+  kit::Label(c, "Title", {card.w / 2, 420, card.w - 100, 120}, title, theme::TitleSize * 0.8f, theme::MiniGames);
+  kit::Label(c, "Line", {card.w / 2, 560, card.w - 120, 140}, line, theme::BodySize * 0.9f, theme::InkSoft, false);
+  kit::WideButton(panel, "Back", {card.x, card.y - card.h / 2 + 770, 560, 170}, theme::MiniGames, kit::kBackArrow, "Back",
+                 kit::Call(s.back, &CommonUIController::BackFromAnyScreen));
   return panel;
 }
 
@@ -62,10 +62,10 @@ nb::GameObject& MiniGameCanvas(HomeScene& s, const MiniGame& g) {
   nb::GameObject& root = s.scene.CreateObject(g.canvas);
   root.AddComponent<nb::Canvas>().sortingOrder = kMiniGameSortingOrder;
   root.AddComponent<nb::CanvasScaler>();
-  nb::GameObject& bg = ui::Fill(root, "Background");
-  ui::Paint(bg, theme::MiniGamesTint, 0, true, nb::ShapeKind::Rect);
+  nb::GameObject& bg = kit::Fill(root, "Background");
+  kit::Paint(bg, theme::MiniGamesTint, 0, true, nb::ShapeKind::Rect);
   // The canvas fills the window: the band spans its width, the board stays in the middle.
-  nb::GameObject& band = ui::Header(root, theme::MiniGames, std::string(g.icon) + " " + g.title);
+  nb::GameObject& band = kit::Header(root, theme::MiniGames, std::string(g.icon) + " " + g.title);
   band.transform.anchorMin = {0, 0};
   band.transform.anchorMax = {1, 0};
   band.transform.sizeDelta.x = 0;
@@ -74,14 +74,14 @@ nb::GameObject& MiniGameCanvas(HomeScene& s, const MiniGame& g) {
   title.anchorMin = title.anchorMax = {0.5f, 0};
   title.anchoredPosition.x = 0;
   BackButton(s, root, 110, 125);
-  nb::GameObject& c = ui::Card(root, "Board", {540, 1000, 900, 1100});
+  nb::GameObject& c = kit::Card(root, "Board", {540, 1000, 900, 1100});
   for (nb::GameObject* o : {root.FindChild("BoardShadow"), &c}) {
     o->transform.anchorMin = o->transform.anchorMax = {0.5f, 0.5f};
     o->transform.anchoredPosition = {0, o == &c ? 40.f : 52.f};
   }
-  ui::Label(c, "Icon", {450, 330, 400, 400}, g.icon, 300, theme::Ink);
-  ui::Label(c, "Rules", {450, 700, 780, 260}, g.rules, theme::BodySize, theme::Ink, false);
-  ui::Label(c, "Soon", {450, 960, 780, 90}, "Coming soon!", theme::HeadingSize, theme::MiniGames);
+  kit::Label(c, "Icon", {450, 330, 400, 400}, g.icon, 300, theme::Ink);
+  kit::Label(c, "Rules", {450, 700, 780, 260}, g.rules, theme::BodySize, theme::Ink, false);
+  kit::Label(c, "Soon", {450, 960, 780, 90}, "Coming soon!", theme::HeadingSize, theme::MiniGames);
   root.SetActive(false);
   return root;
 }
@@ -89,14 +89,14 @@ nb::GameObject& MiniGameCanvas(HomeScene& s, const MiniGame& g) {
 }  // namespace
 
 void BuildHub(HomeScene& s) {
-  nb::GameObject& hub = ui::ScreenPanel(s.canvas, "MoreGamesHomePanel", theme::MiniGamesTint);
-  ui::Header(hub, theme::MiniGames, "\xF0\x9F\x8E\xB2 More Games");
+  nb::GameObject& hub = kit::ScreenPanel(s.canvas, "MoreGamesHomePanel", theme::MiniGamesTint);
+  kit::Header(hub, theme::MiniGames, "\xF0\x9F\x8E\xB2 More Games");
   BackButton(s, hub, 110, 125);
-  ui::Label(hub, "Prompt", {540, 380, 900, 100}, "Number games for fun!", theme::HeadingSize, theme::Ink);
+  kit::Label(hub, "Prompt", {540, 380, 900, 100}, "Number games for fun!", theme::HeadingSize, theme::Ink);
   for (size_t i = 0; i < kGames.size(); ++i) {
     const Box b{i % 2 ? 795.f : 285.f, 760 + 560 * float(i / 2), 460, 500};
-    ui::TileButton(hub, kGames[i].name, b, kGames[i].color, kGames[i].icon, kGames[i].label,
-                   ui::Call(s.hub, kGames[i].enter));
+    kit::TileButton(hub, kGames[i].name, b, kGames[i].color, kGames[i].icon, kGames[i].label,
+                   kit::Call(s.hub, kGames[i].enter));
   }
   s.hub.MoreGamesHomePanel = &hub;
 }

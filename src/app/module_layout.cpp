@@ -1,10 +1,8 @@
 // A module's screens: its home with six mode buttons and the level icon, its difficulty panel,
 // its mode panels (the drills fill their middle) and its results panel.
-#include <array>
-
 #include "app/home_scene.hpp"
 #include "app/shell_ready.hpp"
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
 #include "drills/drill_panels.hpp"
 #include "settings/layout.hpp"
 
@@ -12,11 +10,7 @@ namespace app {
 
 namespace {
 
-using ui::Box;
-
-// A friendly sum at the foot of each module home, in module order.
-constexpr std::array<const char*, 5> kSampleFacts{
-    "3 + 4 = 7", "9 - 5 = 4", "3 x 4 = 12", "12 \xC3\xB7 3 = 4", "2\xC2\xB2 = 4   \xE2\x88\x9A" "49 = 7"};
+using kit::Box;
 
 void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel) {
   *panels.FieldNamed(EnumManager::ObjectNameOf(value)) = &panel;
@@ -24,60 +18,57 @@ void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel)
 
 // The Back button every screen of a module carries at its top-left.
 void BackButton(HomeScene& s, nb::GameObject& panel, nb::Color arrow) {
-  nb::GameObject& b = ui::RoundButton(panel, "Back", 110, 125, nb::Colors::White, ui::kBackArrow,
-                                      ui::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
+  nb::GameObject& b = kit::RoundButton(panel, "Back", 110, 125, nb::Colors::White, kit::kBackArrow,
+                                      kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
                                       arrow);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = arrow;
 }
 
-nb::GameObject& ModeScreen(HomeScene& s, const Module& m, const Mode& mode) {
-  nb::GameObject& panel = ui::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(mode.panel)), m.tint);
-  ui::Header(panel, m.color, std::string(mode.icon) + " " + std::string(mode.label));
+nb::GameObject& ModeScreen(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
+  nb::GameObject& panel = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(mode.panel)), m.tint);
+  kit::Header(panel, m.color, std::string(mode.icon) + " " + std::string(mode.label));
   BackButton(s, panel, m.color);
-  drills::BuildDrillPanel(panel, mode.panel);
+  drills::BuildDrillPanel(panel, mode);
   return panel;
 }
 
 // Mode button n: mode entry writes the value, then the mode's panel replaces the module home.
-ui::Action ModeAction(HomeScene& s, const Module& m, int subGameId) {
-  return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, subGameId] {
+kit::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
+  return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, &mode] {
     if (!enter) return;
-    enter->EnterSub_Game(subGameId);
-    const Mode& mode = m.modes[size_t(subGameId - 1)];
+    enter->EnterSub_Game(mode.subGameId);
     if (!ShellReady() || EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
     AllPanel& panels = *AllPanel::Instance;
     if (nb::GameObject* target = panels.PanelFor(mode.panel)) target->SetActive(true);
-    if (nb::GameObject* home = panels.PanelFor(m.home)) home->SetActive(false);
+    if (nb::GameObject* home = panels.PanelFor(m.homePanel)) home->SetActive(false);
   };
 }
 
 }  // namespace
 
-void BuildModule(HomeScene& s, size_t index) {
-  const Module& m = kModules[index];
-  DifficultyChecker::ModuleWidgets& widgets = s.checker.Modules[index];
+void BuildModule(HomeScene& s, const game::ModuleRow& m) {
+  DifficultyChecker::ModuleWidgets& widgets = s.checker.Modules[size_t(m.module)];
 
   // Home
-  nb::GameObject& home = ui::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(m.home)), m.tint);
+  nb::GameObject& home = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(m.homePanel)), m.tint);
   home.AddComponent<SettingIconRefresh>();
-  ui::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
+  kit::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
   BackButton(s, home, m.color);
   nb::GameObject& icon =
-      ui::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, ui::kGear, [] {}, theme::IconButton, m.color);
-  nb::GameObject& badge = ui::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
-  ui::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
-  widgets.diffText = &ui::Write(badge, "1", 50, theme::Ink);
-  ui::Label(home, "Prompt", {540, 360, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
-  for (int n = 1; n <= 6; ++n) {
-    const Mode& mode = m.modes[size_t(n - 1)];
+      kit::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
+  nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
+  kit::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
+  widgets.diffText = &kit::Write(badge, "1", 50, theme::Ink);
+  kit::Label(home, "Prompt", {540, 360, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
+  for (const game::ModeRow& mode : m.modes) {
+    const int n = mode.subGameId;
     const Box b{n % 2 ? 285.f : 795.f, 620 + 400 * float((n - 1) / 2), 460, 350};
-    ui::TileButton(home, "Mode" + std::to_string(n), b, m.color, std::string(mode.icon), std::string(mode.label),
-                   ModeAction(s, m, n));
+    kit::TileButton(home, "Mode" + std::to_string(n), b, m.color, mode.icon, mode.label, ModeAction(s, m, mode));
   }
-  nb::GameObject& fact = ui::Place(home, "Fact", {540, 1780, 640, 130});
-  ui::Paint(fact, nb::Colors::White, 65);
-  ui::Write(fact, kSampleFacts[index], theme::BodySize, m.color);
-  Register(s.panels, m.home, home);
+  nb::GameObject& fact = kit::Place(home, "Fact", {540, 1780, 640, 130});
+  kit::Paint(fact, nb::Colors::White, 65);
+  kit::Write(fact, m.sampleFact, theme::BodySize, m.color);
+  Register(s.panels, m.homePanel, home);
 
   // Difficulty panel, opened by the icon
   nb::GameObject& setting = settings::BuildSettingPanel(s.canvas, m, s.checker, widgets);
@@ -85,15 +76,15 @@ void BuildModule(HomeScene& s, size_t index) {
       [ref = nb::Ref<DifficultyChecker>(&s.checker), p = nb::Ref<nb::GameObject>(&setting)] {
         if (ref && p) ref->OpenSettingPanel(*p);
       });
-  Register(s.panels, m.setting, setting);
+  Register(s.panels, m.settingPanel, setting);
 
   // Mode screens, in Panel value order
-  for (int v = m.setting + 1; v < m.gameOver; ++v)
-    for (const Mode& mode : m.modes)
+  for (int v = m.settingPanel + 1; v < m.resultsPanel; ++v)
+    for (const game::ModeRow& mode : m.modes)
       if (mode.panel == v) Register(s.panels, mode.panel, ModeScreen(s, m, mode));
 
-  Register(s.panels, m.gameOver,
-           settings::BuildResultsPanel(s.canvas, m, ui::Call(s.back, &CommonUIController::BackFromAnyScreen)));
+  Register(s.panels, m.resultsPanel,
+           settings::BuildResultsPanel(s.canvas, m, kit::Call(s.back, &CommonUIController::BackFromAnyScreen)));
 }
 
 }  // namespace app

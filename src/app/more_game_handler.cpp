@@ -1,6 +1,6 @@
 #include "app/more_game_handler.hpp"
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 #include "app/shell_ready.hpp"
 #include "platform/core/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"

@@ -4,7 +4,7 @@
 
 #include "app/home_scene.hpp"
 #include "app/splash.hpp"
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
 #include "platform/services/ads.hpp"
 #include "services/fcm.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -29,17 +29,17 @@ void BuildSplash(nb::Scene& scene) {
   root.AddComponent<nb::Canvas>();
   root.AddComponent<nb::CanvasScaler>();
   root.AddComponent<Splash>();
-  nb::GameObject& bg = ui::ScreenPanel(root, "Background", theme::Background, /*shown=*/true);
-  nb::GameObject& sun = ui::Place(bg, "Sun", {540, 760, 620, 620});
-  ui::Paint(sun, theme::Sun, 310, false, nb::ShapeKind::Circle);
-  ui::Label(bg, "Flower", {540, 760, 460, 460}, "\xF0\x9F\x8C\xB8", 340, theme::Ink);
-  ui::Label(bg, "Title", {540, 1200, 900, 170}, "Numbloom", theme::TitleSize * 1.4f, theme::Ink);
-  ui::Label(bg, "Tagline", {540, 1340, 900, 90}, "Numbers that grow with you", theme::BodySize, theme::InkSoft, false);
+  nb::GameObject& bg = kit::ScreenPanel(root, "Background", theme::Background, /*shown=*/true);
+  nb::GameObject& sun = kit::Place(bg, "Sun", {540, 760, 620, 620});
+  kit::Paint(sun, theme::Sun, 310, false, nb::ShapeKind::Circle);
+  kit::Label(bg, "Flower", {540, 760, 460, 460}, "\xF0\x9F\x8C\xB8", 340, theme::Ink);
+  kit::Label(bg, "Title", {540, 1200, 900, 170}, "Numbloom", theme::TitleSize * 1.4f, theme::Ink);
+  kit::Label(bg, "Tagline", {540, 1340, 900, 90}, "Numbers that grow with you", theme::BodySize, theme::InkSoft, false);
   // One bubble per module, in the module colours.
-  for (size_t i = 0; i < kModules.size(); ++i) {
-    nb::GameObject& dot = ui::Place(bg, "Bubble" + std::to_string(i), {220 + 160 * float(i), 1580, 130, 130});
-    ui::Paint(dot, kModules[i].color, 65, false, nb::ShapeKind::Circle);
-    ui::Write(dot, std::string(kModules[i].symbol), 80, nb::Colors::White);
+  for (size_t i = 0; i < game::kModules.size(); ++i) {
+    nb::GameObject& dot = kit::Place(bg, "Bubble" + std::to_string(i), {220 + 160 * float(i), 1580, 130, 130});
+    kit::Paint(dot, game::kModules[i].color, 65, false, nb::ShapeKind::Circle);
+    kit::Write(dot, game::kModules[i].symbol, 80, nb::Colors::White);
   }
 }
 
@@ -73,7 +73,7 @@ void BuildHome(nb::Scene& scene) {
 
   HomeScene s{scene, canvas, panels, hub, home, enter, back, checker};
   BuildHomeScreen(s);
-  for (size_t i = 0; i < kModules.size(); ++i) BuildModule(s, i);
+  for (const game::ModuleRow& m : game::kModules) BuildModule(s, m);
   BuildHub(s);
   BuildHomeOverlays(s);
   BuildMiniGameCanvases(s);

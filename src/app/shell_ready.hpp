@@ -2,8 +2,8 @@
 // handlers: a press landing in the Home scene's very first frame would find them empty. Such a
 // press arrives at the wrong moment and is ignored.
 #pragma once
-#include "app/all_panel.hpp"
-#include "app/enum_manager.hpp"
+#include "game/all_panel.hpp"
+#include "game/enum_manager.hpp"
 #include "app/more_game_handler.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"

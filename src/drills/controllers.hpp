@@ -1,4 +1,4 @@
-// Names every per-module controller after its catalogue row: a thin subclass of its mode
+// Names every per-module controller after its mode row: a thin subclass of its mode
 // family that only passes its own name, so `AdditionPractice` and `MultiplyPractice` are one
 // controller reading two rows of data.
 #pragma once

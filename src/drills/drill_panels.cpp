@@ -1,6 +1,6 @@
 #include "drills/drill_panels.hpp"
 
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 #include "drills/duel/layout.hpp"
 #include "drills/fill_in/layout.hpp"
 #include "drills/learn/layout.hpp"
@@ -9,18 +9,16 @@
 
 namespace drills {
 
-// One layout per mode family; the catalogue row says which and carries the module's data.
-void BuildDrillPanel(nb::GameObject& panel, EnumManager::Panel value) {
-  const CatalogueEntry* entry = EntryForPanel(value);
-  if (!entry) return;
-  switch (entry->mode) {
+// One layout per mode family; the mode row says which and carries the module's data.
+void BuildDrillPanel(nb::GameObject& panel, const ModeRow& entry) {
+  switch (entry.mode) {
     case Mode::Practice:
-    case Mode::Quiz: BuildChoicePanel(panel, *entry); break;
-    case Mode::Duel: BuildDuelPanel(panel, *entry); break;
+    case Mode::Quiz: BuildChoicePanel(panel, entry); break;
+    case Mode::Duel: BuildDuelPanel(panel, entry); break;
     case Mode::Test:
-    case Mode::Time: BuildTrueFalsePanel(panel, *entry); break;
-    case Mode::Play: BuildFillInPanel(panel, *entry); break;
-    case Mode::Learn: BuildLearnPanel(panel, *entry); break;
+    case Mode::Time: BuildTrueFalsePanel(panel, entry); break;
+    case Mode::Play: BuildFillInPanel(panel, entry); break;
+    case Mode::Learn: BuildLearnPanel(panel, entry); break;
   }
 }
 

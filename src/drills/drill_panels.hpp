@@ -1,9 +1,9 @@
 // Fills the middle of a mode panel (Practice, Quiz, Duel, Play, Test, Time, Learn). The Home
 // scene builder makes the panel (name, module colour, title, Back button) and then calls this.
 #pragma once
-#include "app/enum_manager.hpp"
+#include "game/modules.hpp"
 #include "platform/core/object.hpp"
 
 namespace drills {
-void BuildDrillPanel(nb::GameObject& panel, EnumManager::Panel value);
+void BuildDrillPanel(nb::GameObject& panel, const game::ModeRow& mode);
 }  // namespace drills

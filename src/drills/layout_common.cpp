@@ -1,33 +1,33 @@
 #include "drills/layout_common.hpp"
 
-#include "drills/look.hpp"
+#include "kit/kit.hpp"
 #include "platform/ui/animator.hpp"
 
 namespace drills {
 
-using namespace look;
+using namespace kit;
 
 void BuildCounters(nb::GameObject& panel, TenQuestionGame& game, float y) {
   auto pill = [&](const char* name, float x, float w, const char* glyph, nb::Color glyphColour) {
-    nb::GameObject& card = Card(panel, std::string(name) + "Pill", x, y, w, 130, kCard, 65);
+    nb::GameObject& card = CentredCard(panel, std::string(name) + "Pill", x, y, w, 130, theme::Card, 65);
     if (glyph) {
-      nb::GameObject& icon = Box(card, "Icon", 70, 65, 90, 90);
-      AddImage(icon, glyphColour, 45).shape = nb::ShapeKind::Circle;
+      nb::GameObject& icon = PlaceCentred(card, "Icon", 70, 65, 90, 90);
+      Paint(icon, glyphColour, 45).shape = nb::ShapeKind::Circle;
       Glyph& g = Fill(icon, "Glyph").AddComponent<Glyph>();
       g.symbol = glyph;
       g.fontSize = 58;
       g.color = nb::Colors::White;
     }
-    nb::GameObject& value = Box(card, name, glyph ? w / 2 + 40 : w / 2, 65, glyph ? w - 140 : w - 40, 110);
-    return &AddText(value, "0", 76, kInk);
+    nb::GameObject& value = PlaceCentred(card, name, glyph ? w / 2 + 40 : w / 2, 65, glyph ? w - 140 : w - 40, 110);
+    return &Write(value, "0", 76, theme::Ink);
   };
-  game.TrueText = pill("TrueText", 190, 300, kTick, kRight);
-  game.ProgressText = pill("ProgressText", 540, 300, nullptr, kInk);
-  game.FalseText = pill("FalseText", 890, 300, kCross, kWrong);
+  game.TrueText = pill("TrueText", 190, 300, kTick, theme::Right);
+  game.ProgressText = pill("ProgressText", 540, 300, nullptr, theme::Ink);
+  game.FalseText = pill("FalseText", 890, 300, kCross, theme::Wrong);
 }
 
 nb::GameObject& QuestionCard(nb::GameObject& panel, float y, float h) {
-  return Card(panel, "QuestionCard", 540, y, 980, h, kCard, 56);
+  return CentredCard(panel, "QuestionCard", 540, y, 980, h, theme::Card, 56);
 }
 
 void AddIntroAnimator(nb::GameObject& panel) {

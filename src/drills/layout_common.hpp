@@ -1,7 +1,7 @@
 // Layout pieces shared by the ten-question panels: the counter pills (right count, progress,
-// wrong count), the question card and the intro animator with the catalogue's states.
+// wrong count), the question card and the intro animator with the mode rows' intro states.
 #pragma once
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 #include "drills/lifecycle.hpp"
 #include "platform/core/object.hpp"
 

@@ -1,6 +1,6 @@
 #include "drills/lifecycle.hpp"
 
-#include "app/all_panel.hpp"
+#include "game/all_panel.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/ui/animator.hpp"
 #include "settings/pref_keys.hpp"
@@ -10,18 +10,17 @@ namespace drills {
 void DrillGame::Restart() {
   Click();
   if (AllPanel::Instance)
-    if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field)
-      (*field)->SetActive(false);
-  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(entry().panel);
+    if (nb::GameObject* results = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) results->SetActive(false);
+  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(ModeInfo().panel);
   Startlevel();
 }
 
 void DrillGame::DisableAnimator() { StartCoroutine(IntroSequence(), "DisableAnimator"); }
 
 nb::Task DrillGame::IntroSequence() {
-  if (auto* anim = gameObject().GetComponent<nb::Animator>(); anim && !anim->enabled && entry().introState) {
+  if (auto* anim = gameObject().GetComponent<nb::Animator>(); anim && !anim->enabled && ModeInfo().introState) {
     anim->enabled = true;
-    anim->Play(entry().introState, -1, 0);
+    anim->Play(ModeInfo().introState, -1, 0);
   }
   co_await nb::WaitSeconds(1.0);
   if (auto* anim = gameObject().GetComponent<nb::Animator>()) anim->enabled = false;
@@ -43,8 +42,8 @@ bool DrillGame::CheckGameover() {
   // The results panel reads the keys the moment it is shown, so they go first.
   WriteResultKeys();
   if (AllPanel::Instance)
-    if (auto* field = AllPanel::Instance->FieldNamed(module().resultsField); field && *field) {
-      nb::GameObject& results = **field;
+    if (nb::GameObject* shown = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) {
+      nb::GameObject& results = *shown;
       results.SetActive(true);
       // The results panel is shared by the module's modes: "Restart" restarts the one that ended.
       if (nb::Button* button = RestartButtonOf(results)) {
@@ -55,9 +54,16 @@ bool DrillGame::CheckGameover() {
         });
       }
     }
-  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(module().resultsPanel);
+  if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(ModuleInfo().resultsPanel);
   ++gamesOver_;
   return true;
+}
+
+void DrillGame::WriteResults(std::int32_t correct, std::int32_t wrong, bool duel) {
+  nb::Prefs& prefs = runtime().prefs;
+  prefs.SetInt(std::string(pref_keys::Correct), correct);
+  prefs.SetInt(std::string(pref_keys::Wrong), wrong);
+  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(duel ? pref_keys::Duel : pref_keys::Single));
 }
 
 void DrillGame::ScaleTwice(nb::GameObject& object, nb::Vec3 first, float d1, nb::Vec3 second, float d2) {
@@ -112,11 +118,6 @@ nb::Task TenQuestionGame::Transition() {
   ButtonPressEnable = true;
 }
 
-void TenQuestionGame::WriteResultKeys() {
-  nb::Prefs& prefs = runtime().prefs;
-  prefs.SetInt(std::string(pref_keys::Correct), TrueAnswer);
-  prefs.SetInt(std::string(pref_keys::Wrong), FalseAnswer);
-  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(pref_keys::Single));
-}
+void TenQuestionGame::WriteResultKeys() { WriteResults(TrueAnswer, FalseAnswer, /*duel=*/false); }
 
 }  // namespace drills

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 #include "drills/drill_screen.hpp"
 #include "platform/time/task.hpp"
 #include "platform/ui/widgets.hpp"
@@ -29,7 +29,7 @@ class DrillGame : public DrillScreen {
   virtual void Startlevel() = 0;
   // Bound to the results panel's "Restart" at game over.
   void Restart();
-  // The intro: play the catalogue's state on the panel's animator for one second.
+  // The intro: play the mode row's intro state on the panel's animator for one second.
   void DisableAnimator();
   // Returns true (and hands over to the results panel) when the tenth question is settled.
   bool CheckGameover();
@@ -40,6 +40,8 @@ class DrillGame : public DrillScreen {
  protected:
   // Writes "Correct", "Wrong" and "SingleOrDual"; called before the results panel is shown.
   virtual void WriteResultKeys() = 0;
+  // The three keys as the results panel reads them: one child's counts, or two children's scores.
+  void WriteResults(std::int32_t correct, std::int32_t wrong, bool duel);
   // Puts a question text (and its children) back to full size with no tween left on it: a
   // transition cut short by the back key must not leave the next game's question shrunk.
   void SettleScale(nb::GameObject& object);

@@ -2,7 +2,7 @@
 
 namespace drills {
 
-const PerLevel<OperandRows>& OperandRanges(Operation op) {
+const PerLevel<OperandRows>* OperandRanges(Operation op) {
   // In every Subtract row the smallest first operand exceeds the largest second one, so a
   // difference is never below 1.
   static const PerLevel<OperandRows> kAdd{{{1, 8}, {1, 14}}, {{5, 19}, {20, 49}}, {{30, 49}, {30, 89}}};
@@ -10,15 +10,36 @@ const PerLevel<OperandRows>& OperandRanges(Operation op) {
   static const PerLevel<OperandRows> kMultiply{{{1, 9}, {1, 9}}, {{10, 29}, {1, 9}}, {{10, 29}, {10, 29}}};
   static const PerLevel<OperandRows> kDivide{{{1, 9}, {1, 9}}, {{5, 19}, {5, 14}}, {{10, 29}, {10, 19}}};
   switch (op) {
-    case Operation::Subtract: return kSubtract;
-    case Operation::Multiply: return kMultiply;
-    case Operation::Divide: return kDivide;
-    default: return kAdd;
+    case Operation::Add: return &kAdd;
+    case Operation::Subtract: return &kSubtract;
+    case Operation::Multiply: return &kMultiply;
+    case Operation::Divide: return &kDivide;
+    case Operation::Power:
+    case Operation::SquareRoot: return nullptr;
   }
+  return nullptr;
 }
 
-Operands DrawOperands(Operation op, Level level, nb::RandomSource& random) {
-  const OperandRows& rows = OperandRanges(op)[level];
+const ChoiceRows* ChoiceWrongRanges(Operation op) {
+  static const ChoiceRows kAdd{{{1, 14}, {20, 69}, {30, 199}}, {{1, 14}, {20, 69}, {30, 199}}};
+  static const ChoiceRows kSubtract{{{1, 14}, {15, 39}, {25, 99}}, {{1, 14}, {15, 39}, {25, 99}}};
+  static const ChoiceRows kMultiply{{{1, 69}, {10, 199}, {100, 899}}, {{1, 9}, {1, 9}, {10, 29}}};
+  static const ChoiceRows kDivide{{{1, 9}, {5, 19}, {10, 29}}, {{1, 9}, {5, 14}, {10, 19}}};
+  switch (op) {
+    case Operation::Add: return &kAdd;
+    case Operation::Subtract: return &kSubtract;
+    case Operation::Multiply: return &kMultiply;
+    case Operation::Divide: return &kDivide;
+    case Operation::Power:
+    case Operation::SquareRoot: return nullptr;
+  }
+  return nullptr;
+}
+
+std::optional<Operands> DrawOperands(Operation op, Level level, nb::RandomSource& random) {
+  const PerLevel<OperandRows>* table = OperandRanges(op);
+  if (!table) return std::nullopt;
+  const OperandRows& rows = (*table)[level];
   Operands o;
   if (op == Operation::Divide) {
     o.answer = rows.first.Draw(random);

@@ -3,9 +3,10 @@
 // own data (wrong-option and false-result ranges, text shapes) lives in its folder.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 
 namespace drills {
 
@@ -14,13 +15,24 @@ namespace drills {
 struct OperandRows {
   Range first, second;
 };
-const PerLevel<OperandRows>& OperandRanges(Operation op);  // Add, Subtract, Multiply, Divide
+// Add, Subtract, Multiply, Divide; null for Power and SquareRoot, which draw their own numbers.
+const PerLevel<OperandRows>* OperandRanges(Operation op);
 
 struct Operands {
   int num1 = 0, num2 = 0;  // as shown, left and right of the operator
   int answer = 0;          // the true result
 };
-Operands DrawOperands(Operation op, Level level, nb::RandomSource& random);
+// Nothing for an operation without operand ranges.
+std::optional<Operands> DrawOperands(Operation op, Level level, nb::RandomSource& random);
+
+// Wrong options of the multiple-choice questions: Practice's ranges also serve Duel, whose
+// distractors are the same numbers; Quiz differs for Multiplication and Division.
+struct ChoiceRows {
+  PerLevel<Range> practiceWrong;
+  PerLevel<Range> quizWrong;
+};
+// Add, Subtract, Multiply, Divide; null for Power and SquareRoot.
+const ChoiceRows* ChoiceWrongRanges(Operation op);
 
 // Four option numbers, all different, exactly one of them `right` (at `rightSlot`).
 struct OptionSet {

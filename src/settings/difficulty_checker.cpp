@@ -1,7 +1,7 @@
 #include "settings/difficulty_checker.hpp"
 
-#include "app/enum_manager.hpp"
-#include "app/modules.hpp"
+#include "game/enum_manager.hpp"
+#include "game/modules.hpp"
 #include "platform/core/runtime.hpp"
 #include "settings/audio_manager.hpp"
 #include "settings/pref_keys.hpp"
@@ -13,7 +13,7 @@ void DifficultyChecker::Start() {
 void DifficultyChecker::OnEnable() { CheckDifficultyOnSettingIcon(); }
 
 void DifficultyChecker::UseModule(size_t index) {
-  const app::Module& m = app::kModules[index];
+  const game::ModuleRow& m = game::kModules[index];
   ModuleGameName = std::string(m.name);
   DiffText = Modules[index].diffText;
   DiffiIndiIcon = Modules[index].indicator;
@@ -31,8 +31,7 @@ int DifficultyChecker::Level() const {
 
 void DifficultyChecker::CheckDifficultyOnSettingIcon() {
   const std::int32_t value = EnumManager::Instance->Panel_Status;
-  for (size_t i = 0; i < app::kModules.size(); ++i)
-    if (app::kModules[i].home == value) UseModule(i);
+  if (const game::ModuleRow* m = game::ModuleWithHome(value)) UseModule(size_t(m->module));
   if (ModuleGameName.empty()) return;  // no module seen yet: nothing to show
   if (const int level = Level(); level != 0 && DiffText) {
     DiffText->text = std::to_string(level);
@@ -76,13 +75,13 @@ void DifficultyChecker::ChangeDifficulty(std::int32_t Index) {
 
 void DifficultyChecker::SetEnumesStatus() {
   EnumManager::Panel& value = EnumManager::Instance->Panel_Status;
-  for (const app::Module& m : app::kModules) {
-    if (value == m.home) {
-      value = m.setting;
+  for (const game::ModuleRow& m : game::kModules) {
+    if (value == m.homePanel) {
+      value = m.settingPanel;
       return;
     }
-    if (value == m.setting) {
-      value = m.home;
+    if (value == m.settingPanel) {
+      value = m.homePanel;
       return;
     }
   }

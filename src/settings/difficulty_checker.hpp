@@ -36,7 +36,6 @@ class DifficultyChecker : public nb::Component {
   void CheckDifficulty();
   void SetEnumesStatus();
 
-  const std::string& moduleGameName() const { return ModuleGameName; }
 
  private:
   // 1..3 for the stored level, 0 for a text the game never writes (then nothing changes).

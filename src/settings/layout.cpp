@@ -11,7 +11,7 @@ namespace settings {
 namespace {
 
 using theme::Ink;
-using ui::Box;
+using kit::Box;
 
 // Card-local boxes to the overlay's own space: the named controls are children of the panel
 // itself (so "AdditionSettingPanel/Easy" names them), laid over the card.
@@ -19,24 +19,24 @@ Box On(Box card, Box local) { return {card.x - card.w / 2 + local.x, card.y - ca
 
 // A ring that sits over the chosen option; a sibling of the options so it can copy their place.
 nb::GameObject& Indicator(nb::GameObject& parent, Box over, nb::Color color) {
-  nb::GameObject& ring = ui::Place(parent, "", {over.x, over.y, over.w + 36, over.h + 36});
-  auto& img = ui::Paint(ring, color, theme::ButtonRadius + 18);
+  nb::GameObject& ring = kit::Place(parent, "", {over.x, over.y, over.w + 36, over.h + 36});
+  auto& img = kit::Paint(ring, color, theme::ButtonRadius + 18);
   img.outline = 12;
-  nb::GameObject& badge = ui::Place(ring, "Badge", {over.w + 10, 26, 96, 96});
-  ui::Paint(badge, color, 48, false, nb::ShapeKind::Circle);
-  ui::Label(badge, "Tick", {48, 48, 96, 96}, ui::kTick, 56, nb::Colors::White);
+  nb::GameObject& badge = kit::Place(ring, "Badge", {over.w + 10, 26, 96, 96});
+  kit::Paint(badge, color, 48, false, nb::ShapeKind::Circle);
+  kit::Label(badge, "Tick", {48, 48, 96, 96}, kit::kTick, 56, nb::Colors::White);
   return ring;
 }
 
 // An option face: a digit in a circle, then the word.
 nb::GameObject& OptionButton(nb::GameObject& card, const std::string& name, Box b, nb::Color face,
                              nb::Color accent, const std::string& digit, const std::string& word,
-                             ui::Action onClick) {
-  nb::GameObject& o = ui::Button(card, name, b, face, std::move(onClick));
-  nb::GameObject& dot = ui::Place(o, "Digit", {b.h * 0.6f, b.h / 2, b.h * 0.7f, b.h * 0.7f});
-  ui::Paint(dot, accent, b.h, false, nb::ShapeKind::Circle);
-  ui::Write(dot, digit, 64, nb::Colors::White);
-  auto& t = ui::Label(o, "Label", {b.h * 1.15f + (b.w - b.h * 1.15f) / 2, b.h / 2, b.w - b.h * 1.15f - 30, b.h},
+                             kit::Action onClick) {
+  nb::GameObject& o = kit::Button(card, name, b, face, std::move(onClick));
+  nb::GameObject& dot = kit::Place(o, "Digit", {b.h * 0.6f, b.h / 2, b.h * 0.7f, b.h * 0.7f});
+  kit::Paint(dot, accent, b.h, false, nb::ShapeKind::Circle);
+  kit::Write(dot, digit, 64, nb::Colors::White);
+  auto& t = kit::Label(o, "Label", {b.h * 1.15f + (b.w - b.h * 1.15f) / 2, b.h / 2, b.w - b.h * 1.15f - 30, b.h},
                       word, theme::ButtonTextSize, Ink);
   t.halign = nb::HAlign::Left;
   return o;
@@ -45,10 +45,10 @@ nb::GameObject& OptionButton(nb::GameObject& card, const std::string& name, Box 
 // One of the two faces of a switch: exactly one is shown.
 nb::GameObject& Face(nb::GameObject& button, const std::string& name, Box b, nb::Color color,
                      const std::string& icon, const std::string& word) {
-  nb::GameObject& f = ui::Fill(button, name);
-  ui::Paint(f, color);
-  ui::Label(f, "Icon", {b.h * 0.6f, b.h / 2, b.h, b.h}, icon, b.h * 0.45f, nb::Colors::White);
-  auto& t = ui::Label(f, "Label", {b.h + (b.w - b.h - 30) / 2, b.h / 2, b.w - b.h - 30, b.h}, word,
+  nb::GameObject& f = kit::Fill(button, name);
+  kit::Paint(f, color);
+  kit::Label(f, "Icon", {b.h * 0.6f, b.h / 2, b.h, b.h}, icon, b.h * 0.45f, nb::Colors::White);
+  auto& t = kit::Label(f, "Label", {b.h + (b.w - b.h - 30) / 2, b.h / 2, b.w - b.h - 30, b.h}, word,
                       theme::ButtonTextSize, nb::Colors::White);
   t.halign = nb::HAlign::Left;
   return f;
@@ -56,14 +56,14 @@ nb::GameObject& Face(nb::GameObject& button, const std::string& name, Box b, nb:
 
 }  // namespace
 
-nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const app::Module& m, DifficultyChecker& checker,
+nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow& m, DifficultyChecker& checker,
                                   DifficultyChecker::ModuleWidgets& widgets) {
-  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.setting)));
+  nb::GameObject& panel = kit::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.settingPanel)));
   constexpr Box card{540, 980, 900, 1180};
-  nb::GameObject& c = ui::Card(panel, "Card", card);
-  nb::GameObject& band = ui::Place(c, "Band", {card.w / 2, 110, card.w, 220});
-  ui::Paint(band, m.color, theme::CardRadius);
-  ui::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(m.symbol) + " Choose a level",
+  nb::GameObject& c = kit::Card(panel, "Card", card);
+  nb::GameObject& band = kit::Place(c, "Band", {card.w / 2, 110, card.w, 220});
+  kit::Paint(band, m.color, theme::CardRadius);
+  kit::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(m.symbol) + " Choose a level",
             theme::HeadingSize, nb::Colors::White);
 
   struct Option {
@@ -78,30 +78,30 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const app::Module& m, 
   for (size_t i = 0; i < kOptions.size(); ++i) {
     const Box b{card.w / 2, 380 + 230 * float(i), 680, 190};
     nb::GameObject& o = OptionButton(panel, kOptions[i].name, On(card, b), m.tint, m.color, kOptions[i].digit, kOptions[i].word,
-                                     ui::Call(checker, &DifficultyChecker::ChangeDifficulty, kOptions[i].index));
+                                     kit::Call(checker, &DifficultyChecker::ChangeDifficulty, kOptions[i].index));
     widgets.options[i] = &o;
   }
   nb::GameObject& ring = Indicator(panel, On(card, {card.w / 2, 380, 680, 190}), m.color);
   ring.name = "DiffiIndiIcon";
   widgets.indicator = &ring;
-  ui::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44,
+  kit::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44,
             theme::InkSoft, false);
 
-  ui::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, ui::kClose,
+  kit::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, kit::kClose,
                   [ref = nb::Ref<DifficultyChecker>(&checker), p = nb::Ref<nb::GameObject>(&panel)] {
                     if (ref && p) ref->CloseSettingPanel(*p);
                   }, 130);
   return panel;
 }
 
-nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& close) {
-  nb::GameObject& panel = ui::Overlay(canvas, "HomeSettingPanel");
+nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action& close) {
+  nb::GameObject& panel = kit::Overlay(canvas, "HomeSettingPanel");
   auto& hs = panel.AddComponent<HomeSetting>();
   constexpr Box card{540, 960, 920, 1420};
-  nb::GameObject& c = ui::Card(panel, "Card", card);
-  nb::GameObject& band = ui::Place(c, "Band", {card.w / 2, 110, card.w, 220});
-  ui::Paint(band, theme::Home, theme::CardRadius);
-  ui::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(ui::kGear) + " Settings",
+  nb::GameObject& c = kit::Card(panel, "Card", card);
+  nb::GameObject& band = kit::Place(c, "Band", {card.w / 2, 110, card.w, 220});
+  kit::Paint(band, theme::Home, theme::CardRadius);
+  kit::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(kit::kGear) + " Settings",
             theme::HeadingSize, nb::Colors::White);
 
   // Each switch button holds its two faces; the press toggles, then shows the new face.
@@ -122,7 +122,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& 
   for (size_t i = 0; i < kSwitches.size(); ++i) {
     const Switch& s = kSwitches[i];
     const Box b{card.w / 2, 350 + 220 * float(i), 720, 180};
-    nb::GameObject& btn = ui::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
+    nb::GameObject& btn = kit::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
       if (!ref) return;
       ref->ChangeAudioStatus(id);
       ref->CheckAudioStatus();  // the face follows the press
@@ -135,7 +135,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& 
   hs.SoundOnBtn = faces[2];
   hs.SoundOffBtn = faces[3];
 
-  ui::Label(c, "AgeTitle", {card.w / 2, 800, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
+  kit::Label(c, "AgeTitle", {card.w / 2, 800, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
   struct Age {
     const char* icon;
     const char* years;
@@ -144,47 +144,47 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& 
                                             {"\xF0\x9F\xA6\x89", "8+"}}};
   for (size_t i = 0; i < kAges.size(); ++i) {
     const Box b{190 + 270 * float(i), 990, 220, 220};
-    nb::GameObject& o = ui::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
-                                   ui::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
-    ui::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
-    ui::Label(o, "Label", {b.w / 2, 170, b.w, 70}, kAges[i].years, 54, Ink);
+    nb::GameObject& o = kit::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
+                                   kit::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
+    kit::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
+    kit::Label(o, "Label", {b.w / 2, 170, b.w, 70}, kAges[i].years, 54, Ink);
     hs.AgeOption[i] = &o;
   }
   nb::GameObject& ring = Indicator(panel, On(card, {190, 990, 220, 220}), theme::Home);
   ring.name = "IndicatorIcon";
   hs.IndicatorIcon = &ring;
 
-  ui::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1260, 520, 170}), theme::No, ui::kTick, "OK", close);
-  ui::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, ui::kClose,
+  kit::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1260, 520, 170}), theme::No, kit::kTick, "OK", close);
+  kit::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, kit::kClose,
                   close, 130);
   return panel;
 }
 
-nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, const ui::Action& back) {
-  nb::GameObject& panel = ui::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.gameOver)));
+nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back) {
+  nb::GameObject& panel = kit::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.resultsPanel)));
   auto& win = panel.AddComponent<Winning>();
   constexpr Box card{540, 980, 900, 1340};
-  nb::GameObject& c = ui::Card(panel, "Card", card);
-  nb::GameObject& sun = ui::Place(c, "Glow", {card.w / 2, 230, 330, 330});
-  ui::Paint(sun, m.tint, 165, false, nb::ShapeKind::Circle);
-  ui::Label(c, "Trophy", {card.w / 2, 230, 300, 300}, "\xF0\x9F\x8F\x86", 190, Ink);
-  ui::Label(c, "Title", {card.w / 2, 470, card.w - 100, 120}, "Well done!", theme::TitleSize, m.color);
+  nb::GameObject& c = kit::Card(panel, "Card", card);
+  nb::GameObject& sun = kit::Place(c, "Glow", {card.w / 2, 230, 330, 330});
+  kit::Paint(sun, m.tint, 165, false, nb::ShapeKind::Circle);
+  kit::Label(c, "Trophy", {card.w / 2, 230, 300, 300}, "\xF0\x9F\x8F\x86", 190, Ink);
+  kit::Label(c, "Title", {card.w / 2, 470, card.w - 100, 120}, "Well done!", theme::TitleSize, m.color);
 
   // The two lines, each on a soft pill.
   const std::array<std::pair<const char*, nb::Color>, 2> lines{{{"RightAnsText", theme::AdditionTint},
-                                                                 {"WrongAnsText", theme::SubstractionTint}}};
+                                                                 {"WrongAnsText", theme::SubtractionTint}}};
   for (size_t i = 0; i < lines.size(); ++i) {
     const Box b{card.w / 2, 640 + 160 * float(i), 700, 130};
-    nb::GameObject& pill = ui::Place(panel, std::string(lines[i].first) + "Pill", On(card, b));
-    ui::Paint(pill, lines[i].second, 65);
-    nb::Text& t = ui::Label(panel, lines[i].first, On(card, b), "", 68, Ink);
+    nb::GameObject& pill = kit::Place(panel, std::string(lines[i].first) + "Pill", On(card, b));
+    kit::Paint(pill, lines[i].second, 65);
+    nb::Text& t = kit::Label(panel, lines[i].first, On(card, b), "", 68, Ink);
     (i == 0 ? win.RightAnsText : win.WrongAnsText) = &t;
   }
-  nb::GameObject& restart = ui::WideButton(panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color,
+  nb::GameObject& restart = kit::WideButton(panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color,
                                            "\xF0\x9F\x94\x84", "Play again", [] {},
                                            /*pressEffect=*/false);  // the mode binds it in code
   win.RestartBtn = restart.GetComponent<nb::Button>();
-  nb::GameObject& leave = ui::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm,
+  nb::GameObject& leave = kit::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm,
                                          "\xF0\x9F\x8F\xA0", "Back to menu", back);
   auto& guard = panel.AddComponent<ResultsTapGuard>();
   guard.buttons = {leave.GetComponent<nb::Button>()};  // "Restart" is the finished mode's own

@@ -3,18 +3,18 @@
 #pragma once
 #include <string>
 
-#include "app/modules.hpp"
-#include "app/ui_kit.hpp"
+#include "kit/kit.hpp"
+#include "game/modules.hpp"
 #include "settings/difficulty_checker.hpp"
 
 namespace settings {
 
 // Easy / Medium / Hard with the indicator; fills `widgets` for the checker.
-nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const app::Module& m, DifficultyChecker& checker,
+nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow& m, DifficultyChecker& checker,
                                   DifficultyChecker::ModuleWidgets& widgets);
 // Music, sound and age; `close` is the home screen's CloseHomeSettingPanel.
-nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const ui::Action& close);
+nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action& close);
 // The two result lines, "Restart" and a Back button wired to the back table.
-nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const app::Module& m, const ui::Action& back);
+nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back);
 
 }  // namespace settings

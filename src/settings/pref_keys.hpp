@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/modules.hpp"
+
 namespace pref_keys {
 
 inline constexpr std::string_view Music = "Music";        // int, 1 on / 0 off
@@ -18,13 +20,9 @@ inline constexpr std::string_view FifteenHighScore = "fifteenhighscore";  // few
 inline constexpr std::string_view FifteenFirst = "fifteenfirst";          // 1 = deal anew
 inline constexpr std::string_view MatchBestScore = "MatchBestScore";
 inline constexpr std::string_view PBestScore = "PBestScore";              // fewest seconds
-// Difficulty keys are the module name followed by this suffix ("AdditionDifficulty").
+// Difficulty keys are the module name followed by this suffix ("AdditionDifficulty"); each
+// module row of the game model names its own key.
 inline constexpr std::string_view DifficultySuffix = "Difficulty";
-inline constexpr std::string_view AdditionDifficulty = "AdditionDifficulty";
-inline constexpr std::string_view SubstractionDifficulty = "SubstractionDifficulty";
-inline constexpr std::string_view MultiplicationDifficulty = "MultiplicationDifficulty";
-inline constexpr std::string_view DivisionDifficulty = "DivisionDifficulty";
-inline constexpr std::string_view RootDifficulty = "RootDifficulty";
 
 inline constexpr std::string_view Easy = "Easy";
 inline constexpr std::string_view Medium = "Medium";
@@ -41,16 +39,10 @@ struct Key {
   std::string_view textDefault;  // for String keys
 };
 
-// The whole table: what a read returns when the key is absent.
-inline constexpr std::array<Key, 16> kAll{{
+inline constexpr std::array<Key, 11> kFixed{{
     {Music, Type::Int, 1, ""},
     {Sound, Type::Int, 1, ""},
     {Age, Type::Int, 0, ""},
-    {AdditionDifficulty, Type::String, 0, Easy},
-    {SubstractionDifficulty, Type::String, 0, Easy},
-    {MultiplicationDifficulty, Type::String, 0, Easy},
-    {DivisionDifficulty, Type::String, 0, Easy},
-    {RootDifficulty, Type::String, 0, Easy},
     {Correct, Type::Int, 0, ""},
     {Wrong, Type::Int, 0, ""},
     {SingleOrDual, Type::String, 0, ""},
@@ -61,6 +53,15 @@ inline constexpr std::array<Key, 16> kAll{{
     // Compared against 100000 (no best yet); shown with the plain default 0.
     {PBestScore, Type::Int, 100000, ""},
 }};
+
+// The whole table: what a read returns when the key is absent. The modules' levels start Easy.
+inline constexpr std::array<Key, kFixed.size() + game::kModuleCount> kAll = [] {
+  std::array<Key, kFixed.size() + game::kModuleCount> all{};
+  size_t n = 0;
+  for (const Key& k : kFixed) all[n++] = k;
+  for (const game::ModuleRow& m : game::kModules) all[n++] = {m.difficultyKey, Type::String, 0, Easy};
+  return all;
+}();
 
 // The table row of a key; null for a key the game does not use.
 constexpr const Key* Find(std::string_view name) {

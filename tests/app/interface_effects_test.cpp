@@ -6,7 +6,7 @@
 
 #include "platform/ui/widgets.hpp"
 #include "services/canvas_scaler_handle.hpp"
-#include "services/press_effect.hpp"
+#include "kit/press_effect.hpp"
 #include "support/game_harness.hpp"
 
 TEST(PressEffect, ShrinksTheButtonAndSpringsBackWithoutHoldingTheClick) {

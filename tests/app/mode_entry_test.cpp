@@ -106,3 +106,29 @@ TEST(ModeEntry, OutOfRangeOrAwayFromAModuleHomeClicksButChangesNothing) {
   EXPECT_EQ(h.Panel(), "HomePanel");
   EXPECT_EQ(h.Sounds(), (std::vector<std::string>{"click"}));
 }
+
+// A number no mode button carries, or a call away from a module home, is reported, not played.
+TEST(ModeEntry, UnknownEntriesLogAnErrorLine) {
+  test::GameHarness h;
+  auto errors = [&] {
+    int n = 0;
+    for (const nb::LogLine& l : h.runtime().log.Lines())
+      n += l.level == nb::LogLevel::Error && l.text.find("EnterSub_Game") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  h.Tap("GoDivisionHomePanel");
+  EnterSubGame* enter = h.runtime().Find("GameManager")->GetComponent<EnterSubGame>();
+  int expected = 0;
+  for (int id : {7, 0, -1}) {
+    enter->EnterSub_Game(id);
+    EXPECT_EQ(errors(), ++expected) << id;
+  }
+  enter->EnterSub_Game(2);  // a real entry: no error
+  EXPECT_EQ(errors(), expected);
+  EXPECT_EQ(h.Panel(), "DivisionPracticePanel");
+  h.Back();
+  h.Back();
+  enter->EnterSub_Game(1);  // on the home screen
+  EXPECT_EQ(errors(), expected + 1);
+  EXPECT_EQ(h.Panel(), "HomePanel");
+}

@@ -5,8 +5,8 @@
 #include <random>
 #include <set>
 
-#include "app/all_panel.hpp"
-#include "app/modules.hpp"
+#include "game/all_panel.hpp"
+#include "game/modules.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/widgets.hpp"
 #include "support/game_harness.hpp"
@@ -18,7 +18,7 @@ using P = EnumManager::Panel;
 // The screens that replace each other (overlays lie over one of these).
 bool IsScreen(P v) {
   if (v == P::HomePanel || v == P::MoreGamesHomePanel) return true;
-  if (const app::Module* m = app::ModuleOf(v)) return v != m->setting && v != m->gameOver;
+  if (const game::ModuleRow* m = game::ModuleOfPanel(v)) return v != m->settingPanel && v != m->resultsPanel;
   return false;
 }
 
@@ -60,8 +60,8 @@ void CheckInvariants(test::GameHarness& h, const std::string& step) {
   // Away from the Duel screens and their results the canvas weighs width and height alike.
   if (IsScreen(v)) {
     bool duel = false;
-    for (const app::Module& m : app::kModules)
-      for (const app::Mode& mode : m.modes) duel = duel || (mode.duel && mode.panel == v);
+    for (const game::ModuleRow& m : game::kModules)
+      for (const game::ModeRow& mode : m.modes) duel = duel || (mode.duel && mode.panel == v);
     EXPECT_FLOAT_EQ(h.MainCanvasMatch(), duel ? 1.0f : 0.5f) << EnumManager::PanelName(v);
   }
 }

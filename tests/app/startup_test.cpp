@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "app/all_panel.hpp"
+#include "game/all_panel.hpp"
 #include "app/scenes.hpp"
 #include "app/more_game_handler.hpp"
 #include "platform/core/scene.hpp"

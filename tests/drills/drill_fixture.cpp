@@ -8,7 +8,7 @@ namespace {
 const char* HomeTile(Module m) {
   switch (m) {
     case Module::Addition: return "GoAdditionHomePanel";
-    case Module::Substraction: return "GoSubstractionHomePanel";
+    case Module::Subtraction: return "GoSubstractionHomePanel";
     case Module::Multiplication: return "GoMultiplicationHomePanel";
     case Module::Division: return "GoDivisionHomePanel";
     case Module::Root: return "GoRootHomePanel";
@@ -47,12 +47,12 @@ DrillScene::DrillScene(std::uint32_t seed, double frameSeconds)
   drive.Frames(1);
 }
 
-void DrillScene::Open(const CatalogueEntry& e, double settle) {
-  const drills::ModuleInfo& info = drills::InfoOf(e.module);
+void DrillScene::Open(const ModeRow& e, double settle) {
+  const game::ModuleRow& info = game::RowOf(e.module);
   ASSERT_TRUE(drive.Tap(std::string("HomePanel/") + HomeTile(e.module))) << drive.why();
   ASSERT_EQ(int(Status()), info.homePanel);
   ASSERT_TRUE(drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(info.homePanel))) + "/Mode" +
-                        std::to_string(e.entry)))
+                        std::to_string(e.subGameId)))
       << drive.why();
   ASSERT_EQ(int(Status()), e.panel);
   ASSERT_TRUE(Panel(e)->activeInHierarchy());
@@ -61,11 +61,11 @@ void DrillScene::Open(const CatalogueEntry& e, double settle) {
 }
 
 void DrillScene::SetLevel(Module m, const std::string& text) {
-  rt.prefs.SetString(drills::InfoOf(m).difficultyKey, text);
+  rt.prefs.SetString(game::RowOf(m).difficultyKey, text);
 }
 
-nb::GameObject* DrillScene::Panel(const CatalogueEntry& e) const {
-  return AllPanel::Instance->FieldNamed(e.panelField)->get();
+nb::GameObject* DrillScene::Panel(const ModeRow& e) const {
+  return AllPanel::Instance->PanelFor(e.panel);
 }
 
 namespace {
@@ -88,8 +88,8 @@ std::string PathUnder(nb::GameObject* root, const std::string& name) {
   return found ? found->Path() : root->name + "/" + name;
 }
 
-nb::GameObject* DrillScene::Object(const CatalogueEntry& e, const std::string& name) const {
-  const std::string key = std::string(e.panelField) + "|" + name;
+nb::GameObject* DrillScene::Object(const ModeRow& e, const std::string& name) const {
+  const std::string key = std::string(EnumManager::ObjectNameOf(e.panel)) + "|" + name;
   auto it = found_.find(key);
   if (it != found_.end()) return it->second;
   return found_[key] = FindUnder(Panel(e), name);
@@ -102,34 +102,34 @@ bool DrillScene::TapObject(nb::GameObject* o) {
   return drive.TapAt(p.CenterPixels());
 }
 
-std::string DrillScene::In(const CatalogueEntry& e, const std::string& name) const { return PathUnder(Panel(e), name); }
+std::string DrillScene::In(const ModeRow& e, const std::string& name) const { return PathUnder(Panel(e), name); }
 
-std::string DrillScene::InResults(const CatalogueEntry& e, const std::string& name) const {
+std::string DrillScene::InResults(const ModeRow& e, const std::string& name) const {
   return PathUnder(Results(e), name);
 }
 
-std::string DrillScene::Text(const CatalogueEntry& e, const std::string& name) const {
+std::string DrillScene::Text(const ModeRow& e, const std::string& name) const {
   nb::GameObject* o = Object(e, name);
   const nb::Text* t = o ? o->GetComponentInChildren<nb::Text>(true) : nullptr;
   return t ? t->text : std::string();
 }
 
-bool DrillScene::Visible(const CatalogueEntry& e, const std::string& name) const {
+bool DrillScene::Visible(const ModeRow& e, const std::string& name) const {
   nb::GameObject* o = Object(e, name);
   return o && o->activeInHierarchy();
 }
 
-bool DrillScene::Tap(const CatalogueEntry& e, const std::string& name) {
+bool DrillScene::Tap(const ModeRow& e, const std::string& name) {
   const bool ok = TapObject(Object(e, name));
-  EXPECT_TRUE(ok) << "could not tap " << name << " on " << e.panelField;
+  EXPECT_TRUE(ok) << "could not tap " << name << " on " << EnumManager::ObjectNameOf(e.panel);
   return ok;
 }
 
-nb::GameObject* DrillScene::Results(const CatalogueEntry& e) const {
-  return AllPanel::Instance->FieldNamed(drills::InfoOf(e.module).resultsField)->get();
+nb::GameObject* DrillScene::Results(const ModeRow& e) const {
+  return AllPanel::Instance->PanelFor(game::RowOf(e.module).resultsPanel);
 }
 
-bool DrillScene::TapRestart(const CatalogueEntry& e) {
+bool DrillScene::TapRestart(const ModeRow& e) {
   drive.Advance(0.7);
   const bool ok = drive.Tap(InResults(e, "Restart"));
   EXPECT_TRUE(ok) << drive.why();
@@ -146,23 +146,23 @@ std::vector<std::string> DrillScene::TakeSounds() {
   return out;
 }
 
-const CatalogueEntry& Row(const std::string& controller) {
-  const CatalogueEntry* e = drills::EntryForController(controller);
+const ModeRow& Row(const std::string& controller) {
+  const ModeRow* e = game::ModeOfController(controller);
   EXPECT_NE(e, nullptr) << controller;
   return *e;
 }
 
-std::vector<const CatalogueEntry*> Rows(std::initializer_list<Mode> modes) {
-  std::vector<const CatalogueEntry*> out;
-  for (const auto& e : drills::Catalogue())
+std::vector<const ModeRow*> Rows(std::initializer_list<Mode> modes) {
+  std::vector<const ModeRow*> out;
+  for (const ModeRow* e : game::AllModes())
     for (Mode m : modes)
-      if (e.mode == m) out.push_back(&e);
+      if (e->mode == m) out.push_back(e);
   return out;
 }
 
-std::vector<const CatalogueEntry*> Rows(Mode mode) { return Rows({mode}); }
+std::vector<const ModeRow*> Rows(Mode mode) { return Rows({mode}); }
 
-Reading ReadChoiceQuestion(const CatalogueEntry& e, const std::string& text, const std::string& exponent) {
+Reading ReadChoiceQuestion(const ModeRow& e, const std::string& text, const std::string& exponent) {
   Reading r;
   std::vector<int> n, x;
   if (e.operation == Operation::Power) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/all_panel.hpp"
-#include "app/enum_manager.hpp"
+#include "game/all_panel.hpp"
+#include "game/enum_manager.hpp"
 #include "app/scenes.hpp"
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/core/driver.hpp"
 #include "platform/core/runtime.hpp"
@@ -19,10 +19,10 @@
 
 namespace drills_test {
 
-using drills::CatalogueEntry;
-using drills::Mode;
-using drills::Module;
-using drills::Operation;
+using game::Mode;
+using game::ModeRow;
+using game::Module;
+using game::Operation;
 
 class DrillScene {
  public:
@@ -35,27 +35,27 @@ class DrillScene {
   nb::Driver drive;
 
   // From the home screen: the module's tile, then its mode button `entry`. Waits out the intro.
-  void Open(const CatalogueEntry& e, double settle = 1.1);
+  void Open(const ModeRow& e, double settle = 1.1);
   void SetLevel(Module m, const std::string& text);  // writes the module's difficulty key
   EnumManager::Panel Status() const { return EnumManager::Instance->Panel_Status; }
-  nb::GameObject* Panel(const CatalogueEntry& e) const;
+  nb::GameObject* Panel(const ModeRow& e) const;
   // "<panel>/<name>", the way a script names things on one screen.
-  std::string In(const CatalogueEntry& e, const std::string& name) const;
-  std::string InResults(const CatalogueEntry& e, const std::string& name) const;
-  std::string Text(const CatalogueEntry& e, const std::string& name) const;
-  bool Visible(const CatalogueEntry& e, const std::string& name) const;
-  bool Tap(const CatalogueEntry& e, const std::string& name);
+  std::string In(const ModeRow& e, const std::string& name) const;
+  std::string InResults(const ModeRow& e, const std::string& name) const;
+  std::string Text(const ModeRow& e, const std::string& name) const;
+  bool Visible(const ModeRow& e, const std::string& name) const;
+  bool Tap(const ModeRow& e, const std::string& name);
   // The object under the mode panel whose path ends in `name` (cached; null when none).
-  nb::GameObject* Object(const CatalogueEntry& e, const std::string& name) const;
+  nb::GameObject* Object(const ModeRow& e, const std::string& name) const;
   // A tap at the object's centre, through hit testing like Driver::Tap, without a scene search.
   bool TapObject(nb::GameObject* o);
-  nb::GameObject* Results(const CatalogueEntry& e) const;
+  nb::GameObject* Results(const ModeRow& e) const;
   // The results panel's "Restart", once the panel lets it be pressed (it ignores taps at first).
-  bool TapRestart(const CatalogueEntry& e);
+  bool TapRestart(const ModeRow& e);
   // Clips started since the last call (drains the journal).
   std::vector<std::string> TakeSounds();
   template <class T>
-  T& Controller(const CatalogueEntry& e) const {
+  T& Controller(const ModeRow& e) const {
     T* c = Panel(e)->GetComponent<T>();
     EXPECT_NE(c, nullptr);
     return *c;
@@ -67,9 +67,9 @@ class DrillScene {
 };
 
 std::string PathUnder(nb::GameObject* root, const std::string& name);
-const CatalogueEntry& Row(const std::string& controller);
-std::vector<const CatalogueEntry*> Rows(Mode mode);
-std::vector<const CatalogueEntry*> Rows(std::initializer_list<Mode> modes);
+const ModeRow& Row(const std::string& controller);
+std::vector<const ModeRow*> Rows(Mode mode);
+std::vector<const ModeRow*> Rows(std::initializer_list<Mode> modes);
 
 // Matches `text` against `pattern`, where each '#' stands for a run of digits and everything else
 // is literal; the numbers go to `numbers`. ("# + ? = #" reads "7 + ? = 12".)
@@ -82,6 +82,6 @@ struct Reading {
   int asked = 0;                      // the value the right option must carry
 };
 // "7 + 5 = ?", "7 + ? = 12", "√49 = ?"; power questions pass the exponent text too.
-Reading ReadChoiceQuestion(const CatalogueEntry& e, const std::string& text, const std::string& exponent = "");
+Reading ReadChoiceQuestion(const ModeRow& e, const std::string& text, const std::string& exponent = "");
 
 }  // namespace drills_test

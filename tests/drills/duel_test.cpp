@@ -13,7 +13,7 @@ using drills::Range;
 
 struct DuelScreen {
   DrillScene& s;
-  const CatalogueEntry& e;
+  const ModeRow& e;
   std::string Opt(int player, int i) const { return nb::Str("P", player, "Option", i); }
   std::vector<int> Options(int player) const {
     std::vector<int> out;
@@ -61,7 +61,7 @@ DuelRanges Expected(Operation op, int level) {
 class DuelRows : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DuelRows, BothHalvesShowOneQuestionFromTheModulesRanges) {
-  const CatalogueEntry& e = Row(GetParam());
+  const ModeRow& e = Row(GetParam());
   const char* levels[] = {"Easy", "Medium", "Hard"};
   for (int level = 0; level < 3; ++level) {
     DrillScene s(31u + unsigned(level), 0.05);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDuel, DuelRows,
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(Duel, PlayerTwoSitsAcrossTheTable) {
-  const CatalogueEntry& e = Row("AdditionDuel");
+  const ModeRow& e = Row("AdditionDuel");
   DrillScene s;
   s.Open(e);
   EXPECT_FLOAT_EQ(s.Object(e, "Player2Half")->transform.rotation, 180.f);
@@ -120,7 +120,7 @@ TEST(Duel, PlayerTwoSitsAcrossTheTable) {
 }
 
 TEST(Duel, AWrongPressCostsThePresserAndTheOtherCanStillScore) {
-  const CatalogueEntry& e = Row("SubstractDuel");
+  const ModeRow& e = Row("SubstractDuel");
   DrillScene s;
   s.Open(e);
   DuelScreen d{s, e};
@@ -150,7 +150,7 @@ TEST(Duel, AWrongPressCostsThePresserAndTheOtherCanStillScore) {
 }
 
 TEST(Duel, PressesRightAfterASettlingPressAreIgnored) {
-  const CatalogueEntry& e = Row("MultiplyDuel");
+  const ModeRow& e = Row("MultiplyDuel");
   DrillScene s;
   s.Open(e);
   DuelScreen d{s, e};
@@ -167,7 +167,7 @@ TEST(Duel, PressesRightAfterASettlingPressAreIgnored) {
 }
 
 TEST(Duel, ScoresGoBelowZeroAndBothReachTheResultsPanel) {
-  const CatalogueEntry& e = Row("DivisionDuel");
+  const ModeRow& e = Row("DivisionDuel");
   DrillScene s;
   s.Open(e);
   DuelScreen d{s, e};
@@ -180,7 +180,7 @@ TEST(Duel, ScoresGoBelowZeroAndBothReachTheResultsPanel) {
   EXPECT_EQ(s.rt.prefs.GetInt("Wrong"), -10);
   EXPECT_EQ(s.rt.prefs.GetString("SingleOrDual"), "Duel");
   EXPECT_EQ(d.MarksLit(), 10);
-  EXPECT_EQ(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+  EXPECT_EQ(int(s.Status()), game::RowOf(e.module).resultsPanel);
   EXPECT_EQ(s.drive.Text(s.InResults(e, "RightAnsText")), "Player 1 = 10");
   EXPECT_EQ(s.drive.Text(s.InResults(e, "WrongAnsText")), "Player 2 = -10");
   EXPECT_EQ(s.Text(e, "Player2ScoreText"), "-10");

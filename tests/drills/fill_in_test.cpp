@@ -14,7 +14,7 @@ constexpr nb::Color kRed{255, 0, 0, 255};
 
 struct PlayScreen {
   DrillScene& s;
-  const CatalogueEntry& e;
+  const ModeRow& e;
   std::string Box(int i) const { return s.Text(e, "AnswerBox" + std::to_string(i)); }
   nb::Color BoxColour(int i) const {
     return s.Object(e, "AnswerBox" + std::to_string(i))->Child(1)->GetComponent<nb::Text>()->color;
@@ -37,7 +37,7 @@ struct PlayScreen {
 
 // What question i asks, read from its text in the module's own format; -1 when the text does not
 // have the format of `level`.
-int Solve(const CatalogueEntry& e, int level, const std::string& text) {
+int Solve(const ModeRow& e, int level, const std::string& text) {
   struct Shape {
     const char* pattern;
     Range a, b;
@@ -104,7 +104,7 @@ class PlayRows : public ::testing::TestWithParam<const char*> {};
 // Each module's formats at each level, checked by typing the answers read from the screen: the
 // game colours every one of them green, and a wrong answer red.
 TEST_P(PlayRows, QuestionsHaveTheirFormatsAndVerifyTellsRightFromWrong) {
-  const CatalogueEntry& e = Row(GetParam());
+  const ModeRow& e = Row(GetParam());
   const char* levels[] = {"Easy", "Medium", "Hard"};
   for (int level = 0; level < 3; ++level) {
     DrillScene s(5u + unsigned(level), 0.05);
@@ -140,14 +140,14 @@ TEST(Play, TheExactEasyAndMediumFormats) {
   // "0 3 + 0 5 =" and "12 x 07 =": the padding is part of the look, whatever the numbers.
   DrillScene s;
   s.SetLevel(Module::Multiplication, "Medium");
-  const CatalogueEntry& add = Row("AdditionPlay");
+  const ModeRow& add = Row("AdditionPlay");
   s.Open(add, 0.1);
   std::vector<int> n;
   const std::string easy = s.Text(add, "Question1Text");
   EXPECT_TRUE(Scan(easy, "0 # + 0 # =", n) && easy.size() == 11) << easy;
   s.drive.Back();
   s.drive.Back();
-  const CatalogueEntry& mul = Row("MultiplyPlay");
+  const ModeRow& mul = Row("MultiplyPlay");
   s.Open(mul, 0.1);
   const std::string medium = s.Text(mul, "Question2Text");
   EXPECT_TRUE(Scan(medium, "# x 0# =", n) && medium.size() == 9) << medium;
@@ -158,7 +158,7 @@ TEST(Play, EachModuleDropsDigitsBeyondItsLimit) {
       {"AdditionPlay", "731"}, {"SubstractPlay", "731"}, {"MultiplyPlay", "7315"},
       {"DivisionPlay", "731"}, {"RootPlay", "731582"},  {"SquareRootPlay", "73"}};
   for (const auto& [name, shown] : cases) {
-    const CatalogueEntry& e = Row(name);
+    const ModeRow& e = Row(name);
     DrillScene s;
     s.Open(e, 0.1);
     PlayScreen p{s, e};
@@ -172,7 +172,7 @@ TEST(Play, EachModuleDropsDigitsBeyondItsLimit) {
 }
 
 TEST(Play, VerifyShowsOnceEveryBoxHoldsADigitAndEraseTakesItAway) {
-  const CatalogueEntry& e = Row("DivisionPlay");
+  const ModeRow& e = Row("DivisionPlay");
   DrillScene s;
   s.Open(e, 0.1);
   PlayScreen p{s, e};
@@ -208,7 +208,7 @@ TEST(Play, VerifyShowsOnceEveryBoxHoldsADigitAndEraseTakesItAway) {
 }
 
 TEST(Play, AVerifiedBoxTurnsBlackWhenChangedAndNextDealsAfresh) {
-  const CatalogueEntry& e = Row("AdditionPlay");
+  const ModeRow& e = Row("AdditionPlay");
   DrillScene s;
   s.Open(e, 0.1);
   PlayScreen p{s, e};

@@ -8,7 +8,7 @@ namespace {
 
 struct LearnScreen {
   DrillScene& s;
-  const CatalogueEntry& e;
+  const ModeRow& e;
   std::vector<std::string> Rows() const {
     std::vector<std::string> out;
     for (int k = 1; s.Object(e, "Row" + std::to_string(k)); ++k) out.push_back(s.Text(e, "Row" + std::to_string(k)));
@@ -48,7 +48,7 @@ std::vector<std::string> Expected(const char* controller, int n, size_t rows) {
 
 TEST(Learn, EveryStripButtonShowsItsTable) {
   for (const char* name : {"MultiplyLearn", "DivisionLearn", "RootLearn", "SquareRootLearn"}) {
-    const CatalogueEntry& e = Row(name);
+    const ModeRow& e = Row(name);
     DrillScene s;
     s.Open(e, 0);
     LearnScreen l{s, e};
@@ -67,7 +67,7 @@ TEST(Learn, EveryStripButtonShowsItsTable) {
 }
 
 TEST(Learn, TheSquareRootStripHasThreeBlocks) {
-  const CatalogueEntry& e = Row("SquareRootLearn");
+  const ModeRow& e = Row("SquareRootLearn");
   DrillScene s;
   s.Open(e, 0);
   LearnScreen l{s, e};
@@ -83,7 +83,7 @@ TEST(Learn, TheSquareRootStripHasThreeBlocks) {
 }
 
 TEST(Learn, RootRowsShowTheBaseAndItsPowers) {
-  const CatalogueEntry& e = Row("RootLearn");
+  const ModeRow& e = Row("RootLearn");
   DrillScene s;
   s.Open(e, 0);
   LearnScreen l{s, e};
@@ -96,7 +96,7 @@ TEST(Learn, RootRowsShowTheBaseAndItsPowers) {
 }
 
 TEST(Learn, RowsGrowInAgainOnEveryPressAndTheScreenReopensOnTableOne) {
-  const CatalogueEntry& e = Row("MultiplyLearn");
+  const ModeRow& e = Row("MultiplyLearn");
   DrillScene s;
   s.Open(e, 0);
   LearnScreen l{s, e};
@@ -118,8 +118,8 @@ TEST(Learn, RowsGrowInAgainOnEveryPressAndTheScreenReopensOnTableOne) {
   s.drive.Advance(0.05);
   s.drive.Back();  // leave half-grown
   s.drive.Advance(0.5);
-  ASSERT_TRUE(s.drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(drills::InfoOf(e.module).homePanel))) +
-                          "/Mode" + std::to_string(e.entry)));
+  ASSERT_TRUE(s.drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(game::RowOf(e.module).homePanel))) +
+                          "/Mode" + std::to_string(e.subGameId)));
   EXPECT_EQ(l.Rows(), Expected("MultiplyLearn", 1, 10));
   EXPECT_EQ(l.Highlighted(), 1);
   EXPECT_FLOAT_EQ(row->transform.localScale.x, 1.f);

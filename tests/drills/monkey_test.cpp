@@ -20,9 +20,9 @@ struct Candidate {
 class Monkey {
  public:
   explicit Monkey(std::uint32_t seed) : s(seed, 0.05), dice(seed * 7919u + 1) {
-    for (const auto& e : drills::Catalogue()) {
-      nb::GameObject* panel = s.Panel(e);
-      if (auto* g = panel->GetComponent<drills::DrillGame>()) games.push_back({&e, g});
+    for (const ModeRow* e : game::AllModes()) {
+      nb::GameObject* panel = s.Panel(*e);
+      if (auto* g = panel->GetComponent<drills::DrillGame>()) games.push_back({e, g});
     }
   }
 
@@ -84,7 +84,7 @@ class Monkey {
   void CheckInvariants(int event) {
     const std::string at = "event " + std::to_string(event);
     const EnumManager::Panel status = s.Status();
-    if (drills::EntryForPanel(status)) screensSeen.insert(int(status));
+    if (game::ModeOfPanel(status)) screensSeen.insert(int(status));
     AllPanel& panels = *AllPanel::Instance;
     nb::GameObject* current = panels.PanelFor(status);
     ASSERT_NE(current, nullptr) << at << " status " << int(status);
@@ -92,8 +92,8 @@ class Monkey {
     for (const auto& field : AllPanel::kFields) {
       nb::GameObject* panel = (panels.*field.member).get();
       if (!panel || panel == current || !panel->activeInHierarchy()) continue;
-      const drills::CatalogueEntry* row = drills::EntryForPanel(PanelOfField(field.name));
-      const bool underResults = row && int(status) == drills::InfoOf(row->module).resultsPanel;
+      const drills::ModeRow* row = game::ModeOfPanel(PanelOfField(field.name));
+      const bool underResults = row && int(status) == game::RowOf(row->module).resultsPanel;
       const bool underOverlay = field.name == "HomePanel" && (status == EnumManager::GameExitPanel);
       ASSERT_TRUE(underResults || underOverlay)
           << at << ": " << field.name << " is shown while the screen is " << EnumManager::PanelName(status);
@@ -117,7 +117,7 @@ class Monkey {
       if (game->GamesOver() != t.over) {
         ASSERT_EQ(game->GamesOver(), t.over + 1) << who << ": one game-over per settled tenth question";
         ASSERT_TRUE(t.freshSinceOver) << who << ": a second game-over without a new game";
-        ASSERT_EQ(int(status), drills::InfoOf(row->module).resultsPanel) << who;
+        ASSERT_EQ(int(status), game::RowOf(row->module).resultsPanel) << who;
         if (dynamic_cast<drills::TenQuestionGame*>(game)) {
           ASSERT_EQ(s.rt.prefs.GetInt("Correct") + s.rt.prefs.GetInt("Wrong"), 10) << who;
           ASSERT_EQ(s.rt.prefs.GetString("SingleOrDual"), "Single") << who;
@@ -144,7 +144,7 @@ class Monkey {
 
   DrillScene s;
   nb::RandomSource dice;
-  std::vector<std::pair<const drills::CatalogueEntry*, drills::DrillGame*>> games;
+  std::vector<std::pair<const drills::ModeRow*, drills::DrillGame*>> games;
   std::map<drills::DrillGame*, Track> tracks;
   int taps = 0, backs = 0, gamesOver = 0;
   std::set<int> screensSeen;
@@ -160,7 +160,7 @@ TEST(DrillMonkey, RandomTapsAndBacksKeepEveryInvariant) {
   }
   EXPECT_GT(m.gamesOver, 10) << "the monkey finished games, so the hand-off was exercised";
   EXPECT_GT(m.backs, 100);
-  EXPECT_EQ(m.screensSeen.size(), size_t(drills::kCatalogueSize)) << "every drill screen was played";
+  EXPECT_EQ(m.screensSeen.size(), size_t(game::kModeCount)) << "every drill screen was played";
   std::printf("monkey: %d taps, %d backs, %d games over\n", m.taps, m.backs, m.gamesOver);
 }
 

@@ -66,7 +66,7 @@ const LevelCase kLevels[] = {{nullptr, 0}, {"Easy", 0}, {"Medium", 1}, {"Hard", 
 
 struct Screen {
   DrillScene& s;
-  const CatalogueEntry& e;
+  const ModeRow& e;
   std::vector<int> Options() const {
     std::vector<int> out;
     for (int i = 0; i < 4; ++i) out.push_back(std::stoi(s.Text(e, "Option" + std::to_string(i))));
@@ -89,7 +89,7 @@ struct Screen {
 };
 
 void CheckQuestion(const Screen& sc, int level, const std::string& where) {
-  const CatalogueEntry& e = sc.e;
+  const ModeRow& e = sc.e;
   const Ranges want = Expected(e.operation, level);
   const Reading r = sc.Read();
   ASSERT_TRUE(r.ok) << where << " shape of \"" << sc.s.Text(e, "QuestionText") << "\"";
@@ -145,7 +145,7 @@ void CheckQuestion(const Screen& sc, int level, const std::string& where) {
 class ChoiceRanges : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ChoiceRanges, QuestionsKeepTheirRangesAndShapes) {
-  const CatalogueEntry* e = &Row(GetParam());
+  const ModeRow* e = &Row(GetParam());
   {
     for (const LevelCase& lc : kLevels) {
       DrillScene s(1000u + unsigned(e->panel), 0.05);
@@ -184,7 +184,7 @@ const char* const kPlayed[] = {"AdditionPractice", "SubstarctQuiz", "MultiplyQui
 
 TEST(MultipleChoice, WrongTapsCountOncePerQuestionAndTheRightTapMovesOn) {
   for (const char* name : kPlayed) {
-    const CatalogueEntry& e = Row(name);
+    const ModeRow& e = Row(name);
     DrillScene s;
     s.Open(e);
     Screen sc{s, e};
@@ -214,7 +214,7 @@ TEST(MultipleChoice, WrongTapsCountOncePerQuestionAndTheRightTapMovesOn) {
 }
 
 TEST(MultipleChoice, TapsDuringTheTransitionDoNothing) {
-  const CatalogueEntry& e = Row("AdditionQuiz");
+  const ModeRow& e = Row("AdditionQuiz");
   DrillScene s;
   s.Open(e);
   Screen sc{s, e};
@@ -235,7 +235,7 @@ TEST(MultipleChoice, TapsDuringTheTransitionDoNothing) {
 }
 
 TEST(MultipleChoice, TheTenthRightTapHandsTheCountsToTheResultsPanel) {
-  const CatalogueEntry& e = Row("MultiplyPractice");
+  const ModeRow& e = Row("MultiplyPractice");
   DrillScene s;
   s.Open(e);
   Screen sc{s, e};
@@ -244,7 +244,7 @@ TEST(MultipleChoice, TheTenthRightTapHandsTheCountsToTheResultsPanel) {
     const int slot = sc.RightSlot();
     sc.TapOption(slot);
     if (q < 10) {
-      EXPECT_NE(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+      EXPECT_NE(int(s.Status()), game::RowOf(e.module).resultsPanel);
       s.drive.Advance(0.45);
     } else {
       EXPECT_FALSE(sc.Option(slot)->Child(1)->activeSelf()) << "no mark on the last tap";
@@ -254,7 +254,7 @@ TEST(MultipleChoice, TheTenthRightTapHandsTheCountsToTheResultsPanel) {
   EXPECT_EQ(s.rt.prefs.GetInt("Correct"), 7);
   EXPECT_EQ(s.rt.prefs.GetInt("Wrong"), 3);
   EXPECT_EQ(s.rt.prefs.GetString("SingleOrDual"), "Single");
-  EXPECT_EQ(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+  EXPECT_EQ(int(s.Status()), game::RowOf(e.module).resultsPanel);
   nb::GameObject* results = s.Results(e);
   ASSERT_TRUE(results->activeInHierarchy());
   EXPECT_TRUE(s.Panel(e)->activeInHierarchy()) << "the mode panel stays beneath";
@@ -267,10 +267,10 @@ TEST(MultipleChoice, TheTenthRightTapHandsTheCountsToTheResultsPanel) {
 }
 
 TEST(MultipleChoice, RestartStartsAgainTheModeThatEndedLast) {
-  const CatalogueEntry& practice = Row("SubstractPractice");
-  const CatalogueEntry& quiz = Row("SubstarctQuiz");
+  const ModeRow& practice = Row("SubstractPractice");
+  const ModeRow& quiz = Row("SubstarctQuiz");
   DrillScene s;
-  auto finish = [&](const CatalogueEntry& e) {
+  auto finish = [&](const ModeRow& e) {
     s.Open(e);
     Screen sc{s, e};
     for (int q = 1; q <= 10; ++q) {
@@ -307,17 +307,17 @@ TEST(MultipleChoice, RestartStartsAgainTheModeThatEndedLast) {
 }
 
 TEST(MultipleChoice, BackDuringATransitionLeavesTheNextGamePlayable) {
-  const CatalogueEntry& e = Row("DivisionQuiz");
+  const ModeRow& e = Row("DivisionQuiz");
   DrillScene s;
   s.Open(e);
   Screen sc{s, e};
   sc.TapOption(sc.RightSlot());
   s.drive.Advance(0.1);  // shrinking, presses gated
   s.drive.Back();
-  ASSERT_EQ(int(s.Status()), drills::InfoOf(e.module).homePanel);
+  ASSERT_EQ(int(s.Status()), game::RowOf(e.module).homePanel);
   s.drive.Advance(1);
-  ASSERT_TRUE(s.drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(drills::InfoOf(e.module).homePanel))) +
-                          "/Mode" + std::to_string(e.entry)));
+  ASSERT_TRUE(s.drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(game::RowOf(e.module).homePanel))) +
+                          "/Mode" + std::to_string(e.subGameId)));
   s.drive.Advance(1.1);
   EXPECT_EQ(s.Text(e, "ProgressText"), "1/10");
   nb::GameObject* q = s.Object(e, "QuestionText");

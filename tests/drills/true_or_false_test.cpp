@@ -16,7 +16,7 @@ struct Equation {
 
 struct TfScreen {
   DrillScene& s;
-  const CatalogueEntry& e;
+  const ModeRow& e;
   Equation Read() const {
     Equation q;
     std::vector<int> n;
@@ -52,7 +52,7 @@ TfRanges Expected(Operation op, int level) {
 class TrueFalseRows : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TrueFalseRows, EquationsComeFromTheModulesRangesAndAreJudgedByWhatTheyShow) {
-  const CatalogueEntry& e = Row(GetParam());
+  const ModeRow& e = Row(GetParam());
   const char* levels[] = {"Easy", "Medium", "Expert"};  // any other text plays Hard
   int trueSeen = 0, falseSeen = 0;
   for (int level = 0; level < 3; ++level) {
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTestAndTime, TrueFalseRows,
 
 TEST(TrueOrFalse, OneWrongPressCountsTheRestAreIgnored) {
   for (const char* name : {"MultiplyTest", "SubstractTime"}) {
-    const CatalogueEntry& e = Row(name);
+    const ModeRow& e = Row(name);
     DrillScene s;
     s.Open(e);
     TfScreen t{s, e};
@@ -132,7 +132,7 @@ TEST(TrueOrFalse, OneWrongPressCountsTheRestAreIgnored) {
 }
 
 TEST(TrueOrFalse, TestGameOverWritesTheCounts) {
-  const CatalogueEntry& e = Row("DivisionTest");
+  const ModeRow& e = Row("DivisionTest");
   DrillScene s;
   s.Open(e);
   TfScreen t{s, e};
@@ -146,13 +146,13 @@ TEST(TrueOrFalse, TestGameOverWritesTheCounts) {
   EXPECT_EQ(s.rt.prefs.GetInt("Wrong"), 5);
   EXPECT_EQ(s.rt.prefs.GetString("SingleOrDual"), "Single");
   EXPECT_EQ(s.drive.Text(s.InResults(e, "RightAnsText")), "Correct = 5");
-  EXPECT_EQ(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+  EXPECT_EQ(int(s.Status()), game::RowOf(e.module).resultsPanel);
 }
 
 const double kQuestionSeconds = drills::kSegmentSeconds * drills::kTimerSegments;
 
 TEST(TimeMode, TheBarEmptiesFromItsLastSegmentAndTimeUpCountsWrong) {
-  const CatalogueEntry& e = Row("AdditionTime");
+  const ModeRow& e = Row("AdditionTime");
   DrillScene s;
   s.Open(e, 0);
   TfScreen t{s, e};
@@ -172,7 +172,7 @@ TEST(TimeMode, TheBarEmptiesFromItsLastSegmentAndTimeUpCountsWrong) {
 
   // No press at all: every question runs out.
   s.drive.Advance(9 * (kQuestionSeconds + 0.4) + 1);
-  EXPECT_EQ(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+  EXPECT_EQ(int(s.Status()), game::RowOf(e.module).resultsPanel);
   EXPECT_EQ(s.rt.prefs.GetInt("Correct"), 0);
   EXPECT_EQ(s.rt.prefs.GetInt("Wrong"), 10);
   EXPECT_EQ(s.drive.Text(s.InResults(e, "WrongAnsText")), "Wrong = 10");
@@ -184,7 +184,7 @@ TEST(TimeMode, TheBarEmptiesFromItsLastSegmentAndTimeUpCountsWrong) {
 }
 
 TEST(TimeMode, ATimeUpNeverTouchesASettledQuestion) {
-  const CatalogueEntry& e = Row("SubstractTime");
+  const ModeRow& e = Row("SubstractTime");
   DrillScene s;
   s.Open(e, 0);
   TfScreen t{s, e};
@@ -202,17 +202,17 @@ TEST(TimeMode, ATimeUpNeverTouchesASettledQuestion) {
     t.PressRight();
     if (q < 10) s.drive.Advance(0.45);
   }
-  ASSERT_EQ(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+  ASSERT_EQ(int(s.Status()), game::RowOf(e.module).resultsPanel);
   s.drive.Advance(2 * kQuestionSeconds);
   EXPECT_EQ(t.Progress(), "11/10");
   EXPECT_EQ(s.rt.prefs.GetInt("Correct"), 10);
   EXPECT_EQ(s.rt.prefs.GetInt("Wrong"), 0);
-  EXPECT_EQ(int(s.Status()), drills::InfoOf(e.module).resultsPanel);
+  EXPECT_EQ(int(s.Status()), game::RowOf(e.module).resultsPanel);
   EXPECT_EQ(s.Controller<drills::TrueFalseGame>(e).GamesOver(), 1);
 }
 
 TEST(TimeMode, AQuestionWithACountedWrongPressIsCountedOnceWhenTimeRunsOut) {
-  const CatalogueEntry& e = Row("AdditionTime");
+  const ModeRow& e = Row("AdditionTime");
   DrillScene s;
   s.Open(e, 0);
   TfScreen t{s, e};

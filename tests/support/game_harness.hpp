@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/core/driver.hpp"
 #include "platform/core/runtime.hpp"

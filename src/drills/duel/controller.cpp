@@ -1,9 +1,7 @@
 #include "drills/duel/controller.hpp"
 
-#include "drills/multiple_choice/data.hpp"
+#include "drills/questions.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
-#include "settings/pref_keys.hpp"
 
 namespace drills {
 
@@ -56,17 +54,22 @@ void DuelGame::UpdateProgressAstext() {
 void DuelGame::MakeQuestion() {
   OneTimeTrueFalseP1 = false;
   OneTimeTrueFalseP2 = false;
-  Debug(std::string(entry().controller) + ": new question");
+  Debug(std::string(ModeInfo().controller) + ": new question");
   const Level level = CurrentLevel();
-  const Operands o = DrawOperands(entry().operation, level, Random());
-  Num1 = o.num1;
-  Num2 = o.num2;
-  Answer = o.answer;
-  const std::string text = EquationText(entry().operation, Num1, Num2) + " = ?";
+  const std::optional<Operands> o = DrawOperands(ModeInfo().operation, level, Random());
+  const ChoiceRows* rows = ChoiceWrongRanges(ModeInfo().operation);
+  if (!o || !rows) {
+    Error("no duel table for this operation");
+    return;
+  }
+  Num1 = o->num1;
+  Num2 = o->num2;
+  Answer = o->answer;
+  const std::string text = EquationText(ModeInfo().operation, Num1, Num2) + " = ?";
   if (QuestionTextP1) QuestionTextP1->text = text;
   if (QuestionTextP2) QuestionTextP2->text = text;
   // The duel's distractors are the Practice wrong-option ranges of the module.
-  const Range wrong = ChoiceWrongRanges(entry().operation).practiceWrong[level];
+  const Range wrong = rows->practiceWrong[level];
   const OptionSet set = DealOptions(Answer, Random(), [&] { return wrong.Draw(Random()); });
   RndmRemainAns = set.lastWrong;
   for (int player : {1, 2})
@@ -87,16 +90,15 @@ void DuelGame::CheckAnswer(const std::string& btnID) {
   if (index < 0 || index > 3) return;
   nb::Text* label = Label(player, index);
   const int value = label ? ParseWhole(label->text, -1) : -1;
-  Debug(std::string(entry().controller) + ": press " + btnID);
+  Debug(std::string(ModeInfo().controller) + ": press " + btnID);
   if (!ButtonPressEnable) return;
 
-  AudioManager* audio = AudioManager::Instance.get();
   const auto& options = player == 1 ? OptionsParentP1 : OptionsParentP2;
   nb::GameObject* option = options[size_t(index)].get();
   std::int32_t& score = player == 1 ? Player1Score : Player2Score;
   bool& pressedWrong = player == 1 ? OneTimeTrueFalseP1 : OneTimeTrueFalseP2;
   if (value == Answer) {
-    if (audio) audio->PlayTrueClip();
+    PlayRight();
     ++ProgressNum;
     if (!pressedWrong) ++score;
     UpdateProgressAstext();
@@ -105,7 +107,7 @@ void DuelGame::CheckAnswer(const std::string& btnID) {
     if (!CheckGameover()) Wait4Animation();
     return;
   }
-  if (audio) audio->PlayFalseClip();
+  PlayWrong();
   if (!pressedWrong) {
     --score;
     UpdateProgressAstext();
@@ -130,11 +132,6 @@ nb::Task DuelGame::Transition() {
   ButtonPressEnable = true;
 }
 
-void DuelGame::WriteResultKeys() {
-  nb::Prefs& prefs = runtime().prefs;
-  prefs.SetInt(std::string(pref_keys::Correct), Player1Score);
-  prefs.SetInt(std::string(pref_keys::Wrong), Player2Score);
-  prefs.SetString(std::string(pref_keys::SingleOrDual), std::string(pref_keys::Duel));
-}
+void DuelGame::WriteResultKeys() { WriteResults(Player1Score, Player2Score, /*duel=*/true); }
 
 }  // namespace drills

@@ -42,9 +42,9 @@ void FillInGame::Deal() {
   const Level level = CurrentLevel();
   const nb::Ref<nb::Text>* single[3] = {&Question1Text, &Question2Text, &Question3Text};
   for (size_t i = 0; i < 3; ++i) {
-    const FillInQuestion q = MakeFillInQuestion(entry().operation, level, Random());
+    const FillInQuestion q = MakeFillInQuestion(ModeInfo().operation, level, Random());
     Answers[i] = q.answer;
-    switch (entry().operation) {
+    switch (ModeInfo().operation) {
       case Operation::Power:
         if (QuestionBaseText[i]) QuestionBaseText[i]->text = q.baseText;
         if (QuestionRootText[i]) QuestionRootText[i]->text = q.exponentText;
@@ -52,7 +52,10 @@ void FillInGame::Deal() {
       case Operation::SquareRoot:
         if (QuestionText[i]) QuestionText[i]->text = q.text;
         break;
-      default:
+      case Operation::Add:
+      case Operation::Subtract:
+      case Operation::Multiply:
+      case Operation::Divide:
         if (*single[i]) (*single[i])->text = q.text;
         break;
     }
@@ -98,7 +101,7 @@ void FillInGame::FillAnswer(int number) {
   const std::string digit = std::to_string(number);
   if (before == Empty())
     t->text = digit;
-  else if (int(before.size()) < AnswerLimit(entry().operation))
+  else if (int(before.size()) < AnswerLimit(ModeInfo().operation))
     t->text = before + digit;
   SelectAnswerBox(SelectedAnsBox);
 }

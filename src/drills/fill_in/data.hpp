@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 
 namespace drills {
 

@@ -1,26 +1,26 @@
 #include "drills/fill_in/layout.hpp"
 
 #include "drills/fill_in/controller.hpp"
-#include "drills/look.hpp"
+#include "kit/kit.hpp"
 
 namespace drills {
 
-using namespace look;
+using namespace kit;
 
 namespace {
 
 constexpr float kRowY[3] = {390, 600, 810};
 
 // Question i's text(s), left of its box.
-void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry& entry, size_t i) {
+void BuildQuestion(nb::GameObject& card, FillInGame& game, const ModeRow& entry, size_t i) {
   const float y = kRowY[i] - (390 - 105);
   const std::string n = std::to_string(i + 1);
   if (entry.operation == Operation::Power) {
-    nb::GameObject& base = Box(card, "QuestionBaseText" + n, 280, y, 260, 170);
-    AddText(base, "", 120, kInk).halign = nb::HAlign::Right;
-    nb::GameObject& exponent = Box(card, "QuestionRootText" + n, 475, y - 50, 120, 100);
-    AddText(exponent, "", 70, kInk).halign = nb::HAlign::Left;
-    AddText(Box(card, "Equals" + n, 590, y, 100, 170), "=", 120, kInk);
+    nb::GameObject& base = PlaceCentred(card, "QuestionBaseText" + n, 280, y, 260, 170);
+    Write(base, "", 120, theme::Ink).halign = nb::HAlign::Right;
+    nb::GameObject& exponent = PlaceCentred(card, "QuestionRootText" + n, 475, y - 50, 120, 100);
+    Write(exponent, "", 70, theme::Ink).halign = nb::HAlign::Left;
+    Write(PlaceCentred(card, "Equals" + n, 590, y, 100, 170), "=", 120, theme::Ink);
     game.QuestionBaseText[i] = base.GetComponent<nb::Text>();
     game.QuestionRootText[i] = exponent.GetComponent<nb::Text>();
     return;
@@ -28,9 +28,9 @@ void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry&
   const bool root = entry.operation == Operation::SquareRoot;
   const std::string name = root ? "QuestionText" + n : "Question" + n + "Text";
   // "√49" carries no equals sign of its own: the panel puts one before the box.
-  nb::GameObject& q = root ? Box(card, name, 330, y, 460, 170) : Box(card, name, 340, y, 620, 170);
-  if (root) AddText(Box(card, "Equals" + n, 620, y, 100, 170), "=", 104, kInk);
-  nb::Text& t = AddText(q, "", 104, kInk);
+  nb::GameObject& q = root ? PlaceCentred(card, name, 330, y, 460, 170) : PlaceCentred(card, name, 340, y, 620, 170);
+  if (root) Write(PlaceCentred(card, "Equals" + n, 620, y, 100, 170), "=", 104, theme::Ink);
+  nb::Text& t = Write(q, "", 104, theme::Ink);
   t.halign = nb::HAlign::Right;
   if (root)
     game.QuestionText[i] = &t;
@@ -38,56 +38,56 @@ void BuildQuestion(nb::GameObject& card, FillInGame& game, const CatalogueEntry&
     (i == 0 ? game.Question1Text : i == 1 ? game.Question2Text : game.Question3Text) = &t;
 }
 
-void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleInfo& info) {
+void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleRow& info) {
   nb::Ref<FillInGame> self(&game);
   const float xs[3] = {230, 540, 850};
   for (int d = 0; d <= 9; ++d) {
     const int slot = d == 0 ? 10 : d - 1;  // 1 2 3 / 4 5 6 / 7 8 9 / Erase 0
     const float x = xs[slot % 3], y = 1060 + float(slot / 3) * 170;
-    nb::GameObject& key = MakeButton(panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.colour), [self, d] {
+    nb::GameObject& key = FaceButton(panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.color), [self, d] {
       if (self) self->FillAnswer(d);
     }, 40);
-    Label(key, "Digit", std::to_string(d), 96, nb::Colors::White);
+    FillLabel(key, "Digit", std::to_string(d), 96, nb::Colors::White);
   }
-  nb::GameObject& erase = MakeButton(panel, "Erase", xs[0], 1060 + 3 * 170, 280, 148, info.deep, [self] {
+  nb::GameObject& erase = FaceButton(panel, "Erase", xs[0], 1060 + 3 * 170, 280, 148, info.deep, [self] {
     if (self) self->EraseNumber();
   }, 40);
-  Label(erase, "Glyph", "⌫", 84, nb::Colors::White);
+  FillLabel(erase, "Glyph", "⌫", 84, nb::Colors::White);
 }
 
 }  // namespace
 
-void BuildFillInPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* game = static_cast<FillInGame*>(AddFillInController(panel, entry.controller));
   if (!game) return;
-  const ModuleInfo& info = InfoOf(entry.module);
+  const ModuleRow& info = game::RowOf(entry.module);
   nb::Ref<FillInGame> self(game);
 
-  nb::GameObject& card = Card(panel, "QuestionsCard", 540, 600, 1000, 660, kCard, 56);
+  nb::GameObject& card = CentredCard(panel, "QuestionsCard", 540, 600, 1000, 660, theme::Card, 56);
   for (size_t i = 0; i < 3; ++i) {
     BuildQuestion(card, *game, entry, i);
     const int id = int(i) + 1;
     nb::GameObject& box = PlainButton(panel, "AnswerBox" + std::to_string(id), 850, kRowY[i], 300, 170,
-                                     Shade(info.colour, 0.8f), [self, id] {
+                                     Shade(info.color, 0.8f), [self, id] {
                                        if (self) self->SelectAnswerBox(id);
                                      }, 36);
     nb::GameObject& highlight = Fill(box, "Highlight", -8);  // child 0
-    nb::Image& ring = AddImage(highlight, kSelect, 42);
+    nb::Image& ring = Paint(highlight, theme::Select, 42);
     ring.outline = 12;
     highlight.SetActive(false);
-    AddText(Fill(box, "Answer", 10), "?", 100, nb::Colors::Black);  // child 1
+    Write(Fill(box, "Answer", 10), "?", 100, nb::Colors::Black);  // child 1
     game->AnswerBox[i] = &box;
   }
 
   BuildKeypad(panel, *game, info);
-  nb::GameObject& verify = MakeButton(panel, "VerifyBtn", 850, 1060 + 3 * 170, 280, 148, look::kRight, [self] {
+  nb::GameObject& verify = FaceButton(panel, "VerifyBtn", 850, 1060 + 3 * 170, 280, 148, theme::Right, [self] {
     if (self) self->VerifyAnswers();
   }, 40);
-  Label(verify, "Label", "✔ Check", 64, nb::Colors::White);
-  nb::GameObject& next = MakeButton(panel, "NextBtn", 540, 1790, 600, 150, info.deep, [self] {
+  FillLabel(verify, "Label", "✔ Check", 64, nb::Colors::White);
+  nb::GameObject& next = FaceButton(panel, "NextBtn", 540, 1790, 600, 150, info.deep, [self] {
     if (self) self->NextLevel();
   }, 48);
-  Label(next, "Label", "Next ▶", 80, nb::Colors::White);
+  FillLabel(next, "Label", "Next ▶", 80, nb::Colors::White);
   game->VerifyBtn = &verify;
   game->NextBtn = &next;
   verify.SetActive(false);

@@ -9,7 +9,7 @@ void LearnBoard::OnEnable() {
   // Rows left half-grown by a sequence that the hide stopped stand at full size again.
   SettleRows();
   ButtonPressEnable = true;
-  const Operation op = entry().operation;
+  const Operation op = ModeInfo().operation;
   if (op == Operation::Power || op == Operation::SquareRoot) {
     Startlevel();
     return;
@@ -20,7 +20,7 @@ void LearnBoard::OnEnable() {
 
 void LearnBoard::Startlevel() {
   AnsBoxID = 1;
-  const Operation op = entry().operation;
+  const Operation op = ModeInfo().operation;
   if ((op == Operation::Power || op == Operation::SquareRoot) && !ButtonsObj.empty() && ButtonsObj[0])
     if (nb::GameObject* strip = ButtonsObj[0]->Parent()) strip->transform.anchoredPosition.x = 0;
   MakeTable();
@@ -45,7 +45,7 @@ void LearnBoard::MakeTable() {
   for (size_t i = 0; i < QuestionText.size(); ++i) {
     const int k = int(i) + 1;
     nb::Text* row = QuestionText[i].get();
-    switch (entry().operation) {
+    switch (ModeInfo().operation) {
       case Operation::Divide:
         if (row) row->text = DivisionRow(n, k);
         break;
@@ -56,9 +56,13 @@ void LearnBoard::MakeTable() {
       case Operation::SquareRoot:
         if (row) row->text = SquareRootRow(start, k);
         break;
-      default:
+      case Operation::Multiply:
         if (row) row->text = MultiplyRow(n, k);
         break;
+      case Operation::Add:
+      case Operation::Subtract:
+        Error("no Learn table for this operation");
+        return;
     }
   }
 }

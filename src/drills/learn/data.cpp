@@ -5,12 +5,16 @@
 
 namespace drills {
 
-LearnShape LearnShapeOf(Operation op) {
+std::optional<LearnShape> LearnShapeOf(Operation op) {
   switch (op) {
-    case Operation::Power: return {10, 5};
-    case Operation::SquareRoot: return {3, 10};
-    default: return {10, 10};
+    case Operation::Multiply:
+    case Operation::Divide: return LearnShape{10, 10};
+    case Operation::Power: return LearnShape{10, 5};
+    case Operation::SquareRoot: return LearnShape{3, 10};
+    case Operation::Add:
+    case Operation::Subtract: return std::nullopt;
   }
+  return std::nullopt;
 }
 
 std::string MultiplyRow(int n, int k) {

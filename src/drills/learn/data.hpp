@@ -1,8 +1,9 @@
 // Row texts of the Learn screens and how many strip buttons and rows each panel has.
 #pragma once
+#include <optional>
 #include <string>
 
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 
 namespace drills {
 
@@ -10,7 +11,8 @@ struct LearnShape {
   int buttons;  // strip buttons Table1..; button n chooses table n
   int rows;     // rows Row1..; row k shows fact k
 };
-LearnShape LearnShapeOf(Operation op);  // Multiply, Divide, Power, SquareRoot
+// Multiply, Divide, Power, SquareRoot; nothing for Add and Subtract, which have no Learn.
+std::optional<LearnShape> LearnShapeOf(Operation op);
 
 std::string MultiplyRow(int n, int k);  // "7x3=21"
 std::string DivisionRow(int n, int k);  // "21÷7=3"

@@ -2,11 +2,11 @@
 
 #include "drills/learn/controller.hpp"
 #include "drills/learn/data.hpp"
-#include "drills/look.hpp"
+#include "kit/kit.hpp"
 
 namespace drills {
 
-using namespace look;
+using namespace kit;
 
 namespace {
 
@@ -18,8 +18,8 @@ std::string ButtonCaption(Operation op, int n) {
 
 // The strip is anchored at the top centre, so its start (horizontal position 0) is centred.
 // Returns the strip's bottom edge.
-float BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry& entry, const ModuleInfo& info) {
-  const LearnShape shape = LearnShapeOf(entry.operation);
+float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry, const ModuleRow& info,
+                 const LearnShape& shape) {
   const int columns = shape.buttons <= 3 ? shape.buttons : 5;
   const int rows = (shape.buttons + columns - 1) / columns;
   const float w = columns == 3 ? 300 : 176, h = 140, gapX = columns == 3 ? 40 : 20, gapY = 24;
@@ -34,13 +34,13 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry&
   for (int b = 0; b < shape.buttons; ++b) {
     const int n = b + 1;
     const float x = w / 2 + float(b % columns) * (w + gapX), y = h / 2 + float(b / columns) * (h + gapY);
-    nb::GameObject& button = PlainButton(strip, "Table" + std::to_string(n), x, y, w, h, kCard, [self, n] {
+    nb::GameObject& button = PlainButton(strip, "Table" + std::to_string(n), x, y, w, h, theme::Card, [self, n] {
       if (self) self->FillAnswer(n);
     }, 40);
     nb::GameObject& highlight = Fill(button, "Highlight");  // child 0
-    AddImage(highlight, kSelect, 40);
+    Paint(highlight, theme::Select, 40);
     highlight.SetActive(false);
-    Label(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
+    FillLabel(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
     board.ButtonsObj.emplace_back(&button);
   }
   return kTopReserve + 40 + stripH;
@@ -48,24 +48,29 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const CatalogueEntry&
 
 }  // namespace
 
-void BuildLearnPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* board = static_cast<LearnBoard*>(AddLearnController(panel, entry.controller));
   if (!board) return;
-  const ModuleInfo& info = InfoOf(entry.module);
-  const float top = BuildStrip(panel, *board, entry, info) + 70;
-  const LearnShape shape = LearnShapeOf(entry.operation);
+  const std::optional<LearnShape> known = LearnShapeOf(entry.operation);
+  if (!known) {
+    board->Error("no Learn table for this operation");
+    return;
+  }
+  const LearnShape& shape = *known;
+  const ModuleRow& info = game::RowOf(entry.module);
+  const float top = BuildStrip(panel, *board, entry, info, shape) + 70;
 
   if (entry.operation == Operation::Power) {
     // One power per line: n, its fixed exponent k raised beside it, then "= n^k".
     for (int k = 1; k <= shape.rows; ++k) {
       const float y = top + 95 + float(k - 1) * 215;
-      nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, kCard, 48);
-      nb::Text& number = AddText(Box(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, kInk);
+      nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, theme::Card, 48);
+      nb::Text& number = Write(PlaceCentred(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, theme::Ink);
       number.halign = nb::HAlign::Right;
-      nb::Text& exponent = AddText(Box(card, "Exponent" + std::to_string(k), 400, 45, 100, 90),
+      nb::Text& exponent = Write(PlaceCentred(card, "Exponent" + std::to_string(k), 400, 45, 100, 90),
                                    std::to_string(k), 66, info.deep);
       exponent.halign = nb::HAlign::Left;
-      nb::Text& result = AddText(Box(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, kInk);
+      nb::Text& result = Write(PlaceCentred(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, theme::Ink);
       result.halign = nb::HAlign::Left;
       board->QuestionText.emplace_back(&number);
       board->AnswerText.emplace_back(&result);
@@ -76,8 +81,8 @@ void BuildLearnPanel(nb::GameObject& panel, const CatalogueEntry& entry) {
   for (int k = 1; k <= shape.rows; ++k) {
     const int column = (k - 1) / 5, line = (k - 1) % 5;
     const float x = column == 0 ? 290 : 790, y = top + 95 + float(line) * 215;
-    nb::GameObject& card = Card(panel, "RowCard" + std::to_string(k), x, y, 470, 190, kCard, 44);
-    nb::Text& row = AddText(Fill(card, "Row" + std::to_string(k), 14), "", 86, kInk);
+    nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), x, y, 470, 190, theme::Card, 44);
+    nb::Text& row = Write(Fill(card, "Row" + std::to_string(k), 14), "", 86, theme::Ink);
     board->QuestionText.emplace_back(&row);
   }
 }

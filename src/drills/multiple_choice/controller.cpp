@@ -2,11 +2,10 @@
 
 #include "drills/multiple_choice/data.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace drills {
 
-int ChoiceGame::Asked() const { return entry().mode == Mode::Quiz ? Num2 : Answer; }
+int ChoiceGame::Asked() const { return ModeInfo().mode == Mode::Quiz ? Num2 : Answer; }
 
 nb::Text* ChoiceGame::NumberText(int index) const {
   const auto& option = OptionsParent[size_t(index)];
@@ -20,13 +19,18 @@ void ChoiceGame::ShowChild(int index, int child, bool shown) const {
 }
 
 void ChoiceGame::MakeQuestion() {
-  Debug(std::string(entry().controller) + ": new question");
+  Debug(std::string(ModeInfo().controller) + ": new question");
   OneTimeTrueFalse = false;
   const Level level = CurrentLevel();
-  if (entry().mode == Mode::Quiz && entry().module == Module::Substraction)
-    Debug("SubstractionDifficulty " + runtime().prefs.GetString(module().difficultyKey, "Easy"));
-  const ChoiceQuestion q = MakeChoiceQuestion(entry().operation, entry().mode, level, Random());
-  if (entry().operation == Operation::Power) {
+  if (ModeInfo().mode == Mode::Quiz && ModeInfo().module == Module::Subtraction)
+    Debug("SubstractionDifficulty " + runtime().prefs.GetString(ModuleInfo().difficultyKey, "Easy"));
+  const std::optional<ChoiceQuestion> made = MakeChoiceQuestion(ModeInfo().operation, ModeInfo().mode, level, Random());
+  if (!made) {
+    Error("no multiple-choice table for this operation");
+    return;
+  }
+  const ChoiceQuestion& q = *made;
+  if (ModeInfo().operation == Operation::Power) {
     BaseNum = q.num1;
     RootNum = q.num2;
   } else {
@@ -37,7 +41,7 @@ void ChoiceGame::MakeQuestion() {
   RndmRemainAns = q.options.lastWrong;
   if (QuestionText) {
     QuestionText->text = q.text;
-    if (entry().operation == Operation::Power)
+    if (ModeInfo().operation == Operation::Power)
       if (nb::GameObject* exponent = QuestionText->gameObject().Child(0))
         if (auto* t = exponent->GetComponent<nb::Text>()) t->text = q.exponentText;
   }
@@ -61,10 +65,9 @@ void ChoiceGame::CheckAnswer(int BtnID) {
   nb::Text* number = NumberText(BtnID);
   const int value = number ? ParseWhole(number->text, -1) : -1;
   if (!ButtonPressEnable) return;
-  AudioManager* audio = AudioManager::Instance.get();
   nb::GameObject* option = OptionsParent[size_t(BtnID)].get();
   if (value == Asked()) {
-    if (audio) audio->PlayTrueClip();
+    PlayRight();
     ++ProgressNum;
     if (!OneTimeTrueFalse) ++TrueAnswer;
     UpdateProgressAstext();
@@ -74,7 +77,7 @@ void ChoiceGame::CheckAnswer(int BtnID) {
     if (option) Pulse(*option, 0.2f);
     return;
   }
-  if (audio) audio->PlayFalseClip();
+  PlayWrong();
   if (!OneTimeTrueFalse) {
     ++FalseAnswer;
     UpdateProgressAstext();

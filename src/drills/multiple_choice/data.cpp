@@ -2,19 +2,6 @@
 
 namespace drills {
 
-const ChoiceRows& ChoiceWrongRanges(Operation op) {
-  static const ChoiceRows kAdd{{{1, 14}, {20, 69}, {30, 199}}, {{1, 14}, {20, 69}, {30, 199}}};
-  static const ChoiceRows kSubtract{{{1, 14}, {15, 39}, {25, 99}}, {{1, 14}, {15, 39}, {25, 99}}};
-  static const ChoiceRows kMultiply{{{1, 69}, {10, 199}, {100, 899}}, {{1, 9}, {1, 9}, {10, 29}}};
-  static const ChoiceRows kDivide{{{1, 9}, {5, 19}, {10, 29}}, {{1, 9}, {5, 14}, {10, 19}}};
-  switch (op) {
-    case Operation::Subtract: return kSubtract;
-    case Operation::Multiply: return kMultiply;
-    case Operation::Divide: return kDivide;
-    default: return kAdd;
-  }
-}
-
 const PerLevel<PowerRow>& PowerRows() {
   static const PerLevel<PowerRow> kRows{{{1, 7}, {1, 3}, {5, 19}},
                                         {{1, 13}, {1, 3}, {10, 29}},
@@ -27,7 +14,7 @@ const PerLevel<Range>& SquareRootRows() {
   return kRows;
 }
 
-ChoiceQuestion MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random) {
+std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random) {
   ChoiceQuestion q;
   if (op == Operation::Power) {
     const PowerRow& row = PowerRows()[level];
@@ -48,10 +35,12 @@ ChoiceQuestion MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::Rand
     q.options = DealOptions(q.answer, random, [&] { return row.Draw(random); });
     return q;
   }
-  const Operands o = DrawOperands(op, level, random);
-  q.num1 = o.num1;
-  q.num2 = o.num2;
-  q.answer = o.answer;
+  const std::optional<Operands> o = DrawOperands(op, level, random);
+  const ChoiceRows* rows = ChoiceWrongRanges(op);
+  if (!o || !rows) return std::nullopt;
+  q.num1 = o->num1;
+  q.num2 = o->num2;
+  q.answer = o->answer;
   const bool quiz = mode == Mode::Quiz;
   if (quiz) {
     q.asked = q.num2;
@@ -60,8 +49,7 @@ ChoiceQuestion MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::Rand
     q.asked = q.answer;
     q.text = EquationText(op, q.num1, q.num2) + " = ?";
   }
-  const ChoiceRows& rows = ChoiceWrongRanges(op);
-  const Range wrong = quiz ? rows.quizWrong[level] : rows.practiceWrong[level];
+  const Range wrong = quiz ? rows->quizWrong[level] : rows->practiceWrong[level];
   q.options = DealOptions(q.asked, random, [&] { return wrong.Draw(random); });
   return q;
 }

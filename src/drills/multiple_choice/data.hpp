@@ -2,17 +2,12 @@
 // power and square-root rows, and the question maker that turns them into a question with four
 // options. The wrong options are not always drawn from the right option's range.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "drills/questions.hpp"
 
 namespace drills {
-
-struct ChoiceRows {
-  PerLevel<Range> practiceWrong;
-  PerLevel<Range> quizWrong;
-};
-const ChoiceRows& ChoiceWrongRanges(Operation op);  // Add, Subtract, Multiply, Divide
 
 // Power: base, exponent, and the wrong options as the power plus a fresh draw.
 struct PowerRow {
@@ -30,6 +25,7 @@ struct ChoiceQuestion {
   std::string exponentText; // power only: the small text beside the base
   OptionSet options;
 };
-ChoiceQuestion MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random);
+// Nothing for an operation the tables do not cover.
+std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random);
 
 }  // namespace drills

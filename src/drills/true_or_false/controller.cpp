@@ -2,7 +2,6 @@
 
 #include "drills/true_or_false/data.hpp"
 #include "platform/core/runtime.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace drills {
 
@@ -14,7 +13,12 @@ void TrueFalseGame::MakeQuestion() {
   OneTimeTrueFalse = false;
   IsAlredyFalse = false;
   if (Timed()) ResetTimer();
-  const TrueFalseQuestion q = MakeTrueFalseQuestion(entry().operation, CurrentLevel(), Random());
+  const std::optional<TrueFalseQuestion> made = MakeTrueFalseQuestion(ModeInfo().operation, CurrentLevel(), Random());
+  if (!made) {
+    Error("no true-or-false table for this operation");
+    return;
+  }
+  const TrueFalseQuestion& q = *made;
   Num1 = q.num1;
   Num2 = q.num2;
   Answer = q.answer;
@@ -33,12 +37,11 @@ void TrueFalseGame::ResetControls() {
 void TrueFalseGame::CheckAnswer(int BtnID) {
   if (!ButtonPressEnable) return;
   if (BtnID != 0 && BtnID != 1) return;
-  const bool holds = IsTrue(entry().operation, Num1, Num2, Answer);
-  Debug(std::string(entry().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
-  AudioManager* audio = AudioManager::Instance.get();
+  const bool holds = IsTrue(ModeInfo().operation, Num1, Num2, Answer);
+  Debug(std::string(ModeInfo().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
   nb::GameObject* pressed = BtnID == 1 ? TrueBtn.get() : FalseBtn.get();
   if ((BtnID == 1) == holds) {
-    if (audio) audio->PlayTrueClip();
+    PlayRight();
     ++ProgressNum;
     if (!IsAlredyFalse) ++TrueAnswer;
     UpdateProgressAstext();
@@ -51,7 +54,7 @@ void TrueFalseGame::CheckAnswer(int BtnID) {
     return;
   }
   if (OneTimeTrueFalse) return;  // one wrong press counts; the rest are ignored outright
-  if (audio) audio->PlayFalseClip();
+  PlayWrong();
   ++FalseAnswer;
   UpdateProgressAstext();
   OneTimeTrueFalse = true;

@@ -29,7 +29,7 @@ class TrueFalseGame : public TenQuestionGame {
   void ResetControls() override;
 
  private:
-  bool Timed() const { return entry().mode == Mode::Time; }
+  bool Timed() const { return ModeInfo().mode == Mode::Time; }
   nb::Task StartTimer();
   void TimeUp();
   void ShowMark(nb::GameObject* button, int child, bool shown) const;

@@ -2,26 +2,31 @@
 
 namespace drills {
 
-const PerLevel<Range>& FalseResultRanges(Operation op) {
+const PerLevel<Range>* FalseResultRanges(Operation op) {
   static const PerLevel<Range> kAdd{{1, 19}, {10, 39}, {30, 99}};
   static const PerLevel<Range> kSubtract{{1, 14}, {10, 39}, {20, 99}};
   static const PerLevel<Range> kMultiply{{1, 79}, {10, 299}, {100, 899}};
   static const PerLevel<Range> kDivideRaise{{1, 9}, {1, 9}, {1, 9}};
   switch (op) {
-    case Operation::Subtract: return kSubtract;
-    case Operation::Multiply: return kMultiply;
-    case Operation::Divide: return kDivideRaise;
-    default: return kAdd;
+    case Operation::Add: return &kAdd;
+    case Operation::Subtract: return &kSubtract;
+    case Operation::Multiply: return &kMultiply;
+    case Operation::Divide: return &kDivideRaise;
+    case Operation::Power:
+    case Operation::SquareRoot: return nullptr;
   }
+  return nullptr;
 }
 
-TrueFalseQuestion MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random) {
-  const Operands o = DrawOperands(op, level, random);
-  TrueFalseQuestion q{o.num1, o.num2, o.answer, {}};
+std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random) {
+  const std::optional<Operands> o = DrawOperands(op, level, random);
+  const PerLevel<Range>* falseResults = FalseResultRanges(op);
+  if (!o || !falseResults) return std::nullopt;
+  TrueFalseQuestion q{o->num1, o->num2, o->answer, {}};
   const bool showFalse = random.Range(0, 1) == 1;
   if (showFalse) {
-    const Range& r = FalseResultRanges(op)[level];
-    q.answer = op == Operation::Divide ? o.answer + r.Draw(random) : r.Draw(random);
+    const Range& r = (*falseResults)[level];
+    q.answer = op == Operation::Divide ? o->answer + r.Draw(random) : r.Draw(random);
   }
   q.text = EquationText(op, q.num1, q.num2) + " = " + std::to_string(q.answer);
   return q;

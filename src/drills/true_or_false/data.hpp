@@ -2,6 +2,7 @@
 // question maker. A false result is not compared with the true one, so a "false" draw that hits
 // the true result shows a true equation, judged true.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "drills/questions.hpp"
@@ -10,14 +11,16 @@ namespace drills {
 
 // Add, Subtract, Multiply: a false result is drawn from this range. Divide: the quotient is
 // raised by a draw from it, so a false division is never true by chance.
-const PerLevel<Range>& FalseResultRanges(Operation op);
+// Null for Power and SquareRoot, which have no Test or Time.
+const PerLevel<Range>* FalseResultRanges(Operation op);
 
 struct TrueFalseQuestion {
   int num1 = 0, num2 = 0;
   int answer = 0;  // the result shown
   std::string text;
 };
-TrueFalseQuestion MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random);
+// Nothing for an operation the tables do not cover.
+std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random);
 // Whether the equation shown holds (division: the whole-number quotient).
 bool IsTrue(Operation op, int num1, int num2, int answer);
 

@@ -1,13 +1,13 @@
 #include "drills/true_or_false/layout.hpp"
 
 #include "drills/layout_common.hpp"
-#include "drills/look.hpp"
+#include "kit/kit.hpp"
 #include "drills/true_or_false/controller.hpp"
 #include "drills/true_or_false/data.hpp"
 
 namespace drills {
 
-using namespace look;
+using namespace kit;
 
 namespace {
 
@@ -15,12 +15,12 @@ namespace {
 void BuildTimer(nb::GameObject& panel, TrueFalseGame& game, nb::Color colour, float y) {
   const float width = 980, gap = 6;
   const float cell = (width - gap * float(kTimerSegments - 1)) / float(kTimerSegments);
-  nb::GameObject& bar = Box(panel, "TimerParent", 540, y, width, 80);
+  nb::GameObject& bar = PlaceCentred(panel, "TimerParent", 540, y, width, 80);
   for (int i = 0; i < kTimerSegments; ++i) {
-    nb::GameObject& seg = Box(bar, "Segment" + std::to_string(i + 1), cell / 2 + float(i) * (cell + gap), 40, cell, 80);
-    AddImage(seg, colour, 14);
+    nb::GameObject& seg = PlaceCentred(bar, "Segment" + std::to_string(i + 1), cell / 2 + float(i) * (cell + gap), 40, cell, 80);
+    Paint(seg, colour, 14);
     nb::GameObject& used = Fill(seg, "Used");
-    AddImage(used, nb::Color{255, 255, 255, 215}, 14);
+    Paint(used, nb::Color{255, 255, 255, 215}, 14);
     used.SetActive(false);
   }
   game.TimerParent = &bar;
@@ -30,10 +30,10 @@ nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const c
                              const char* word, int id, float x, nb::Color face) {
   nb::Ref<TrueFalseGame> self(&game);
   const float w = 450, h = 420;
-  nb::GameObject& b = MakeButton(panel, name, x, 1420, w, h, face, [self, id] {
+  nb::GameObject& b = FaceButton(panel, name, x, 1420, w, h, face, [self, id] {
     if (self) self->CheckAnswer(id);
   });
-  Label(*b.Child(0), "Label", word, 120, nb::Colors::White);  // on child 0, the face
+  FillLabel(*b.Child(0), "Label", word, 120, nb::Colors::White);  // on child 0, the face
   RightMark(b, w, h);                               // child 1
   WrongMark(b, w, h);                               // child 2
   return b;
@@ -41,21 +41,21 @@ nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const c
 
 }  // namespace
 
-void BuildTrueFalsePanel(nb::GameObject& panel, const CatalogueEntry& entry) {
+void BuildTrueFalsePanel(nb::GameObject& panel, const ModeRow& entry) {
   auto* game = static_cast<TrueFalseGame*>(AddTrueFalseController(panel, entry.controller));
   if (!game) return;
   AddIntroAnimator(panel);
-  const ModuleInfo& info = InfoOf(entry.module);
+  const ModuleRow& info = game::RowOf(entry.module);
 
   BuildCounters(panel, *game, 330);
   nb::GameObject& card = QuestionCard(panel, 680, 420);
-  game->QuestionText = &AddText(Fill(card, "QuestionText", 24), "", 130, kInk);
+  game->QuestionText = &Write(Fill(card, "QuestionText", 24), "", 130, theme::Ink);
   if (entry.mode == Mode::Time)
-    BuildTimer(panel, *game, info.colour, 990);
+    BuildTimer(panel, *game, info.color, 990);
   else
-    AddText(Box(panel, "Prompt", 540, 1010, 900, 120), "Is it true?", 76, info.deep);
+    Write(PlaceCentred(panel, "Prompt", 540, 1010, 900, 120), "Is it true?", 76, info.deep);
 
-  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.colour));
+  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.color));
   game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", "False", 0, 790, info.deep);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "drills/catalogue.hpp"
+#include "drills/arithmetic.hpp"
 #include "platform/core/object.hpp"
 
 namespace drills {
 // Counters, the equation card, (Time) the countdown bar TimerParent, and TrueBtn / FalseBtn.
-void BuildTrueFalsePanel(nb::GameObject& panel, const CatalogueEntry& entry);
+void BuildTrueFalsePanel(nb::GameObject& panel, const ModeRow& entry);
 }  // namespace drills

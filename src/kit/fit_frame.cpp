@@ -1,8 +1,8 @@
-#include "app/fit_frame.hpp"
+#include "kit/fit_frame.hpp"
 
 #include <algorithm>
 
-#include "app/theme.hpp"
+#include "game/theme.hpp"
 #include "platform/core/runtime.hpp"
 
 void FitFrame::Fit() {

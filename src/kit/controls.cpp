@@ -1,11 +1,9 @@
-#include "app/ui_kit.hpp"
+#include "kit/controls.hpp"
 
-#include <algorithm>
+#include "kit/fit_frame.hpp"
+#include "kit/press_effect.hpp"
 
-#include "app/fit_frame.hpp"
-#include "services/press_effect.hpp"
-
-namespace ui {
+namespace kit {
 
 namespace {
 
@@ -42,41 +40,6 @@ void Shadow(nb::GameObject& parent, const std::string& of, Box box, float radius
 }
 
 }  // namespace
-
-nb::GameObject& Place(nb::GameObject& parent, std::string name, Box b) {
-  nb::GameObject& o = parent.AddChild(std::move(name));
-  o.transform.Place(0, 0, b.x, b.y, b.w, b.h);
-  return o;
-}
-
-nb::GameObject& Fill(nb::GameObject& parent, std::string name, float inset) {
-  nb::GameObject& o = parent.AddChild(std::move(name));
-  o.transform.Stretch(inset, inset, inset, inset);
-  return o;
-}
-
-nb::Image& Paint(nb::GameObject& o, nb::Color color, float radius, bool raycast, nb::ShapeKind shape) {
-  auto& img = o.AddComponent<nb::Image>();
-  img.color = color;
-  img.radius = radius;
-  img.shape = shape;
-  img.raycastTarget = raycast;
-  return img;
-}
-
-nb::Text& Write(nb::GameObject& o, std::string text, float size, nb::Color color, bool bold) {
-  auto& t = o.AddComponent<nb::Text>();
-  t.text = std::move(text);
-  t.fontSize = size;
-  t.color = color;
-  t.bold = bold;
-  return t;
-}
-
-nb::Text& Label(nb::GameObject& parent, std::string name, Box box, std::string text, float size,
-                nb::Color color, bool bold) {
-  return Write(Place(parent, std::move(name), box), std::move(text), size, color, bold);
-}
 
 namespace {
 // A 1080 x 1920 frame centred in its parent and scaled to fit, over a backdrop that fills it.
@@ -161,4 +124,40 @@ nb::GameObject& Header(nb::GameObject& panel, nb::Color color, std::string title
   return band;
 }
 
-}  // namespace ui
+// Drill controls: translucent shadows, placed from the parent's top centre.
+constexpr nb::Color kSoftShadow{0, 0, 0, 40};
+
+nb::GameObject& CentredCard(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
+                            nb::Color color, float radius) {
+  nb::GameObject& shadow = PlaceCentred(parent, name + "Shadow", x, y + 10, w, h);
+  Paint(shadow, kSoftShadow, radius);
+  nb::GameObject& card = PlaceCentred(parent, std::move(name), x, y, w, h);
+  Paint(card, color, radius);
+  return card;
+}
+
+nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
+                           nb::Color face, Action onClick, float radius) {
+  nb::GameObject& b = PlaceCentred(parent, std::move(name), x, y, w, h);
+  Paint(b, nb::Colors::Clear, radius, true);
+  nb::Button& button = b.AddComponent<nb::Button>();
+  if (onClick) button.onClick.AddSceneListener(std::move(onClick));
+  nb::GameObject& faceObject = Fill(b, "Face");
+  nb::GameObject& shadow = Fill(faceObject, "Shadow");
+  shadow.transform.anchoredPosition = {0, 12};
+  Paint(shadow, kSoftShadow, radius);
+  Paint(Fill(faceObject, "Surface"), face, radius);
+  return b;
+}
+
+nb::GameObject& PlainButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
+                            nb::Color face, Action onClick, float radius) {
+  Paint(PlaceCentred(parent, name + "Shadow", x, y + 12, w, h), kSoftShadow, radius);
+  nb::GameObject& b = PlaceCentred(parent, std::move(name), x, y, w, h);
+  Paint(b, face, radius, true);
+  nb::Button& button = b.AddComponent<nb::Button>();
+  if (onClick) button.onClick.AddSceneListener(std::move(onClick));
+  return b;
+}
+
+}  // namespace kit

@@ -20,11 +20,17 @@ inline constexpr Color Off = Color::Hex(0xB8B3C4);          // a switch that is 
 inline constexpr Color Yes = Color::Hex(0xEF6F6C);
 inline constexpr Color No = Color::Hex(0x4CB963);
 
+// Answers
+inline constexpr Color Right = Color::Hex(0x2E7D32);      // right marks
+inline constexpr Color RightRing = Color::Hex(0x9BFF4A);  // bright, to stand out on green
+inline constexpr Color Wrong = Color::Hex(0xC62828);      // wrong marks
+inline constexpr Color Select = Color::Hex(0xFFC400);     // selection highlight
+
 // Module colours (base, and a light tint for backgrounds)
 inline constexpr Color Addition = Color::Hex(0x4CB963);
 inline constexpr Color AdditionTint = Color::Hex(0xE3F6E1);
-inline constexpr Color Substraction = Color::Hex(0xFF9A3C);
-inline constexpr Color SubstractionTint = Color::Hex(0xFFEEDC);
+inline constexpr Color Subtraction = Color::Hex(0xFF9A3C);
+inline constexpr Color SubtractionTint = Color::Hex(0xFFEEDC);
 inline constexpr Color Multiplication = Color::Hex(0x4A90E2);
 inline constexpr Color MultiplicationTint = Color::Hex(0xE1EEFC);
 inline constexpr Color Division = Color::Hex(0x9B6ADE);

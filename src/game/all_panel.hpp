@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 #include "platform/core/object.hpp"
 
 class AllPanel : public nb::Component {

@@ -1,4 +1,4 @@
-#include "app/all_panel.hpp"
+#include "game/all_panel.hpp"
 
 #include "platform/core/runtime.hpp"
 

@@ -1,4 +1,4 @@
-#include "services/press_effect.hpp"
+#include "kit/press_effect.hpp"
 
 #include "platform/core/runtime.hpp"
 #include "platform/ui/widgets.hpp"

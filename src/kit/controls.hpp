@@ -1,44 +1,12 @@
-// Building blocks for the game's screens, so layouts read as data: a box, a colour, a label,
-// an action. Boxes are in reference px (1080 x 1920), placed by their centre from the parent's
-// top-left corner, y down.
+// The kit's controls: screen panels and overlays, cards, buttons and headers, so layouts read
+// as data (a box, a colour, a label, an action). Built on kit/layout.hpp.
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "app/theme.hpp"
-#include "platform/core/object.hpp"
-#include "platform/ui/widgets.hpp"
+#include "kit/layout.hpp"
 
-namespace ui {
-
-using Action = std::function<void()>;
-
-struct Box {
-  float x, y, w, h;  // centre and size
-};
-
-// Binds a component's operation to a button without keeping the component alive.
-template <class T>
-Action Call(T& target, void (T::*fn)()) {
-  return [ref = nb::Ref<T>(&target), fn] {
-    if (ref) ((*ref).*fn)();
-  };
-}
-template <class T, class A, class V>
-Action Call(T& target, void (T::*fn)(A), V arg) {
-  return [ref = nb::Ref<T>(&target), fn, arg] {
-    if (ref) ((*ref).*fn)(A(arg));
-  };
-}
-
-nb::GameObject& Place(nb::GameObject& parent, std::string name, Box box);
-nb::GameObject& Fill(nb::GameObject& parent, std::string name, float inset = 0);
-nb::Image& Paint(nb::GameObject& o, nb::Color color, float radius = theme::ButtonRadius,
-                 bool raycast = false, nb::ShapeKind shape = nb::ShapeKind::RoundRect);
-nb::Text& Write(nb::GameObject& o, std::string text, float size, nb::Color color, bool bold = true);
-nb::Text& Label(nb::GameObject& parent, std::string name, Box box, std::string text, float size,
-                nb::Color color, bool bold = true);
+namespace kit {
 
 // A full-screen screen panel with its own background; it takes presses that miss its buttons.
 nb::GameObject& ScreenPanel(nb::GameObject& parent, std::string name, nb::Color background,
@@ -68,10 +36,17 @@ nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, f
 // The coloured band at the top of a screen with its title; returns the band.
 nb::GameObject& Header(nb::GameObject& panel, nb::Color color, std::string title, float height = 250);
 
-// Glyphs used across the screens.
-inline constexpr const char* kBackArrow = "\xE2\xAC\x85";                 // ⬅
-inline constexpr const char* kGear = "\xE2\x9A\x99\xEF\xB8\x8F";          // ⚙️
-inline constexpr const char* kClose = "\xE2\x9C\x96";                     // ✖
-inline constexpr const char* kTick = "\xE2\x9C\x94";                      // ✔
+// A card with a soft translucent shadow, placed like PlaceCentred: questions and counters.
+nb::GameObject& CentredCard(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
+                            nb::Color color = theme::Card, float radius = 48);
+// A rounded button placed like PlaceCentred, with a scene-bound click. Its child 0 "Face" holds
+// the shadow and surface, so hiding or pulsing the button takes its whole look along; callers
+// add their own children (labels, marks) after it.
+nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
+                           nb::Color face, Action onClick, float radius = 48);
+// A button whose own Image is its face and which has no children yet, for controls whose child
+// order is fixed (answer boxes, Learn strips); its shadow is a sibling behind it.
+nb::GameObject& PlainButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
+                            nb::Color face, Action onClick, float radius = 48);
 
-}  // namespace ui
+}  // namespace kit

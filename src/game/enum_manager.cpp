@@ -1,4 +1,4 @@
-#include "app/enum_manager.hpp"
+#include "game/enum_manager.hpp"
 
 #include <array>
 
