@@ -14,7 +14,7 @@
 
 #include "app/enum_manager.hpp"
 #include "app/scenes.hpp"
-#include "cli/script.hpp"
+#include "automation/script.hpp"
 #include "platform/backend/sdl/data_folder.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
@@ -178,14 +178,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opt.script.empty() || opt.control) {
-    cli::GameQueries q;
+    automation::GameQueries q;
     q.panel = [] { return EnumManager::Instance ? std::string(EnumManager::PanelName(EnumManager::Instance->Panel_Status)) : std::string(); };
     q.musicPlaying = [] { return AudioManager::Instance && AudioManager::Instance->Music_Source && AudioManager::Instance->Music_Source->isPlaying(); };
     q.effectSource = [] {
       return AudioManager::Instance && AudioManager::Instance->Click_Source ? AudioManager::Instance->Click_Source->gameObject().name : std::string();
     };
     q.adsShown = [&rt] { return rt.Service<nb::Ads>() ? rt.Service<nb::Ads>()->Shown() : 0; };
-    cli::ScriptSession session(rt, q, opt.shots);
+    automation::ScriptSession session(rt, q, opt.shots);
     rt.Tick(0);
     const int code = opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);
     rt.prefs.Flush();

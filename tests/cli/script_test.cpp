@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli/script.hpp"
+#include "automation/script.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/ui/widgets.hpp"
@@ -15,7 +15,7 @@ struct ScriptFixture : ::testing::Test {
   nb::Runtime rt{backend};
   int taps = 0;
   std::string panel = "HomePanel";
-  std::unique_ptr<cli::ScriptSession> session;
+  std::unique_ptr<automation::ScriptSession> session;
 
   void SetUp() override {
     rt.log.SetEcho(false);
@@ -39,10 +39,10 @@ struct ScriptFixture : ::testing::Test {
       });
     });
     rt.LoadSceneNow("Home");
-    cli::GameQueries q;
+    automation::GameQueries q;
     q.panel = [this] { return panel; };
     q.effectSource = [] { return std::string("Effects"); };
-    session = std::make_unique<cli::ScriptSession>(rt, q);
+    session = std::make_unique<automation::ScriptSession>(rt, q);
   }
   std::string Run(const std::string& line) { return session->Execute(line).Line(); }
 };

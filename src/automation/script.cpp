@@ -1,10 +1,10 @@
-#include "cli/script.hpp"
+#include "automation/script.hpp"
 
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
 
-namespace cli {
+namespace automation {
 
 namespace {
 std::vector<std::string> Words(const std::string& line) {
@@ -183,4 +183,4 @@ int ScriptSession::RunControl(std::istream& in, std::ostream& out) {
   return 0;
 }
 
-}  // namespace cli
+}  // namespace automation

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/driver.hpp"
+#include "automation/driver.hpp"
 #include "platform/core/runtime.hpp"
 
-namespace cli {
+namespace automation {
 
 // What only the game can answer; filled in by main.
 struct GameQueries {
@@ -56,4 +56,4 @@ class ScriptSession {
   bool quit_ = false;
 };
 
-}  // namespace cli
+}  // namespace automation
