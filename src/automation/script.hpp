@@ -1,17 +1,16 @@
-// The game's automation language, read from a script file (--script) or line by line from
-// standard input (--control). Every command answers exactly one line: "ok" and its value, or
-// "error" and the reason. The clock is virtual: "wait 3" runs three seconds of frames at once.
+// The automation language, read from a script file (--script) or line by line from standard
+// input (--control). Every command answers exactly one line: "ok" and its value, or "error" and
+// the reason. The clock is virtual: "wait 3" runs three seconds of frames at once.
 //
-//   tap NAME | back | key NAME | swipe NAME left|right|up|down | wait SECONDS | frames N
-//   shot NAME | dump | panel | text NAME | visible NAME | pref KEY | sounds | music
-//   vibrations | ads | expect panel|visible|hidden|text|pref ... | quit
-//
-// NAME is an object's unique name or a path suffix ("AdditionHomePanel/Mode3").
+// The commands are one table (ScriptSession::Commands): Execute dispatches through it and
+// Usage() prints it, so the help can never miss a command. NAME is an object's unique name or
+// a path suffix ("AdditionHomePanel/Mode3").
 #pragma once
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/driver.hpp"
@@ -33,10 +32,23 @@ struct Reply {
   std::string Line() const { return (ok ? "ok" : "error") + (value.empty() ? "" : " " + value); }
 };
 
+class ScriptSession;
+
+// One command of the language: how it is written, what it does, and who answers it. `words` are
+// the line's words (the command first); `line` is the whole line, for texts with spaces.
+struct Command {
+  std::string_view name;
+  std::string_view arguments;  // as the help shows them: "NAME left|right|up|down"
+  std::string_view help;       // one line
+  Reply (ScriptSession::*run)(const std::vector<std::string>& words, const std::string& line);
+};
+
 class ScriptSession {
  public:
   ScriptSession(nb::Runtime& rt, GameQueries queries, std::string shotsDir = {});
   Reply Execute(const std::string& line);
+  static const std::vector<Command>& Commands();
+  static std::string Usage();  // one line per command: "  tap NAME   press and release ..."
   bool QuitRequested() const { return quit_; }
 
   // Runs a whole script; prints each reply; stops at the first error with its line number.
@@ -46,8 +58,26 @@ class ScriptSession {
   int RunControl(std::istream& in, std::ostream& out);
 
  private:
-  Reply Expect(const std::vector<std::string>& args, const std::string& rest);
-  std::string Sounds();
+  using Words = std::vector<std::string>;
+  Reply Tap(const Words& w, const std::string& line);
+  Reply Back(const Words& w, const std::string& line);
+  Reply Key(const Words& w, const std::string& line);
+  Reply Swipe(const Words& w, const std::string& line);
+  Reply Wait(const Words& w, const std::string& line);
+  Reply Frames(const Words& w, const std::string& line);
+  Reply Shot(const Words& w, const std::string& line);
+  Reply Dump(const Words& w, const std::string& line);
+  Reply Panel(const Words& w, const std::string& line);
+  Reply Text(const Words& w, const std::string& line);
+  Reply Visible(const Words& w, const std::string& line);
+  Reply Pref(const Words& w, const std::string& line);
+  Reply SoundsHeard(const Words& w, const std::string& line);
+  Reply Music(const Words& w, const std::string& line);
+  Reply Vibrations(const Words& w, const std::string& line);
+  Reply AdsShown(const Words& w, const std::string& line);
+  Reply Expect(const Words& w, const std::string& line);
+  Reply Quit(const Words& w, const std::string& line);
+  Reply Help(const Words& w, const std::string& line);
   nb::Runtime& rt_;
   nb::Driver driver_;
   GameQueries q_;
