@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "automation/script.hpp"
@@ -90,6 +91,29 @@ TEST_F(ScriptFixture, ControlAnswersUntilQuit) {
   EXPECT_EQ(session->RunControl(in, out), 0);
   EXPECT_EQ(out.str(), "ok\nok 1 taps\nok\n");
   EXPECT_EQ(taps, 1);
+}
+
+// The help is the dispatch table itself: every listed command is one Execute knows, and every
+// command answers its own help line.
+TEST_F(ScriptFixture, TheHelpListsExactlyTheCommandsThatRun) {
+  const std::string usage = automation::ScriptSession::Usage();
+  std::string names;
+  for (const automation::Command& c : automation::ScriptSession::Commands()) {
+    const std::string name(c.name);
+    names += (names.empty() ? "" : " ") + name;
+    EXPECT_NE(usage.find("  " + name), std::string::npos) << name;
+    const std::string help = Run("help " + name);
+    EXPECT_EQ(help.rfind("ok " + name, 0), 0u) << help;
+    EXPECT_NE(help.find(std::string(c.help)), std::string::npos) << help;
+    if (name != "quit") {
+      EXPECT_EQ(Run(name).find("unknown command"), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), long(automation::ScriptSession::Commands().size()));
+  EXPECT_EQ(Run("help"), "ok " + names);
+  for (const char* known : {"tap", "back", "swipe", "wait", "shot", "expect", "quit"})
+    EXPECT_NE((" " + names + " ").find(std::string(" ") + known + " "), std::string::npos) << known;
+  EXPECT_EQ(Run("help fly"), "error unknown command fly");
 }
 
 TEST_F(ScriptFixture, DumpIsOneLineOfJson) {

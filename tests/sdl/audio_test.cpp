@@ -87,6 +87,24 @@ TEST_F(SdlAudioTest, ChannelsPlayLoopAndStop) {
   EXPECT_TRUE(audio->IsPlaying(12));
 }
 
+// Clips registered after the device opened play too; ready samples are kept exactly as given.
+TEST_F(SdlAudioTest, LateAndReadyMadeClipsPlay) {
+  audio->Play(0, "click", false);
+  Samples beep(SdlAudio::kRate / 2);
+  for (std::size_t i = 0; i < beep.size(); ++i) beep[i] = std::int16_t((i / 20) % 2 ? 9000 : -9000);
+  audio->RegisterClip("beep", beep);
+  EffectRecipe hum{0.5f, {{0, 0.4f, 300, 300, Wave::Sine, 1, 0.01f, 1, 0.05f}}};
+  audio->RegisterClip("hum", hum);
+  audio->Play(2, "beep", false);
+  audio->Play(3, "hum", false);
+  EXPECT_TRUE(audio->IsPlaying(2));
+  EXPECT_TRUE(audio->IsPlaying(3));
+  ASSERT_NE(audio->ClipSamples("beep"), nullptr);
+  EXPECT_EQ(*audio->ClipSamples("beep"), beep);
+  EXPECT_NEAR(Peak(*audio->ClipSamples("hum")), 0.5 * 32767, 2);
+  EXPECT_FALSE(log.Contains("unknown clip"));
+}
+
 TEST_F(SdlAudioTest, UnknownClipWarnsAndPlaysNothing) {
   audio->Play(1, "trumpet", false);
   EXPECT_FALSE(audio->IsPlaying(1));
