@@ -10,12 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/scenes.hpp"
+#include "app/boot.hpp"
+#include "automation/driver.hpp"
+#include "game/app_info.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
-#include "platform/core/driver.hpp"
-#include "platform/services/ads.hpp"
-#include "platform/services/push.hpp"
-#include "platform/services/share.hpp"
 
 namespace {
 
@@ -29,20 +27,20 @@ struct Game {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     bootLog.SetEcho(false);
     nb::SdlOptions o;
+    o.app = game::AppDescription();
     o.offscreen = true;
     o.windowSize = {1080, 1920};
     o.audio = false;
     backend = nb::SdlBackend::Create(o, bootLog);
     if (!backend) return;
-    rt = std::make_unique<nb::Runtime>(*backend);
-    rt->log.SetEcho(false);
-    backend->SetLog(rt->log);
-    rt->random.Seed(7);
-    rt->AddService<nb::Ads>(*rt, nb::AdsMode::Off);
-    rt->AddService<nb::Push>("bench");
-    rt->AddService<nb::Share>(rt->log);
-    app::RegisterScenes(*rt);
-    rt->LoadSceneNow("Home");
+    app::BootOptions boot;
+    boot.seed = 7;
+    boot.ads = nb::AdsMode::Off;
+    boot.pushToken = "bench";
+    boot.firstScene = "Home";
+    boot.echoLog = false;
+    boot.attach = [this](nb::Runtime& r) { backend->SetLog(r.log); };
+    rt = app::Boot(*backend, boot);
     driver = std::make_unique<nb::Driver>(*rt);
     driver->Advance(1.0);
   }

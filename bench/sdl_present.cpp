@@ -3,6 +3,8 @@
 // same run, plus the one-off costs of start-up (window, fonts, synthesised sounds).
 #include <benchmark/benchmark.h>
 
+#include "game/app_info.hpp"
+#include "game/sounds.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/sdl/synth.hpp"
 
@@ -12,6 +14,7 @@ using namespace nb;
 
 std::unique_ptr<SdlBackend> MakeBackend(Log& log, bool audio = false) {
   SdlOptions o;
+  o.app = game::AppDescription();
   o.offscreen = true;
   o.windowSize = {1080, 1920};
   o.audio = audio;
@@ -88,8 +91,7 @@ BENCHMARK(BM_HomeFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseAllSounds(benchmark::State& state) {
   for (auto _ : state) {
-    for (const auto& r : sdl::kEffects) benchmark::DoNotOptimize(sdl::SynthEffect(r, SdlAudio::kRate));
-    benchmark::DoNotOptimize(sdl::SynthMusic(sdl::kMusic, SdlAudio::kRate));
+    for (const NamedClip& c : game::Sounds()) benchmark::DoNotOptimize(sdl::Synthesise(c.recipe, SdlAudio::kRate));
   }
 }
 BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       fonts-sil-andika fonts-dejavu-core fonts-noto-color-emoji
-      libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libboost-graph-dev
+      libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libboost-graph-dev libcli11-dev
       xvfb xauth)
 missing=()
 for p in "${PKGS[@]}"; do

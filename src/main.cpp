@@ -1,6 +1,7 @@
 // numbloom: the game, its scripted and controlled runs, and the library's demo.
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,35 +11,20 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
+#include "app/boot.hpp"
 #include "game/enum_manager.hpp"
-#include "app/scenes.hpp"
-#include "cli/script.hpp"
-#include "platform/backend/sdl/data_folder.hpp"
+#include "automation/script.hpp"
+#include "game/app_info.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/services/ads.hpp"
-#include "platform/services/push.hpp"
-#include "platform/services/share.hpp"
 #include "settings/audio_manager.hpp"
 #include "utilities/path_finding/demo_scene.hpp"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: numbloom [options]\n"
-    "  --offscreen              render without a display (software, for shots and tests)\n"
-    "  --script FILE            play the commands in FILE, then exit (non-zero on a failure)\n"
-    "  --shots DIR              where \"shot NAME\" saves NAME.png (with --script or --control)\n"
-    "  --control                read commands from standard input, one reply line each\n"
-    "  --seed N                 seed the random engine (same seed, same questions)\n"
-    "  --prefs FILE             preferences file (default: the user's data folder)\n"
-    "  --ads house|off|fail     the interstitial provider (default house)\n"
-    "  --size WxH               window size in pixels (default 540x960)\n"
-    "  --demo pathfinding       the path-finding demo of the utility library\n"
-    "  --exit-after-first-frame draw the first frame and exit (start-up benchmark)\n"
-    "  --version, --help\n";
 
 struct Options {
   bool offscreen = false, control = false, firstFrameOnly = false;
@@ -46,6 +32,11 @@ struct Options {
   std::optional<std::uint32_t> seed;
   nb::AdsMode ads = nb::AdsMode::House;
   nb::Vec2i size{540, 960};
+};
+
+// A value the command line got wrong: the message is the whole diagnostic.
+struct BadValue : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 int Fail(const std::string& why, int code = 2) {
@@ -62,66 +53,62 @@ bool ParseSize(const std::string& s, nb::Vec2i& out) {
   return true;
 }
 
+std::uint32_t ParseSeed(const std::string& v) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long n = std::strtoul(v.c_str(), &end, 10);
+  if (v.empty() || v[0] == '-' || *end || errno || n > 0xFFFFFFFFul) throw BadValue("--seed needs a whole number, not " + v);
+  return std::uint32_t(n);
+}
+
 // Returns an exit code when the command line is finished with (help, version, an error).
 std::optional<int> Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--version") {
-      std::puts("numbloom 0.1");
-      return 0;
-    } else if (a == "--offscreen") {
-      o.offscreen = true;
-    } else if (a == "--control") {
-      o.control = true;
-    } else if (a == "--exit-after-first-frame") {
-      o.firstFrameOnly = true;
-    } else if (a == "--script" || a == "--shots" || a == "--prefs" || a == "--demo" || a == "--seed" ||
-               a == "--ads" || a == "--size") {
-      if (!value(v)) return Fail(a + " needs a value (see --help)");
-      if (a == "--script") o.script = v;
-      else if (a == "--shots") o.shots = v;
-      else if (a == "--prefs") o.prefs = v;
-      else if (a == "--demo") {
-        if (v != "pathfinding") return Fail("unknown demo " + v + " (there is: pathfinding)");
-        o.demo = v;
-      } else if (a == "--seed") {
-        char* end = nullptr;
-        errno = 0;
-        const unsigned long n = std::strtoul(v.c_str(), &end, 10);
-        if (v.empty() || *end || errno || n > 0xFFFFFFFFul) return Fail("--seed needs a whole number, not " + v);
-        o.seed = std::uint32_t(n);
-      } else if (a == "--ads") {
+  CLI::App cli("numbloom: an arithmetic game for children; scripted and controlled runs for tests", "numbloom");
+  cli.allow_extras();  // reported below in our own words
+  cli.set_version_flag("--version", "numbloom 0.1");
+  cli.add_flag("--offscreen", o.offscreen, "render without a display (software, for shots and tests)");
+  cli.add_option("--script", o.script, "play the commands in FILE, then exit (non-zero on a failure)")->option_text("FILE");
+  cli.add_option("--shots", o.shots, "where \"shot NAME\" saves NAME.png (with --script or --control)")->option_text("DIR");
+  cli.add_flag("--control", o.control, "read commands from standard input, one reply line each");
+  cli.add_option_function<std::string>("--seed", [&o](const std::string& v) { o.seed = ParseSeed(v); },
+                                       "seed the random engine (same seed, same questions)")->option_text("N");
+  cli.add_option("--prefs", o.prefs, "preferences file (default: the user's data folder)")->option_text("FILE");
+  cli.add_option_function<std::string>("--ads", [&o](const std::string& v) {
         auto m = nb::AdsModeFromName(v);
-        if (!m) return Fail("--ads is house, off or fail, not " + v);
+        if (!m) throw BadValue("--ads is house, off or fail, not " + v);
         o.ads = *m;
-      } else if (!ParseSize(v, o.size)) {
-        return Fail("--size needs WIDTHxHEIGHT, e.g. 540x960, not " + v);
-      }
-    } else {
-      return Fail("unknown option " + a + " (see --help)");
-    }
+      }, "the interstitial provider (default house)")->option_text("house|off|fail");
+  cli.add_option_function<std::string>("--size", [&o](const std::string& v) {
+        if (!ParseSize(v, o.size)) throw BadValue("--size needs WIDTHxHEIGHT, e.g. 540x960, not " + v);
+      }, "window size in pixels (default 540x960)")->option_text("WxH");
+  cli.add_option_function<std::string>("--demo", [&o](const std::string& v) {
+        if (v != "pathfinding") throw BadValue("unknown demo " + v + " (there is: pathfinding)");
+        o.demo = v;
+      }, "the path-finding demo of the utility library")->option_text("pathfinding");
+  cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
+  bool scriptHelp = false;
+  cli.add_flag("--help-script", scriptHelp, "the commands of --script and --control");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help, --version
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return Fail(std::string(e.what()) + " (see --help)");
+  } catch (const BadValue& e) {
+    return Fail(e.what());
+  }
+  if (!cli.remaining().empty()) return Fail("unknown option " + cli.remaining().front() + " (see --help)");
+  if (scriptHelp) {
+    std::fputs(("commands of --script FILE and --control, one reply line each (ok ... | error ...):\n" +
+                automation::ScriptSession::Usage())
+                   .c_str(),
+               stdout);
+    return 0;
   }
   if (!o.script.empty() && o.control) return Fail("--script and --control do not go together");
   if (!o.shots.empty() && o.script.empty() && !o.control) return Fail("--shots needs --script or --control");
   return std::nullopt;
-}
-
-// A registration token for this install; it stays in memory and never reaches the log.
-std::string NewPushToken(std::uint32_t seed) {
-  std::mt19937 g(seed ^ 0x9e3779b9u);
-  const char* hex = "0123456789abcdef";
-  std::string t;
-  for (int i = 0; i < 64; ++i) t += hex[g() % 16];
-  return t;
 }
 
 }  // namespace
@@ -143,49 +130,45 @@ int main(int argc, char** argv) {
     if (ec || access(opt.shots.c_str(), W_OK) != 0) return Fail("cannot write to the shots folder " + opt.shots);
   }
 
-  nb::Log bootLog;
   nb::SdlOptions so;
+  so.app = game::AppDescription();
   so.offscreen = opt.offscreen;
   so.windowSize = opt.size;
   // Another reading font for the lessons, e.g. a larger-x-height one; also how tests check the
   // missing-font message.
-  if (const char* font = std::getenv("NUMBLOOM_FONT"); font && *font) so.fonts.regular = font;
+  if (const char* font = std::getenv("NUMBLOOM_FONT"); font && *font) so.app.fonts.regular.path = font;
+  nb::Log bootLog;
+  bootLog.SetTag(so.app.logTag);
   auto backend = nb::SdlBackend::Create(so, bootLog);
   if (!backend) return 1;  // Create said why
 
-  nb::Runtime rt(*backend);
-  backend->SetLog(rt.log);
-  const std::uint32_t seed = opt.seed ? *opt.seed : std::random_device{}();
-  rt.random.Seed(seed);
-
-  const std::string folder = nb::SdlDataFolder(rt.log);
-  rt.device.persistentDataPath = folder;
-  rt.prefs.Open(!opt.prefs.empty() ? opt.prefs : folder.empty() ? std::string() : folder + "/prefs.json");
-
-  rt.AddService<nb::Ads>(rt, opt.ads);
-  rt.AddService<nb::Push>(NewPushToken(seed));
-  rt.AddService<nb::Share>(rt.log);
-  app::RegisterScenes(rt);
+  app::BootOptions boot;
+  boot.seed = opt.seed ? *opt.seed : std::random_device{}();
+  boot.attach = [&backend](nb::Runtime& rt) { backend->SetLog(rt.log); };
+  boot.dataFolder = backend->DataFolder();
+  boot.prefsPath = opt.prefs;
+  boot.ads = opt.ads;
   if (opt.demo == "pathfinding") {
-    rt.RegisterScene("PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo);
-    rt.LoadSceneNow("PathfindingDemo");
-  } else {
-    rt.LoadSceneNow("Splash");
+    boot.extraScenes.push_back(
+        {"PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo});
+    boot.firstScene = "PathfindingDemo";
   }
+  const std::unique_ptr<nb::Runtime> runtime = app::Boot(*backend, boot);
+  nb::Runtime& rt = *runtime;
 
   if (opt.firstFrameOnly) {
     rt.Tick(0);
     return 0;
   }
   if (!opt.script.empty() || opt.control) {
-    cli::GameQueries q;
+    automation::GameQueries q;
     q.panel = [] { return EnumManager::Instance ? std::string(EnumManager::PanelName(EnumManager::Instance->Panel_Status)) : std::string(); };
     q.musicPlaying = [] { return AudioManager::Instance && AudioManager::Instance->Music_Source && AudioManager::Instance->Music_Source->isPlaying(); };
     q.effectSource = [] {
       return AudioManager::Instance && AudioManager::Instance->Click_Source ? AudioManager::Instance->Click_Source->gameObject().name : std::string();
     };
     q.adsShown = [&rt] { return rt.Service<nb::Ads>() ? rt.Service<nb::Ads>()->Shown() : 0; };
-    cli::ScriptSession session(rt, q, opt.shots);
+    automation::ScriptSession session(rt, q, opt.shots);
     rt.Tick(0);
     const int code = opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);
     rt.prefs.Flush();

@@ -5,24 +5,12 @@
 #include "app/home_scene.hpp"
 #include "app/splash.hpp"
 #include "kit/kit.hpp"
-#include "platform/services/ads.hpp"
 #include "services/fcm.hpp"
 #include "services/interstitial_ad_scene.hpp"
 
 namespace app {
 
 namespace {
-
-// The house ads: each one tells about another corner of the game.
-std::vector<nb::HouseCard> HouseCards() {
-  return {
-      {"Try Match!", "\xF0\x9F\x83\x8F", "Pair each question\nwith its answer!", theme::MiniGames},
-      {"Learn your tables", "\xF0\x9F\x93\x96", "Every times table\nin one place.", theme::Multiplication},
-      {"Play a Duel", "\xF0\x9F\x91\xAB", "Two friends, one screen:\nwho is first?", theme::Addition},
-      {"Slide to 2048", "\xF0\x9F\x94\xA2", "Join equal tiles and\ngrow a big number.", theme::MiniGames},
-      {"Square roots", "\xE2\x88\x9A", "Which number times itself\nmakes 49?", theme::Root},
-  };
-}
 
 void BuildSplash(nb::Scene& scene) {
   nb::GameObject& root = scene.CreateObject("Splash");
@@ -83,7 +71,6 @@ void BuildHome(nb::Scene& scene) {
 
 void RegisterScenes(nb::Runtime& runtime) {
   runtime.clearColor = theme::Background;
-  if (auto* ads = runtime.Service<nb::Ads>()) ads->SetHouseCards(HouseCards());
   runtime.RegisterScene("Splash", BuildSplash);
   runtime.RegisterScene("Home", BuildHome);
 }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
-#include "cli/script.hpp"
+#include "automation/script.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/ui/widgets.hpp"
@@ -15,7 +16,7 @@ struct ScriptFixture : ::testing::Test {
   nb::Runtime rt{backend};
   int taps = 0;
   std::string panel = "HomePanel";
-  std::unique_ptr<cli::ScriptSession> session;
+  std::unique_ptr<automation::ScriptSession> session;
 
   void SetUp() override {
     rt.log.SetEcho(false);
@@ -39,10 +40,10 @@ struct ScriptFixture : ::testing::Test {
       });
     });
     rt.LoadSceneNow("Home");
-    cli::GameQueries q;
+    automation::GameQueries q;
     q.panel = [this] { return panel; };
     q.effectSource = [] { return std::string("Effects"); };
-    session = std::make_unique<cli::ScriptSession>(rt, q);
+    session = std::make_unique<automation::ScriptSession>(rt, q);
   }
   std::string Run(const std::string& line) { return session->Execute(line).Line(); }
 };
@@ -90,6 +91,29 @@ TEST_F(ScriptFixture, ControlAnswersUntilQuit) {
   EXPECT_EQ(session->RunControl(in, out), 0);
   EXPECT_EQ(out.str(), "ok\nok 1 taps\nok\n");
   EXPECT_EQ(taps, 1);
+}
+
+// The help is the dispatch table itself: every listed command is one Execute knows, and every
+// command answers its own help line.
+TEST_F(ScriptFixture, TheHelpListsExactlyTheCommandsThatRun) {
+  const std::string usage = automation::ScriptSession::Usage();
+  std::string names;
+  for (const automation::Command& c : automation::ScriptSession::Commands()) {
+    const std::string name(c.name);
+    names += (names.empty() ? "" : " ") + name;
+    EXPECT_NE(usage.find("  " + name), std::string::npos) << name;
+    const std::string help = Run("help " + name);
+    EXPECT_EQ(help.rfind("ok " + name, 0), 0u) << help;
+    EXPECT_NE(help.find(std::string(c.help)), std::string::npos) << help;
+    if (name != "quit") {
+      EXPECT_EQ(Run(name).find("unknown command"), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), long(automation::ScriptSession::Commands().size()));
+  EXPECT_EQ(Run("help"), "ok " + names);
+  for (const char* known : {"tap", "back", "swipe", "wait", "shot", "expect", "quit"})
+    EXPECT_NE((" " + names + " ").find(std::string(" ") + known + " "), std::string::npos) << known;
+  EXPECT_EQ(Run("help fly"), "error unknown command fly");
 }
 
 TEST_F(ScriptFixture, DumpIsOneLineOfJson) {

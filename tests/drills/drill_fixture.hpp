@@ -13,7 +13,7 @@
 #include "app/scenes.hpp"
 #include "drills/arithmetic.hpp"
 #include "platform/backend/null/null_backend.hpp"
-#include "platform/core/driver.hpp"
+#include "automation/driver.hpp"
 #include "platform/core/runtime.hpp"
 #include "support/game_harness.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/backend/null/null_backend.hpp"
-#include "platform/core/driver.hpp"
+#include "automation/driver.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 

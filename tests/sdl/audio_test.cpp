@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "game/sounds.hpp"
 #include "platform/backend/sdl/sdl_audio.hpp"
 
 namespace nb::test {
@@ -37,6 +38,7 @@ class SdlAudioTest : public ::testing::Test {
   void SetUp() override {
     log.SetEcho(false);
     audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
     ASSERT_FALSE(audio->Silent()) << "the dummy driver should always open";
   }
   Log log;
@@ -45,20 +47,20 @@ class SdlAudioTest : public ::testing::Test {
 
 // Every effect sounds, and fades in and out: no clip starts or ends with a click.
 TEST_F(SdlAudioTest, EveryEffectIsAudibleAndClickFree) {
-  for (const auto& r : sdl::kEffects) {
-    const sdl::Samples* s = audio->ClipSamples(r.name);
-    ASSERT_NE(s, nullptr) << r.name;
-    ASSERT_GT(s->size(), 200u) << r.name;
-    EXPECT_GT(Peak(*s), 6000) << r.name;
-    EXPECT_LT(std::abs(int(s->front())), 800) << r.name;
-    EXPECT_LT(Peak(*s, s->size() - 3), 800) << r.name << " ends abruptly";
+  for (const std::string& name : game::EffectClips()) {
+    const sdl::Samples* s = audio->ClipSamples(name);
+    ASSERT_NE(s, nullptr) << name;
+    ASSERT_GT(s->size(), 200u) << name;
+    EXPECT_GT(Peak(*s), 6000) << name;
+    EXPECT_LT(std::abs(int(s->front())), 800) << name;
+    EXPECT_LT(Peak(*s, s->size() - 3), 800) << name << " ends abruptly";
   }
 }
 
 // The tune loops: 20 to 30 seconds, and the step from its last sample back to its first is like
 // the steps on either side of it (ringing notes carry over the seam instead of being cut).
 TEST_F(SdlAudioTest, TheTuneLoopsWithoutASeam) {
-  const sdl::Samples* s = audio->ClipSamples(sdl::kMusicClip);
+  const sdl::Samples* s = audio->ClipSamples(game::kMusicClip);
   ASSERT_NE(s, nullptr);
   const double seconds = double(s->size()) / SdlAudio::kRate;
   EXPECT_GE(seconds, 20);
@@ -85,6 +87,24 @@ TEST_F(SdlAudioTest, ChannelsPlayLoopAndStop) {
   EXPECT_TRUE(audio->IsPlaying(12));
 }
 
+// Clips registered after the device opened play too; ready samples are kept exactly as given.
+TEST_F(SdlAudioTest, LateAndReadyMadeClipsPlay) {
+  audio->Play(0, "click", false);
+  Samples beep(SdlAudio::kRate / 2);
+  for (std::size_t i = 0; i < beep.size(); ++i) beep[i] = std::int16_t((i / 20) % 2 ? 9000 : -9000);
+  audio->RegisterClip("beep", beep);
+  EffectRecipe hum{0.5f, {{0, 0.4f, 300, 300, Wave::Sine, 1, 0.01f, 1, 0.05f}}};
+  audio->RegisterClip("hum", hum);
+  audio->Play(2, "beep", false);
+  audio->Play(3, "hum", false);
+  EXPECT_TRUE(audio->IsPlaying(2));
+  EXPECT_TRUE(audio->IsPlaying(3));
+  ASSERT_NE(audio->ClipSamples("beep"), nullptr);
+  EXPECT_EQ(*audio->ClipSamples("beep"), beep);
+  EXPECT_NEAR(Peak(*audio->ClipSamples("hum")), 0.5 * 32767, 2);
+  EXPECT_FALSE(log.Contains("unknown clip"));
+}
+
 TEST_F(SdlAudioTest, UnknownClipWarnsAndPlaysNothing) {
   audio->Play(1, "trumpet", false);
   EXPECT_FALSE(audio->IsPlaying(1));
@@ -95,6 +115,7 @@ TEST(SdlAudioSilent, ASilentDeviceStillAnswers) {
   Log log;
   log.SetEcho(false);
   auto audio = SdlAudio::Create(log, false);
+  game::RegisterSounds(*audio);
   EXPECT_TRUE(audio->Silent());
   audio->Play(0, "music", true);
   EXPECT_FALSE(audio->IsPlaying(0));
@@ -111,6 +132,7 @@ TEST(SdlAudioFallback, AFailingDriverFallsBackToDummy) {
   log.SetEcho(false);
   {
     auto audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
     EXPECT_FALSE(audio->Silent());
     audio->Play(0, "click", false);
     EXPECT_TRUE(audio->IsPlaying(0));
@@ -131,6 +153,7 @@ TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
     Log log;
     log.SetEcho(false);
     auto audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
     ASSERT_FALSE(audio->Silent());
     audio->Play(1, "true", false);
     EXPECT_TRUE(WaitUntil([&] { return !audio->IsPlaying(1); }, 3.0));

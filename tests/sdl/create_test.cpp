@@ -8,24 +8,25 @@ namespace {
 
 TEST(SdlCreate, MissingFontsNameTheirPackage) {
   struct Case {
-    std::string sdl::FontFiles::*file;
+    FontFace FontSet::*face;
     const char* message;
     bool starts;
   };
   const Case cases[] = {
-      {&sdl::FontFiles::regular, "font Andika not found", false},
-      {&sdl::FontFiles::bold, "install fonts-sil-andika", false},
-      {&sdl::FontFiles::fallback, "install fonts-dejavu-core", false},
-      {&sdl::FontFiles::emoji, "install fonts-noto-color-emoji", true},  // a warning only
+      {&FontSet::regular, "font Andika not found", false},
+      {&FontSet::bold, "install fonts-sil-andika", false},
+      {&FontSet::fallback, "install fonts-dejavu-core", false},
+      {&FontSet::emoji, "install fonts-noto-color-emoji", true},  // a warning only
   };
   for (const Case& c : cases) {
     Log log;
     log.SetEcho(false);
     SdlOptions o;
+    o.app = game::AppDescription();
     o.offscreen = true;
     o.audio = false;
     o.windowSize = {64, 64};
-    o.fonts.*c.file = "/nonexistent/font.ttf";
+    (o.app.fonts.*c.face).path = "/nonexistent/font.ttf";
     const auto be = SdlBackend::Create(o, log);
     EXPECT_EQ(be != nullptr, c.starts) << c.message;
     EXPECT_TRUE(log.Contains(c.message)) << c.message;
@@ -47,6 +48,7 @@ TEST(SdlCreate, WithoutADisplayAsksForOne) {
   Log log;
   log.SetEcho(false);
   SdlOptions o;
+  o.app = game::AppDescription();
   o.audio = false;
   EXPECT_EQ(SdlBackend::Create(o, log), nullptr);
   EXPECT_TRUE(log.Contains("no display: set DISPLAY or pass --offscreen"));

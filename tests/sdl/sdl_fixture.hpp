@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/app_info.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 namespace nb::test {
@@ -45,6 +46,7 @@ class SdlFixture : public ::testing::Test {
   void SetUp() override {
     log.SetEcho(false);
     SdlOptions o;
+    o.app = game::AppDescription();
     o.offscreen = true;
     o.windowSize = kScreen;
     o.audio = false;

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/scenes.hpp"
-#include "platform/services/share.hpp"
+#include "app/boot.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace test {
@@ -26,17 +25,16 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     folder_ = MakeTempFolder();
     ownsFolder_ = true;
   }
-  runtime_ = std::make_unique<nb::Runtime>(backend_);
-  runtime_->log.SetEcho(false);
-  runtime_->random.Seed(options_.seed);
-  runtime_->device.persistentDataPath = folder_;
-  runtime_->prefs.Open(PrefsPath());
-  runtime_->AddService<nb::Ads>(*runtime_, options_.ads);
-  runtime_->AddService<nb::Push>(options_.pushToken);
-  runtime_->AddService<nb::Share>(runtime_->log);
-  app::RegisterScenes(*runtime_);
+  app::BootOptions boot;
+  boot.seed = options_.seed;
+  boot.dataFolder = folder_;
+  boot.prefsPath = PrefsPath();
+  boot.ads = options_.ads;
+  boot.pushToken = options_.pushToken;
+  boot.firstScene = options_.splash ? "Splash" : "Home";
+  boot.echoLog = false;
+  runtime_ = app::Boot(backend_, boot);
   driver_ = std::make_unique<nb::Driver>(*runtime_);
-  runtime_->LoadSceneNow(options_.splash ? "Splash" : "Home");
   driver_->Frames(1);  // the first frame: registrations, push subscription
 }
 

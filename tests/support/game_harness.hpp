@@ -11,7 +11,7 @@
 
 #include "game/enum_manager.hpp"
 #include "platform/backend/null/null_backend.hpp"
-#include "platform/core/driver.hpp"
+#include "automation/driver.hpp"
 #include "platform/core/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/push.hpp"

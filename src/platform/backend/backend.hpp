@@ -3,17 +3,28 @@
 // Anything a backend cannot do logs a warning and carries on; it never fails the game.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/backend/sound_recipe.hpp"
 #include "platform/core/math.hpp"
 #include "platform/ui/draw_list.hpp"
 
 namespace nb {
 
-// Audio as channels: channel 0.. are the game's audio sources. Clips are named; the backend
-// makes the sound for each name (the sdl backend synthesises them in code).
+// Audio as channels: channel 0.. are the app's audio sources. Clips are named: the app registers
+// each one (a recipe or samples) before it plays it, and the backend makes the sound (the sdl
+// backend synthesises recipes on a worker). Playing a name nobody registered plays nothing.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
+  // A clip registered again under a name it already has replaces the earlier one.
+  virtual void RegisterClips(std::vector<NamedClip> clips) = 0;
+  void RegisterClip(std::string name, ClipRecipe recipe) {
+    std::vector<NamedClip> one;
+    one.push_back({std::move(name), std::move(recipe)});
+    RegisterClips(std::move(one));
+  }
   virtual void Play(int channel, const std::string& clip, bool loop) = 0;
   virtual void Stop(int channel) = 0;
   virtual bool IsPlaying(int channel) const = 0;

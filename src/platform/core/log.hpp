@@ -1,9 +1,11 @@
-// Info / warning / error lines. Every line goes to stderr as "[numbloom] LEVEL: text" unless the
-// log is muted; tests read Lines() instead of scraping stderr. One Log lives in each Runtime.
+// Info / warning / error lines. Every line goes to stderr as "[TAG] LEVEL: text" (the app's tag,
+// "LEVEL: text" while it has none) unless the log is muted; tests read Lines() instead of
+// scraping stderr. One Log lives in each Runtime.
 #pragma once
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nb {
@@ -25,11 +27,13 @@ class Log {
   const std::vector<LogLine>& Lines() const { return lines_; }
   bool Contains(const std::string& fragment) const;  // any kept line holds the fragment
   void SetEcho(bool echo) { echo_ = echo; }           // false: keep lines, print nothing
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
   void Clear() { lines_.clear(); }
 
  private:
   std::vector<LogLine> lines_;
   bool echo_ = true;
+  std::string tag_;
 };
 
 // Builds a line from pieces: Str("score ", 3, " of ", 10).

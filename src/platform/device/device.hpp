@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/math.hpp"
+#include "platform/device/app_info.hpp"
 
 namespace nb {
 
@@ -22,8 +23,12 @@ class Device {
   int sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int value);
   std::string platform = "LinuxPlayer";
-  std::string identifier = "org.numbloom.game";
-  std::string productName = "Numbloom";
+  std::string identifier;   // the app's, from its AppInfo (see Adopt)
+  std::string productName;
+  void Adopt(const AppInfo& app) {
+    identifier = app.identifier;
+    productName = app.productName;
+  }
   std::string persistentDataPath;  // the user's data folder, no trailing slash
   void OpenURL(const std::string& url);
   void Quit() { quitRequested_ = true; }

@@ -1,17 +1,19 @@
 // The ads layer. The game asks the wrapper the three things an interstitial SDK offers: is an ad
 // loaded, show it, request a new one (plus the failed-load flag). The default provider is a
-// child-safe house ad drawn by the game itself: a full-screen card about another part of the
-// game with a close button. No network, no tracking.
+// child-safe house ad drawn by the app itself (the screen builder it hands in, e.g. a card about
+// another part of the app with a close button). No network, no tracking.
 //
 // Contract:
 //  - A request finishes loading `loadSeconds` after it was made, on the runtime's unscaled clock
 //    (a paused game does not stop it; nothing needs to tick while it loads).
 //  - Mode Off never loads; mode Fail always fails (the flag is set once the load time is over).
-//  - While an ad is up it takes every press (a raycast blocker on a top canvas); the back key and
-//    the `CloseAd` button close it, and closing requests the next ad.
+//  - While an ad is up it takes every press (the builder's full-screen blocker on a top canvas;
+//    a plain one when no builder was handed in); the back key and the close callback handed to
+//    the builder close it, and closing requests the next ad.
 //  - BlocksBackKey() is true while the ad is up and for the rest of the frame it was closed in,
 //    so the game's back-key handler walks no step for the press that closed it.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,13 +31,10 @@ class Ads;
 enum class AdsMode { House, Off, Fail };
 std::optional<AdsMode> AdsModeFromName(std::string_view name);  // "house", "off", "fail"
 
-// One house ad: what it tells the child about.
-struct HouseCard {
-  std::string title;     // "Try Fifteen!"
-  std::string icon;      // an emoji
-  std::string line;      // one short sentence
-  Color color = Color::Hex(0xF48FB1);
-};
+// Builds one ad screen under `root`, a stretched top canvas the ads layer owns (and destroys on
+// close). `index` counts the ads shown before this one, for builders that take turns; the
+// builder wires its close buttons to `close`.
+using AdScreenBuilder = std::function<void(GameObject& root, int index, const std::function<void()>& close)>;
 
 class Interstitial {
  public:
@@ -58,7 +57,7 @@ class Ads {
   bool Interstitial_Flag() const;  // the last load failed; cleared by the next request
   void RequestInterstitial();
 
-  void SetHouseCards(std::vector<HouseCard> cards);  // an empty list keeps the current cards
+  void SetScreenBuilder(AdScreenBuilder builder) { builder_ = std::move(builder); }
   AdsMode mode() const { return mode_; }
   void SetMode(AdsMode mode) { mode_ = mode; }  // takes effect with the next request
   bool IsShowing() const;
@@ -81,7 +80,7 @@ class Ads {
   int shown_ = 0;
   int requests_ = 0;
   std::int64_t closedFrame_ = -1;
-  std::vector<HouseCard> cards_;
+  AdScreenBuilder builder_;
   Ref<GameObject> overlay_;
 };
 

@@ -1,6 +1,15 @@
 #include "platform/backend/null/null_backend.hpp"
 
+
+#include <algorithm>
+
 namespace nb {
+
+void NullAudio::RegisterClips(std::vector<NamedClip> clips) {
+  // Nothing to synthesise without a sound card: the names are what a test can check.
+  for (const NamedClip& c : clips)
+    if (std::find(registered_.begin(), registered_.end(), c.name) == registered_.end()) registered_.push_back(c.name);
+}
 
 void NullAudio::Play(int channel, const std::string& clip, bool loop) {
   // Like a real device, a channel plays only when it has a clip.

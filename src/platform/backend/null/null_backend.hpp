@@ -12,6 +12,8 @@ namespace nb {
 
 class NullAudio : public AudioDevice {
  public:
+  void RegisterClips(std::vector<NamedClip> clips) override;
+  const std::vector<std::string>& Registered() const { return registered_; }  // in order, once each
   void Play(int channel, const std::string& clip, bool loop) override;
   void Stop(int channel) override;
   bool IsPlaying(int channel) const override;
@@ -20,6 +22,7 @@ class NullAudio : public AudioDevice {
  private:
   struct Channel { std::string clip; bool loop = false; bool playing = false; };
   std::map<int, Channel> channels_;
+  std::vector<std::string> registered_;
 };
 
 class NullBackend : public Backend {

@@ -6,8 +6,9 @@
 
 namespace nb {
 
-std::string SdlDataFolder(Log& log) {
-  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Numbloom", "numbloom"), &SDL_free);
+std::string SdlDataFolder(const AppInfo& app, Log& log) {
+  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(app.organisation.c_str(), app.dataFolder.c_str()),
+                                                  &SDL_free);
   if (!path) {
     log.Warning(Str("no data folder (", SDL_GetError(), "): settings will not be kept"));
     return "";

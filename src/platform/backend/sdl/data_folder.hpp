@@ -3,11 +3,12 @@
 #include <string>
 
 #include "platform/core/log.hpp"
+#include "platform/device/app_info.hpp"
 
 namespace nb {
 
-// $XDG_DATA_HOME/Numbloom/numbloom (created), without the trailing slash; "" with a warning
-// when SDL cannot make one.
-std::string SdlDataFolder(Log& log);
+// $XDG_DATA_HOME/<organisation>/<dataFolder> of the app (created), without the trailing slash;
+// "" with a warning when SDL cannot make one.
+std::string SdlDataFolder(const AppInfo& app, Log& log);
 
 }  // namespace nb

@@ -25,26 +25,29 @@ class KeepQuitSignalsOnMainThread {
  private:
   sigset_t saved_;
 };
-
-bool KnownClip(const std::string& name) {
-  if (name == kMusicClip) return true;
-  for (const EffectRecipe& r : kEffects)
-    if (name == r.name) return true;
-  return false;
-}
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
   std::unique_ptr<SdlAudio> audio(new SdlAudio(log));
   audio->wanted_ = open;
-  if (!open) return audio;
-  const KeepQuitSignalsOnMainThread mask;  // the worker starts here
-  SdlAudio* self = audio.get();
-  audio->worker_ = std::thread([self] {
-    for (const EffectRecipe& r : kEffects) self->made_[r.name] = SynthEffect(r, kRate);
-    self->made_[kMusicClip] = SynthMusic(kMusic, kRate, &self->cancel_);
-  });
   return audio;
+}
+
+void SdlAudio::RegisterClips(std::vector<NamedClip> clips) {
+  for (const NamedClip& c : clips) known_.insert(c.name);
+  if (!wanted_ || clips.empty()) return;  // a silent device never plays: nothing to make
+  auto batch = std::make_unique<Batch>();
+  batch->recipes = std::move(clips);
+  Batch* b = batch.get();
+  const std::atomic<bool>* cancel = &cancel_;
+  const KeepQuitSignalsOnMainThread mask;  // the worker starts here
+  batch->worker = std::thread([b, cancel] {
+    for (const NamedClip& c : b->recipes) {
+      if (cancel->load(std::memory_order_relaxed)) return;
+      b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
+    }
+  });
+  batches_.push_back(std::move(batch));
 }
 
 bool SdlAudio::OpenDriver() {
@@ -75,17 +78,28 @@ void SdlAudio::EnsureOpen() {
     }
   }
   FinishSynth();
+}
+
+void SdlAudio::FinishSynth() {
+  if (!batches_.empty()) {
+    for (auto& batch : batches_) {
+      batch->worker.join();
+      for (auto& [name, pcm] : batch->made) {
+        Clip& clip = clips_[name];
+        if (clip.chunk) {
+          Mix_HaltChannel(-1);  // a replaced clip may be sounding: its samples go away
+          clip.chunk.reset();
+        }
+        clip.pcm = std::move(pcm);
+      }
+    }
+    batches_.clear();
+  }
+  if (!open_) return;
   for (auto& [name, clip] : clips_)
     if (!clip.chunk && !clip.pcm.empty())  // a zero-length chunk would fail to play
       clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
                                          Uint32(clip.pcm.size() * sizeof(std::int16_t))));
-}
-
-void SdlAudio::FinishSynth() {
-  if (!worker_.joinable()) return;
-  worker_.join();
-  for (auto& [name, pcm] : made_) clips_[name].pcm = std::move(pcm);
-  made_.clear();
 }
 
 bool SdlAudio::Silent() {
@@ -95,7 +109,7 @@ bool SdlAudio::Silent() {
 
 SdlAudio::~SdlAudio() {
   cancel_ = true;
-  if (worker_.joinable()) worker_.join();
+  for (auto& batch : batches_) batch->worker.join();
   if (open_) Mix_HaltChannel(-1);
   clips_.clear();  // chunks before the device closes
   if (open_) Mix_CloseAudio();
@@ -109,11 +123,12 @@ const Samples* SdlAudio::ClipSamples(const std::string& clip) {
 }
 
 void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
-  if (!KnownClip(clip)) {
+  if (known_.count(clip) == 0) {
     log_->Warning(Str("unknown clip '", clip, "': nothing played"));
     return;
   }
   EnsureOpen();
+  FinishSynth();  // clips registered after the device opened
   auto it = clips_.find(clip);
   if (!open_ || it == clips_.end() || !it->second.chunk) return;
   if (channel < 0) {

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.hpp"
 
+#include "platform/backend/sdl/data_folder.hpp"
+
 #include <SDL_image.h>
 
 #include <cmath>
@@ -32,6 +34,7 @@ bool CoversScreen(const DrawCmd& cmd, Vec2i screen) {
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& log) {
   std::unique_ptr<SdlBackend> be(new SdlBackend(log));
+  be->app_ = options.app;
   const bool software = options.renderDriver == "software";
   // Without this the software renderer still brings up OpenGL for the window surface.
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -50,7 +53,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
   }
   be->video_.emplace(SDL_INIT_VIDEO);
 
-  be->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  be->window_.reset(SDL_CreateWindow(options.app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.windowSize.x, options.windowSize.y, SDL_WINDOW_RESIZABLE));
   if (!be->window_) {
     log.Error(Str("cannot create the window: ", SDL_GetError()));
@@ -67,7 +70,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
   }
   be->ttf_.emplace();
   std::string error, warning;
-  be->text_ = sdl::TextPainter::Create(be->renderer_.get(), options.fonts, error, warning);
+  be->text_ = sdl::TextPainter::Create(be->renderer_.get(), options.app.fonts, error, warning);
   if (!be->text_) {
     log.Error(error);
     return nullptr;
@@ -84,6 +87,8 @@ void SdlBackend::SetLog(Log& log) {
   log_ = &log;
   audio_->SetLog(log);
 }
+
+std::string SdlBackend::DataFolder() const { return SdlDataFolder(app_, *log_); }
 
 Vec2i SdlBackend::ScreenSize() const {
   Vec2i s;

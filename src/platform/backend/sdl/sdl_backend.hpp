@@ -18,11 +18,10 @@ namespace nb {
 struct SdlOptions {
   bool offscreen = false;            // SDL's offscreen video driver: no display needed
   Vec2i windowSize{540, 960};        // portrait phone shape; 1080 x 1920 is the reference layout
-  std::string title = "Numbloom";
+  AppInfo app;                       // window title, data folder names, fonts
   // "software" keeps start-up fast and memory small (GL costs ~100 ms and ~90 MB here);
   // "" lets SDL choose.
   std::string renderDriver = "software";
-  sdl::FontFiles fonts;
   bool audio = true;                 // false: a silent device (benchmarks)
 };
 
@@ -43,6 +42,8 @@ class SdlBackend : public Backend {
   std::string Name() const override { return "sdl"; }
 
   void SetLog(Log& log);  // the runtime's log, once it exists
+  // The user's data folder named by the app (created); "" with a warning when there is none.
+  std::string DataFolder() const;
   SdlAudio& audio() { return *audio_; }
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -65,6 +66,7 @@ class SdlBackend : public Backend {
   void DrawMesh(const DrawCmd& cmd);
 
   Log* log_;
+  AppInfo app_;
   // Declared in start-up order: destroyed in reverse, so nothing outlives what it needs.
   std::optional<sdl::SubsystemGuard> video_;
   std::optional<TtfGuard> ttf_;

@@ -96,27 +96,26 @@ Tone Voice(const Instrument& ins, float start, float length, double hz) {
 
 Samples SynthEffect(const EffectRecipe& recipe, int rate) {
   float length = 0;
-  for (int i = 0; i < recipe.toneCount; ++i)
-    length = std::max(length, recipe.tones[i].start + recipe.tones[i].length);
+  for (const Tone& t : recipe.tones) length = std::max(length, t.start + t.length);
   std::vector<float> mix(std::size_t(length * rate) + 1, 0.f);
-  for (int i = 0; i < recipe.toneCount; ++i) AddTone(mix, rate, recipe.tones[i], false);
+  for (const Tone& t : recipe.tones) AddTone(mix, rate, t, false);
   return ToPcm(mix, recipe.peak);
 }
 
 double MusicSeconds(const MusicRecipe& recipe) {
-  return 60.0 / recipe.bpm * recipe.beatsPerBar * double(std::size(kBars));
+  return 60.0 / recipe.bpm * recipe.beatsPerBar * double(recipe.bars.size());
 }
 
 Samples SynthMusic(const MusicRecipe& recipe, int rate, const std::atomic<bool>* cancel) {
   const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
   const float beat = 60.f / recipe.bpm;
   std::vector<float> mix(std::size_t(std::lround(MusicSeconds(recipe) * rate)), 0.f);
-  for (const Note& n : kMelody) {
+  for (const Note& n : recipe.notes) {
     if (cancelled()) return {};
     AddTone(mix, rate, Voice(recipe.melody, n.beat * beat, n.beats * beat + 0.6f, MidiHz(n.midi)), true);
   }
-  for (std::size_t bar = 0; bar < std::size(kBars) && !cancelled(); ++bar) {
-    const int* tones = kChordTones[int(kBars[bar])];
+  for (std::size_t bar = 0; bar < recipe.bars.size() && !cancelled(); ++bar) {
+    const std::array<int, 3>& tones = recipe.bars[bar];
     const float start = float(bar) * recipe.beatsPerBar * beat;
     AddTone(mix, rate, Voice(recipe.bass, start, recipe.beatsPerBar * beat + 0.3f, MidiHz(tones[0] - 12)), true);
     for (int b = 1; b < recipe.beatsPerBar; ++b)
@@ -124,6 +123,12 @@ Samples SynthMusic(const MusicRecipe& recipe, int rate, const std::atomic<bool>*
         AddTone(mix, rate, Voice(recipe.chord, start + b * beat, beat + 0.2f, MidiHz(tones[k])), true);
   }
   return ToPcm(mix, recipe.peak);
+}
+
+Samples Synthesise(const ClipRecipe& recipe, int rate, const std::atomic<bool>* cancel) {
+  if (const auto* effect = std::get_if<EffectRecipe>(&recipe)) return SynthEffect(*effect, rate);
+  if (const auto* music = std::get_if<MusicRecipe>(&recipe)) return SynthMusic(*music, rate, cancel);
+  return std::get<Samples>(recipe);
 }
 
 }  // namespace nb::sdl

@@ -100,26 +100,24 @@ std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const F
   std::unique_ptr<TextPainter> tp(new TextPainter(renderer));
   struct Need {
     FontSlot& slot;
-    const std::string& path;
-    const char* name;
-    const char* package;
+    const FontFace& face;
   };
-  const Need needs[] = {{tp->regular_, files.regular, "Andika", "fonts-sil-andika"},
-                        {tp->bold_, files.bold, "Andika Bold", "fonts-sil-andika"},
-                        {tp->fallback_, files.fallback, "DejaVu Sans", "fonts-dejavu-core"},
-                        {tp->fallbackBold_, files.fallbackBold, "DejaVu Sans Bold", "fonts-dejavu-core"}};
+  const Need needs[] = {{tp->regular_, files.regular},
+                        {tp->bold_, files.bold},
+                        {tp->fallback_, files.fallback},
+                        {tp->fallbackBold_, files.fallbackBold}};
   for (const Need& n : needs) {
-    n.slot.font.reset(TTF_OpenFont(n.path.c_str(), 32));
+    n.slot.font.reset(TTF_OpenFont(n.face.path.c_str(), 32));
     n.slot.px = 32;
     if (!n.slot.font) {
-      error = Str("font ", n.name, " not found (", n.path, "): install ", n.package);
+      error = Str("font ", n.face.name, " not found (", n.face.path, "): install ", n.face.package);
       return nullptr;
     }
   }
-  tp->emoji_.font.reset(TTF_OpenFont(files.emoji.c_str(), 109));
+  tp->emoji_.font.reset(TTF_OpenFont(files.emoji.path.c_str(), 109));
   if (!tp->emoji_.font)
-    warning = Str("emoji font not found (", files.emoji,
-                  "): emoji drawn with DejaVu Sans; install fonts-noto-color-emoji");
+    warning = Str("emoji font not found (", files.emoji.path, "): emoji drawn with ", files.fallback.name,
+                  "; install ", files.emoji.package);
   return tp;
 }
 
@@ -145,7 +143,7 @@ std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bo
     if (JoinsPrevious(cp) && !runs.empty()) {
       face = runs.back().face;
     } else if (emoji && cp >= 0x1F000 && TTF_GlyphIsProvided32(emoji, cp)) {
-      face = Emoji;  // pictographs: colour first, even where DejaVu has a plain one
+      face = Emoji;  // pictographs: colour first, even where the fallback has a plain one
     } else if (TTF_GlyphIsProvided32(main, cp)) {
       face = Main;
     } else if (TTF_GlyphIsProvided32(fallback, cp)) {

@@ -1,6 +1,6 @@
-// Draws Text commands with SDL_ttf. Andika is the face; glyphs it lacks (check and cross marks
-// among them) come from DejaVu Sans, emoji from Noto Color Emoji: each line is cut into runs
-// per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised once per
+// Draws Text commands with SDL_ttf in the app's faces (AppInfo::fonts): the main face, glyphs it
+// lacks (check and cross marks among them) from the fallback face, emoji from a colour bitmap
+// font: each line is cut into runs per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised once per
 // (string, pixel size, box, bold, alignment) and coloured per colour: the colour is in the
 // pixels, not a colour mod, since SDL blends unmodulated pixels about three times faster. Only
 // the inked part of the block becomes a texture, so a tall font's line space costs nothing.
@@ -16,17 +16,12 @@
 #include "platform/backend/sdl/placement.hpp"
 #include "platform/backend/sdl/size_ladder.hpp"
 #include "platform/backend/sdl/texture_cache.hpp"
+#include "platform/device/app_info.hpp"
 
 namespace nb::sdl {
 
-// Font files; defaults are where Debian's font packages put them.
-struct FontFiles {
-  std::string regular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
-  std::string bold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
-  std::string fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  std::string fallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-};
+// The font files come from the app (AppInfo::fonts).
+using FontFiles = FontSet;
 
 struct TextKey {
   std::string text;

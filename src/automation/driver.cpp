@@ -1,4 +1,4 @@
-#include "platform/core/driver.hpp"
+#include "automation/driver.hpp"
 
 #include <functional>
 #include <nlohmann/json.hpp>

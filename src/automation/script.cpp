@@ -1,0 +1,276 @@
+#include "automation/script.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+namespace automation {
+
+namespace {
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::istringstream s(line);
+  std::vector<std::string> out;
+  for (std::string w; s >> w;) out.push_back(w);
+  return out;
+}
+
+// Everything after the first `n` words, as written (texts may hold spaces).
+std::string RestAfter(const std::string& line, size_t n) {
+  size_t i = 0;
+  for (size_t w = 0; w < n; ++w) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  }
+  while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  std::string r = line.substr(i);
+  while (!r.empty() && (r.back() == '\r' || r.back() == ' ')) r.pop_back();
+  return r;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0' && out >= 0 && out < 100000;
+}
+
+Reply Err(std::string why) { return {false, std::move(why)}; }
+Reply Ok(std::string v = {}) { return {true, std::move(v)}; }
+}  // namespace
+
+ScriptSession::ScriptSession(nb::Runtime& rt, GameQueries queries, std::string shotsDir)
+    : rt_(rt), driver_(rt), q_(std::move(queries)), shots_(std::move(shotsDir)) {}
+
+const std::vector<Command>& ScriptSession::Commands() {
+  static const std::vector<Command> table = {
+      {"tap", "NAME", "press and release at the object's centre, through hit testing", &ScriptSession::Tap},
+      {"back", "", "the device back key", &ScriptSession::Back},
+      {"key", "NAME", "press and release a key (escape, space, left, ...)", &ScriptSession::Key},
+      {"swipe", "NAME left|right|up|down", "a finger drag across the object", &ScriptSession::Swipe},
+      {"wait", "SECONDS", "run that many seconds of frames on the virtual clock", &ScriptSession::Wait},
+      {"frames", "N", "run N frames", &ScriptSession::Frames},
+      {"shot", "NAME", "save the screen as NAME.png in the --shots folder", &ScriptSession::Shot},
+      {"dump", "", "the shown object tree as one line of JSON", &ScriptSession::Dump},
+      {"panel", "", "the current screen's name", &ScriptSession::Panel},
+      {"text", "NAME", "the text on the object or below it", &ScriptSession::Text},
+      {"visible", "NAME", "true when the object is shown", &ScriptSession::Visible},
+      {"pref", "KEY", "a stored preference, or (unset)", &ScriptSession::Pref},
+      {"sounds", "", "effect clips started since the last ask", &ScriptSession::SoundsHeard},
+      {"music", "", "true while the music plays", &ScriptSession::Music},
+      {"vibrations", "", "vibrations so far", &ScriptSession::Vibrations},
+      {"ads", "", "interstitials shown so far", &ScriptSession::AdsShown},
+      {"expect", "panel|visible|hidden|text|pref ...", "an error unless it holds: panel NAME, visible NAME, hidden NAME, text NAME TEXT, pref KEY VALUE", &ScriptSession::Expect},
+      {"quit", "", "stop reading commands", &ScriptSession::Quit},
+      {"help", "[COMMAND]", "the command names, or one command's arguments and help", &ScriptSession::Help},
+  };
+  return table;
+}
+
+namespace {
+std::string Synopsis(const Command& c) {
+  std::string s(c.name);
+  if (!c.arguments.empty()) s.append(" ").append(c.arguments);
+  return s;
+}
+}  // namespace
+
+std::string ScriptSession::Usage() {
+  size_t width = 0;
+  for (const Command& c : Commands()) width = std::max(width, Synopsis(c).size());
+  std::string out;
+  for (const Command& c : Commands()) {
+    const std::string head = Synopsis(c);
+    out.append("  ").append(head).append(width + 2 - head.size(), ' ').append(c.help).append("\n");
+  }
+  return out;
+}
+
+Reply ScriptSession::Execute(const std::string& line) {
+  const auto w = SplitWords(line);
+  if (w.empty()) return Err("empty command");
+  for (const Command& c : Commands())
+    if (w[0] == c.name) return (this->*c.run)(w, line);
+  return Err("unknown command " + w[0]);
+}
+
+Reply ScriptSession::Tap(const Words& w, const std::string&) {
+  if (w.size() < 2) return Err("tap needs an object name");
+  if (!driver_.Tap(w[1])) return Err(driver_.why());
+  return Ok();
+}
+
+Reply ScriptSession::Back(const Words&, const std::string&) {
+  driver_.Back();
+  return Ok();
+}
+
+Reply ScriptSession::Key(const Words& w, const std::string&) {
+  if (w.size() < 2) return Err("key needs a key name");
+  const nb::Key k = nb::KeyFromName(w[1]);
+  if (k == nb::Key::None) return Err("unknown key " + w[1]);
+  driver_.Key(k);
+  return Ok();
+}
+
+Reply ScriptSession::Swipe(const Words& w, const std::string&) {
+  if (w.size() < 3) return Err("swipe needs an object name and left|right|up|down");
+  nb::Vec2 d;
+  if (w[2] == "left") d = {-1, 0};
+  else if (w[2] == "right") d = {1, 0};
+  else if (w[2] == "up") d = {0, -1};
+  else if (w[2] == "down") d = {0, 1};
+  else return Err("unknown direction " + w[2]);
+  if (!driver_.Swipe(w[1], d)) return Err(driver_.why());
+  return Ok();
+}
+
+Reply ScriptSession::Wait(const Words& w, const std::string&) {
+  double n = 0;
+  if (w.size() < 2 || !ParseNumber(w[1], n)) return Err(w[0] + " needs a number");
+  driver_.Advance(n);
+  return Ok();
+}
+
+Reply ScriptSession::Frames(const Words& w, const std::string&) {
+  double n = 0;
+  if (w.size() < 2 || !ParseNumber(w[1], n)) return Err(w[0] + " needs a number");
+  driver_.Frames(int(n));
+  return Ok();
+}
+
+Reply ScriptSession::Shot(const Words& w, const std::string&) {
+  if (w.size() < 2) return Err("shot needs a name");
+  if (shots_.empty()) return Err("no --shots folder given");
+  for (char c : w[1])
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.'))
+      return Err("shot names are letters, digits, '-', '_' and '.'");
+  rt_.ForceRedraw();
+  rt_.Tick(0);
+  const std::string path = shots_ + "/" + w[1] + ".png";
+  if (!rt_.backend().SaveScreenshot(path)) return Err("could not save " + path);
+  return Ok(path);
+}
+
+Reply ScriptSession::Dump(const Words&, const std::string&) { return Ok(driver_.DumpJson()); }
+
+Reply ScriptSession::Panel(const Words&, const std::string&) {
+  return q_.panel ? Ok(q_.panel()) : Err("no panel here");
+}
+
+Reply ScriptSession::Text(const Words& w, const std::string&) {
+  if (w.size() < 2) return Err(w[0] + " needs an object name");
+  if (driver_.Find(w[1]) == nullptr) return Err("no object named " + w[1]);
+  return Ok(driver_.Text(w[1]));
+}
+
+Reply ScriptSession::Visible(const Words& w, const std::string&) {
+  if (w.size() < 2) return Err(w[0] + " needs an object name");
+  if (driver_.Find(w[1]) == nullptr) return Err("no object named " + w[1]);
+  return Ok(driver_.Visible(w[1]) ? "true" : "false");
+}
+
+Reply ScriptSession::Pref(const Words& w, const std::string&) {
+  if (w.size() < 2) return Err("pref needs a key");
+  auto v = rt_.prefs.Describe(w[1]);
+  return Ok(v ? *v : "(unset)");
+}
+
+Reply ScriptSession::SoundsHeard(const Words&, const std::string&) {
+  const std::string only = q_.effectSource ? q_.effectSource() : "";
+  std::string out;
+  const auto& j = rt_.soundJournal;
+  if (soundsSeen_ > j.size()) soundsSeen_ = 0;  // the journal was trimmed
+  for (size_t i = soundsSeen_; i < j.size(); ++i)
+    if (only.empty() || j[i].source == only) out += (out.empty() ? "" : " ") + j[i].clip;
+  soundsSeen_ = j.size();
+  return Ok(out);
+}
+
+Reply ScriptSession::Music(const Words&, const std::string&) {
+  return Ok(q_.musicPlaying && q_.musicPlaying() ? "true" : "false");
+}
+
+Reply ScriptSession::Vibrations(const Words&, const std::string&) {
+  return Ok(std::to_string(rt_.device.vibrations()));
+}
+
+Reply ScriptSession::AdsShown(const Words&, const std::string&) {
+  return Ok(std::to_string(q_.adsShown ? q_.adsShown() : 0));
+}
+
+Reply ScriptSession::Quit(const Words&, const std::string&) {
+  quit_ = true;
+  return Ok();
+}
+
+Reply ScriptSession::Help(const Words& w, const std::string&) {
+  std::string names;
+  for (const Command& c : Commands()) {
+    if (w.size() >= 2 && w[1] == c.name) {
+      std::string one = Synopsis(c);
+      one.append(": ").append(c.help);
+      return Ok(one);
+    }
+    if (!names.empty()) names += ' ';
+    names.append(c.name);
+  }
+  if (w.size() >= 2) return Err("unknown command " + w[1]);
+  return Ok(names);
+}
+
+Reply ScriptSession::Expect(const Words& w, const std::string& line) {
+  if (w.size() < 3) return Err("expect needs what and a value: panel|visible|hidden|text|pref");
+  const std::string& what = w[1];
+  if (what == "panel") {
+    const std::string found = q_.panel ? q_.panel() : "";
+    return found == w[2] ? Ok() : Err("expected panel " + w[2] + ", found " + found);
+  }
+  if (what == "visible" || what == "hidden") {
+    if (driver_.Find(w[2]) == nullptr) return Err("no object named " + w[2]);
+    const bool shown = driver_.Visible(w[2]);
+    if (shown == (what == "visible")) return Ok();
+    return Err("expected " + w[2] + " " + what + ", found it " + (shown ? "visible" : "hidden"));
+  }
+  if (what == "text") {
+    if (driver_.Find(w[2]) == nullptr) return Err("no object named " + w[2]);
+    const std::string want = RestAfter(line, 3), found = driver_.Text(w[2]);
+    return found == want ? Ok() : Err("expected text of " + w[2] + " \"" + want + "\", found \"" + found + "\"");
+  }
+  if (what == "pref") {
+    const std::string want = RestAfter(line, 3);
+    auto v = rt_.prefs.Describe(w[2]);
+    const std::string found = v ? *v : "(unset)";
+    return found == want ? Ok() : Err("expected pref " + w[2] + " = \"" + want + "\", found \"" + found + "\"");
+  }
+  return Err("cannot expect " + what);
+}
+
+int ScriptSession::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string line;
+  int number = 0;
+  while (!quit_ && std::getline(in, line)) {
+    ++number;
+    const std::string trimmed = RestAfter(line, 0);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    const Reply r = Execute(trimmed);
+    out << r.Line() << "\n";
+    if (!r.ok) {
+      err << "script line " << number << ": " << trimmed << ": " << r.value << "\n";
+      return 1;
+    }
+  }
+  out.flush();
+  return 0;
+}
+
+int ScriptSession::RunControl(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) {
+    const std::string trimmed = RestAfter(line, 0);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    out << Execute(trimmed).Line() << std::endl;  // one line per command, at once
+  }
+  return 0;
+}
+
+}  // namespace automation
