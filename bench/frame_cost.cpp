@@ -12,7 +12,7 @@
 
 #include "app/scenes.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
-#include "platform/core/driver.hpp"
+#include "platform/runtime/driver.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/push.hpp"
 #include "platform/services/share.hpp"

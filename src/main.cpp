@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
   }
 
   nb::Log bootLog;
+  bootLog.SetTag("numbloom");
   nb::SdlOptions so;
   so.offscreen = opt.offscreen;
   so.windowSize = opt.size;
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
   if (!backend) return 1;  // Create said why
 
   nb::Runtime rt(*backend);
+  rt.log.SetTag("numbloom");
   backend->SetLog(rt.log);
   const std::uint32_t seed = opt.seed ? *opt.seed : std::random_device{}();
   rt.random.Seed(seed);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/theme.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 void FitFrame::Fit() {
   nb::GameObject& self = gameObject();

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/driver.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace cli {
 
@@ -52,7 +52,7 @@ class ScriptSession {
   nb::Driver driver_;
   GameQueries q_;
   std::string shots_;
-  size_t soundsSeen_ = 0;
+  std::uint64_t soundsSeen_ = 0;  // sequence number of the last sound read
   bool quit_ = false;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 #include "platform/random/random.hpp"
 
 namespace nb {

@@ -13,8 +13,8 @@
 #include "app/scenes.hpp"
 #include "drills/catalogue.hpp"
 #include "platform/backend/null/null_backend.hpp"
-#include "platform/core/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/driver.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "support/game_harness.hpp"
 
 namespace drills_test {
@@ -62,7 +62,7 @@ class DrillScene {
   }
 
  private:
-  size_t soundsSeen_ = 0;
+  std::uint64_t soundsSeen_ = 0;  // sequence number of the last sound read
   mutable std::map<std::string, nb::GameObject*> found_;
 };
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/backend/null/null_backend.hpp"
-#include "platform/core/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/driver.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace nbtest {

@@ -1,7 +1,7 @@
 #include "drills/duel/controller.hpp"
 
 #include "drills/multiple_choice/data.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 #include "settings/pref_keys.hpp"
 

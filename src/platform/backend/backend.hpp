@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "platform/core/math.hpp"
-#include "platform/ui/draw_list.hpp"
+#include "platform/base/math.hpp"
+#include "platform/base/draw_list.hpp"
 
 namespace nb {
 

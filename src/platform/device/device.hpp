@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace nb {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "utilities/data_structures/type_name.hpp"
 
 namespace Pelinor::Utilities::Scripts {

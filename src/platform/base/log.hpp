@@ -1,5 +1,6 @@
-// Info / warning / error lines. Every line goes to stderr as "[numbloom] LEVEL: text" unless the
-// log is muted; tests read Lines() instead of scraping stderr. One Log lives in each Runtime.
+// Info / warning / error lines. Every line goes to stderr as "[TAG] LEVEL: text" unless the log is
+// muted; the app names the tag at start-up (SetTag), "app" until then. Tests read Lines()
+// instead of scraping stderr. One Log lives in each Runtime.
 #pragma once
 #include <functional>
 #include <sstream>
@@ -26,9 +27,12 @@ class Log {
   bool Contains(const std::string& fragment) const;  // any kept line holds the fragment
   void SetEcho(bool echo) { echo_ = echo; }           // false: keep lines, print nothing
   void Clear() { lines_.clear(); }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  const std::string& tag() const { return tag_; }
 
  private:
   std::vector<LogLine> lines_;
+  std::string tag_ = "app";
   bool echo_ = true;
 };
 
