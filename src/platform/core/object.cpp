@@ -127,11 +127,14 @@ void GameObject::ActivationChanged(bool nowActive) {
   else host.ObjectDeactivated(*this);
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) {
-    if (!c->awoken_) continue;
+  std::vector<Ref<Component>> alive(comps.begin(), comps.end());
+  for (auto& r : alive) {
+    Component* c = r.get();
+    if (!c || !c->awoken_) continue;
     if (nowActive) {
-      if (c->enabled) c->OnEnable();
+      if (c->enabled) DeliverEnable(*c);
     } else {
+      c->enableDelivered_ = false;
       if (c->enabled) c->OnDisable();
     }
   }
@@ -157,6 +160,12 @@ void GameObject::Attach(std::unique_ptr<Component> c, bool updates, bool animate
 void GameObject::ForEach(const std::function<void(GameObject&)>& fn) {
   fn(*this);
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEach(fn);
+}
+
+void DeliverEnable(Component& c) {
+  if (c.enableDelivered_) return;
+  c.enableDelivered_ = true;
+  c.OnEnable();
 }
 
 void Destroy(GameObject& object) {
@@ -188,6 +197,7 @@ GameObject& Instantiate(const GameObject& original, GameObject& parent) {
     p.comp->creation_ = host.StampCreation();
     p.comp->awoken_ = false;
     p.comp->started_ = false;
+    p.comp->enableDelivered_ = false;
     comps.push_back(p.comp.get());
     p.obj->components_.push_back(std::move(p.comp));
   }

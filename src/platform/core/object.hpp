@@ -66,6 +66,7 @@ struct PointerEvent {
 
 class Component;
 GameObject& Instantiate(const GameObject& original, GameObject& parent);
+void DeliverEnable(Component& c);
 
 class Component : public Lifetime {
  public:
@@ -119,10 +120,12 @@ class Component : public Lifetime {
   friend class GameObject;
   friend class Runtime;
   friend GameObject& Instantiate(const GameObject&, GameObject&);
+  friend void DeliverEnable(Component& c);
   GameObject* owner_ = nullptr;
   std::uint64_t creation_ = 0;  // order of creation in the runtime; teardown runs it backwards
   bool awoken_ = false;
   bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran in this stretch of being shown: never twice
   bool updates_ = true;         // its type overrides Update
   bool animates_ = true;        // its type overrides IsAnimating
 };
@@ -232,6 +235,10 @@ class GameObject : public Lifetime {
   bool active_ = true;
   bool destroyPending_ = false;
 };
+
+// Runs c's OnEnable unless it already ran since the object was last shown: a component added by
+// a handler while its parent is being shown must not be enabled again by the rest of that walk.
+void DeliverEnable(Component& c);
 
 // Removes the object (and its children) at the end of the current frame.
 void Destroy(GameObject& object);

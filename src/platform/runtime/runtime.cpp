@@ -133,7 +133,7 @@ void Runtime::FinishBuild(Scene& s) {
       c->Awake();
     }
   for (auto& r : refs)
-    if (Component* c = r.get(); c && c->enabled && c->gameObject().activeInHierarchy()) c->OnEnable();
+    if (Component* c = r.get(); c && c->enabled && c->gameObject().activeInHierarchy()) DeliverEnable(*c);
   for (auto& r : refs) needStart_.push_back(r);
   pollsStale_ = true;
 }
@@ -145,7 +145,7 @@ void Runtime::ComponentAdded(Component& c) {
     c.awoken_ = true;
     c.Awake();
   }
-  if (ref && c.enabled && c.gameObject().activeInHierarchy()) c.OnEnable();
+  if (ref && c.enabled && c.gameObject().activeInHierarchy()) DeliverEnable(c);
   if (ref) needStart_.push_back(ref);
 }
 
