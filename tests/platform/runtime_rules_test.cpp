@@ -177,7 +177,7 @@ TEST_F(RuntimeRules, UpdatesFollowTheShownTreeInTreeOrder) {
     cb.j = &j;
     cb.tag = "B";
     panel = &s.CreateObject("Panel");
-    for (int i = 0; i < 50; ++i) panel->AddChild("W" + std::to_string(i)).AddComponent<nb::Image>();
+    for (int i = 0; i < 50; ++i) panel->AddChild(std::string("W") += std::to_string(i)).AddComponent<nb::Image>();
     inPanel = &panel->AddChild("Clock").AddComponent<Counter>();
     inPanel->j = &j;
     inPanel->tag = "P";
