@@ -9,11 +9,15 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/boot.hpp"
 #include "automation/driver.hpp"
 #include "game/app_info.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
+#include "automation/driver.hpp"
+#include "platform/ui/widgets.hpp"
 
 namespace {
 
@@ -75,6 +79,37 @@ void BM_HomeScreen(benchmark::State& state) {
   Run(state, TheGame());
 }
 
+// The same still home frame with 500 more objects under its canvas, all hidden: 50 panels of a
+// backdrop, a title and eight labelled buttons. A still frame must not pay for what is hidden.
+void BM_HomeScreenWithHiddenPanels(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.rt) return state.SkipWithError("no offscreen SDL backend");
+  nb::GameObject* canvas = nullptr;
+  for (auto& root : g.rt->ActiveScene()->Root().Children())
+    if (root->GetComponent<nb::Canvas>()) canvas = root.get();
+  if (!canvas) return state.SkipWithError("no canvas in the home scene");
+  std::vector<nb::GameObject*> panels;
+  for (int p = 0; p < 50; ++p) {
+    nb::GameObject& panel = canvas->AddChild("HiddenPanel" + std::to_string(p));
+    panel.transform.Stretch();
+    panel.AddComponent<nb::Image>();
+    panel.AddChild("Title").AddComponent<nb::Text>().text = "Panel " + std::to_string(p);
+    for (int b = 0; b < 8; ++b) {
+      nb::GameObject& button = panel.AddChild("Button" + std::to_string(b));
+      button.transform.Place(0.5f, 0.1f * float(b + 1), 0, 0, 400, 120);
+      button.AddComponent<nb::Image>();
+      button.AddComponent<nb::Button>();
+      button.AddComponent<nb::Text>().text = std::to_string(b);
+    }
+    panel.SetActive(false);
+    panels.push_back(&panel);
+  }
+  g.rt->Tick(0);
+  Run(state, g);
+  for (nb::GameObject* panel : panels) nb::Destroy(*panel);
+  g.rt->Tick(0);
+}
+
 void BM_DuelMidTransition(benchmark::State& state) {
   Game& g = TheGame();
   if (!g.driver) return state.SkipWithError("no offscreen SDL backend");
@@ -116,6 +151,7 @@ void BM_DuelTransitionPlaying(benchmark::State& state) {
 
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeScreenWithHiddenPanels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuelMidTransition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuelTransitionPlaying)->Unit(benchmark::kMillisecond)->Iterations(240);  // 8 of the 10 questions
 BENCHMARK_MAIN();

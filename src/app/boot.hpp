@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/backend/backend.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include "app/enter_sub_game.hpp"
 #include "app/more_game_handler.hpp"
 #include "app/shell_ready.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"

@@ -3,7 +3,7 @@
 #include "game/enum_manager.hpp"
 #include "app/shell_ready.hpp"
 #include "game/modules.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
 

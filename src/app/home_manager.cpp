@@ -4,7 +4,7 @@
 #include "app/more_game_handler.hpp"
 #include "app/shell_ready.hpp"
 #include "app/store_links.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/services/share.hpp"
 #include "settings/audio_manager.hpp"
 

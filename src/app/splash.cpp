@@ -1,6 +1,6 @@
 #include "app/splash.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 void Splash::Start() { StartCoroutine(GoToHomeScene(), "GoToHomeScene"); }
 

@@ -17,10 +17,10 @@ bool EndsWithPath(const std::string& path, const std::string& suffix) {
 
 std::vector<GameObject*> Driver::FindAll(const std::string& name) const {
   std::vector<GameObject*> out;
-  Scene* s = rt_.ActiveScene();
-  if (!s || name.empty()) return out;
-  for (auto& root : s->Root().Children())
-    root->ForEach([&](GameObject& o) {
+  if (!rt_.ActiveScene() || name.empty()) return out;
+  for (const GameObject* sceneRoot : rt_.SceneRoots())
+    for (auto& root : sceneRoot->Children())
+      root->ForEach([&](GameObject& o) {
       if (o.name == name || (name.find('/') != std::string::npos && EndsWithPath(o.Path(), name))) out.push_back(&o);
     });
   return out;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace nb {
 

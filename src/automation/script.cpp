@@ -178,11 +178,10 @@ Reply ScriptSession::Pref(const Words& w, const std::string&) {
 Reply ScriptSession::SoundsHeard(const Words&, const std::string&) {
   const std::string only = q_.effectSource ? q_.effectSource() : "";
   std::string out;
-  const auto& j = rt_.soundJournal;
-  if (soundsSeen_ > j.size()) soundsSeen_ = 0;  // the journal was trimmed
-  for (size_t i = soundsSeen_; i < j.size(); ++i)
-    if (only.empty() || j[i].source == only) out += (out.empty() ? "" : " ") + j[i].clip;
-  soundsSeen_ = j.size();
+  for (const nb::SoundEvent& e : rt_.SoundsAfter(soundsSeen_)) {
+    if (only.empty() || e.source == only) out += (out.empty() ? "" : " ") + e.clip;
+    soundsSeen_ = e.sequence;
+  }
   return Ok(out);
 }
 

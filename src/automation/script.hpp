@@ -6,6 +6,7 @@
 // Usage() prints it, so the help can never miss a command. NAME is an object's unique name or
 // a path suffix ("AdditionHomePanel/Mode3").
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -14,7 +15,7 @@
 #include <vector>
 
 #include "automation/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace automation {
 
@@ -82,7 +83,7 @@ class ScriptSession {
   nb::Driver driver_;
   GameQueries q_;
   std::string shots_;
-  size_t soundsSeen_ = 0;
+  std::uint64_t soundsSeen_ = 0;  // sequence number of the last sound read
   bool quit_ = false;
 };
 

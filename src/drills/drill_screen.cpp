@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 
 namespace drills {

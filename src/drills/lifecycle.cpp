@@ -1,7 +1,7 @@
 #include "drills/lifecycle.hpp"
 
 #include "game/all_panel.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/animator.hpp"
 #include "settings/pref_keys.hpp"
 

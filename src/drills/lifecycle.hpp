@@ -11,7 +11,7 @@
 
 #include "game/enum_manager.hpp"
 #include "drills/drill_screen.hpp"
-#include "platform/time/task.hpp"
+#include "platform/base/task.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace drills {

@@ -1,6 +1,6 @@
 #include "game/all_panel.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 #define NB_FIELD(f) Field{#f, &AllPanel::f}
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace {
 

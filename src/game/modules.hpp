@@ -11,7 +11,7 @@
 
 #include "game/enum_manager.hpp"
 #include "game/theme.hpp"
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace game {
 

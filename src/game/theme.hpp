@@ -1,7 +1,7 @@
 // The look in one table: colours, sizes and type. Bright and calm; one colour per module; tap
 // targets never below 120 reference px (the canvas is laid out at 1080 x 1920).
 #pragma once
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace theme {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/theme.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 void FitFrame::Fit() {
   nb::GameObject& self = gameObject();

@@ -1,6 +1,6 @@
 #include "kit/press_effect.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
 void PressEffect::Start() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/canvas.hpp"
 
 float CanvasScalerHandle::GetScale(int width, int height, nb::Vec2 ref, float matchWeight) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 #include "platform/core/object.hpp"
 
 class CanvasScalerHandle : public nb::Component {

@@ -1,6 +1,6 @@
 #include "services/fcm.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 void FCM::Start() {
   nb::Push* push = runtime().Service<nb::Push>();

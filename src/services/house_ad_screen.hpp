@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 #include "platform/services/ads.hpp"
 
 // One house ad: what it tells the child about.

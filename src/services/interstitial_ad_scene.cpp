@@ -1,6 +1,6 @@
 #include "services/interstitial_ad_scene.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 
 void InterstitialAdScene::Awake() {

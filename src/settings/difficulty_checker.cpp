@@ -2,7 +2,7 @@
 
 #include "game/enum_manager.hpp"
 #include "game/modules.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 #include "settings/pref_keys.hpp"
 

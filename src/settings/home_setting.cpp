@@ -1,6 +1,6 @@
 #include "settings/home_setting.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 #include "settings/pref_keys.hpp"
 

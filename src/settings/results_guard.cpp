@@ -1,6 +1,6 @@
 #include "settings/results_guard.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 void ResultsTapGuard::SetInteractable(bool on) {
   for (auto& b : buttons)

@@ -139,10 +139,10 @@ bool DrillScene::TapRestart(const ModeRow& e) {
 std::vector<std::string> DrillScene::TakeSounds() {
   // Effects only (the music has its own source); the journal may have been trimmed.
   std::vector<std::string> out;
-  if (soundsSeen_ > rt.soundJournal.size()) soundsSeen_ = 0;
-  for (size_t i = soundsSeen_; i < rt.soundJournal.size(); ++i)
-    if (rt.soundJournal[i].source == "ClickSource") out.push_back(rt.soundJournal[i].clip);
-  soundsSeen_ = rt.soundJournal.size();
+  for (const nb::SoundEvent& e : rt.SoundsAfter(soundsSeen_)) {
+    if (e.source == "ClickSource") out.push_back(e.clip);
+    soundsSeen_ = e.sequence;
+  }
   return out;
 }
 

@@ -14,7 +14,7 @@
 #include "drills/arithmetic.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "automation/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "support/game_harness.hpp"
 
 namespace drills_test {
@@ -62,7 +62,7 @@ class DrillScene {
   }
 
  private:
-  size_t soundsSeen_ = 0;
+  std::uint64_t soundsSeen_ = 0;  // sequence number of the last sound read
   mutable std::map<std::string, nb::GameObject*> found_;
 };
 

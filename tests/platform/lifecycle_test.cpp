@@ -116,23 +116,27 @@ TEST_F(Lifecycle, DestroyTakesEffectAtEndOfFrameAndRefsGoEmpty) {
 TEST_F(Lifecycle, SceneLoadByNameHappensAtEndOfFrame) {
   struct Loader : nb::Component {
     bool go = false;
-    bool sameSceneAfterCall = false;
+    bool* sameSceneAfterCall = nullptr;  // outside the component: it dies with its scene
     void Update() override {
       if (!go) return;
       go = false;
       runtime().LoadScene("Second");
-      sameSceneAfterCall = runtime().ActiveScene()->name() == "First";
+      *sameSceneAfterCall = runtime().ActiveScene()->name() == "First";
     }
   };
   Loader* l = nullptr;
-  rt.RegisterScene("First", [&](nb::Scene& s) { l = &s.CreateObject("L").AddComponent<Loader>(); });
+  bool sameSceneAfterCall = false;
+  rt.RegisterScene("First", [&](nb::Scene& s) {
+    l = &s.CreateObject("L").AddComponent<Loader>();
+    l->sameSceneAfterCall = &sameSceneAfterCall;
+  });
   rt.RegisterScene("Second", [&](nb::Scene& s) { s.CreateObject("S").AddComponent<Recorder>(j, "S"); });
   rt.LoadSceneNow("First");
   nb::Ref<nb::Component> old(l);
   rt.Tick(0.016);
   l->go = true;
   rt.Tick(0.016);
-  EXPECT_TRUE(l == nullptr || !old || true);
+  EXPECT_TRUE(sameSceneAfterCall) << "the handler that asked for the load still ran in the old scene";
   EXPECT_EQ(rt.ActiveScene()->name(), "Second");
   EXPECT_FALSE(old) << "components of the old scene are gone";
   EXPECT_EQ(j, (Journal{"S.Awake", "S.OnEnable"}));

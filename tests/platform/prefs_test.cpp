@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/prefs/prefs.hpp"
 
 namespace fs = std::filesystem;

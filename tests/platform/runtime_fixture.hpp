@@ -9,7 +9,7 @@
 
 #include "platform/backend/null/null_backend.hpp"
 #include "automation/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace nbtest {

@@ -2,7 +2,7 @@
 // restart, and robust to texts the game never writes.
 #include <gtest/gtest.h>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "settings/difficulty_checker.hpp"
 #include "support/game_harness.hpp"
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/boot.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace test {
@@ -61,11 +62,10 @@ std::string GameHarness::TextOf(const std::string& name) const { return driver_-
 
 std::vector<std::string> GameHarness::Sounds() {
   std::vector<std::string> out;
-  const auto& journal = runtime_->soundJournal;
-  if (soundsSeen_ > journal.size()) soundsSeen_ = 0;  // the journal was trimmed
-  for (size_t i = soundsSeen_; i < journal.size(); ++i)
-    if (journal[i].source == "ClickSource") out.push_back(journal[i].clip);
-  soundsSeen_ = journal.size();
+  for (const nb::SoundEvent& e : runtime_->SoundsAfter(soundsSeen_)) {
+    if (e.source == "ClickSource") out.push_back(e.clip);
+    soundsSeen_ = e.sequence;
+  }
   return out;
 }
 

@@ -12,7 +12,7 @@
 #include "game/enum_manager.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "automation/driver.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/push.hpp"
 
@@ -69,7 +69,7 @@ class GameHarness {
   nb::NullBackend backend_;
   std::unique_ptr<nb::Runtime> runtime_;
   std::unique_ptr<nb::Driver> driver_;
-  size_t soundsSeen_ = 0;
+  std::uint64_t soundsSeen_ = 0;  // sequence number of the last sound read
 };
 
 // A fresh empty folder under the system temp folder; removed by RemoveFolder.

@@ -21,6 +21,7 @@ class Manager : public Pelinor::Utilities::Scripts::Singleton<Manager> {};
 class Twice : public Pelinor::Utilities::Scripts::Singleton<Twice> {};
 class Quitter : public Pelinor::Utilities::Scripts::Singleton<Quitter> {};
 class Raced : public Pelinor::Utilities::Scripts::Singleton<Raced> {};
+class Keeper : public Pelinor::Utilities::Scripts::Singleton<Keeper> {};
 
 namespace {
 
@@ -266,7 +267,23 @@ TEST_F(SingletonTest, ThreadsAskingAtOnceGetOneInstance) {
   for (Raced* r : got) EXPECT_EQ(r, got[0]);
   std::vector<Raced*> inScene;
   scene().Root().GetComponentsInChildren<Raced>(inScene);
+  rt.PersistentRoot().GetComponentsInChildren<Raced>(inScene);  // where a created one is kept
   EXPECT_EQ(inScene.size(), 1u);
+}
+
+TEST_F(SingletonTest, TheSameInstanceOutlivesSceneLoads) {
+  Load([](nb::Scene&) {});
+  Keeper* k = Keeper::Instance(rt);
+  ASSERT_NE(k, nullptr);
+  rt.RegisterScene("Next", [](nb::Scene&) {});
+  rt.LoadSceneNow("Next");
+  EXPECT_EQ(Keeper::Instance(rt), k);
+  rt.LoadScene("Test");  // at the end of a frame this time
+  rt.Tick(1.0 / 60);
+  EXPECT_EQ(Keeper::Instance(rt), k);
+  EXPECT_EQ(rt.Find("(singleton) Keeper"), &k->gameObject());
+  EXPECT_EQ(CountLines("[Singleton] An instance of Keeper is needed"), 1) << "created once";
+  EXPECT_EQ(CountLines("already destroyed on application quit"), 0);
 }
 
 TEST_F(SingletonTest, NothingAfterAnInstanceWasDestroyed) {

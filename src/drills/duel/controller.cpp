@@ -1,7 +1,7 @@
 #include "drills/duel/controller.hpp"
 
 #include "drills/questions.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace drills {
 

@@ -1,7 +1,7 @@
 #include "drills/fill_in/controller.hpp"
 
 #include "drills/fill_in/data.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace drills {
 

@@ -1,7 +1,7 @@
 #include "drills/learn/controller.hpp"
 
 #include "drills/learn/data.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace drills {
 

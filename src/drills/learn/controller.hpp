@@ -5,7 +5,7 @@
 
 #include "drills/controllers.hpp"
 #include "drills/drill_screen.hpp"
-#include "platform/time/task.hpp"
+#include "platform/base/task.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace drills {

@@ -1,7 +1,7 @@
 #include "drills/multiple_choice/controller.hpp"
 
 #include "drills/multiple_choice/data.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace drills {
 

@@ -1,7 +1,7 @@
 #include "drills/true_or_false/controller.hpp"
 
 #include "drills/true_or_false/data.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace drills {
 

@@ -1,6 +1,6 @@
 #include "platform/audio/audio_source.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace nb {
 
@@ -10,8 +10,7 @@ void AudioSource::Play() {
   if (clip.empty()) return;  // nothing to play, like a source without a clip
   Runtime& rt = runtime();
   rt.backend().Audio().Play(channel_, clip, loop);
-  rt.soundJournal.push_back({channel_, gameObject().name, clip});
-  if (rt.soundJournal.size() > 10000) rt.soundJournal.erase(rt.soundJournal.begin(), rt.soundJournal.begin() + 5000);
+  rt.RecordSound(channel_, gameObject().name, clip);
 }
 
 void AudioSource::Stop() {

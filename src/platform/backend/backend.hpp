@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/backend/sound_recipe.hpp"
-#include "platform/core/math.hpp"
-#include "platform/ui/draw_list.hpp"
+#include "platform/base/math.hpp"
+#include "platform/base/draw_list.hpp"
 
 namespace nb {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/runtime.hpp"
 #include "platform/core/scene.hpp"
 
 namespace nb {
@@ -23,13 +22,11 @@ void Transform::Place(float ax, float ay, float x, float y, float w, float h) {
 }
 
 Runtime& Component::runtime() const { return owner_->runtime(); }
+SceneHost& Component::host() const { return owner_->scene()->host(); }
 
-void Component::StartCoroutine(Task task, std::string name) {
-  Runtime& rt = runtime();
-  rt.coroutines.Start(*this, std::move(task), std::move(name), rt.time.frameCount);
-}
-void Component::StopCoroutine(std::string_view name) { runtime().coroutines.Stop(*this, name); }
-void Component::StopAllCoroutines() { runtime().coroutines.StopAll(*this); }
+void Component::StartCoroutine(Task task, std::string name) { host().StartCoroutine(*this, std::move(task), std::move(name)); }
+void Component::StopCoroutine(std::string_view name) { host().StopCoroutine(*this, name); }
+void Component::StopAllCoroutines() { host().StopAllCoroutines(*this); }
 
 GameObject::GameObject(std::string n, Scene* s) : name(std::move(n)), scene_(s) {}
 
@@ -78,6 +75,7 @@ void GameObject::SetParent(GameObject& newParent) {
   siblings.erase(it);
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  if (scene_ && !scene_->Building()) scene_->host().TreeChanged();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) ActivationChanged(nowActive);
 }
@@ -98,6 +96,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(s[size_t(from)]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + to, std::move(self));
+  if (scene_ && !scene_->Building() && from != to) scene_->host().TreeChanged();
 }
 
 std::string GameObject::Path() const {
@@ -123,16 +122,19 @@ void GameObject::ActivationChanged(bool nowActive) {
   // Runs for this object and every descendant whose own flag is set (those are the ones whose
   // activeInHierarchy just flipped), parents first.
   if (scene_ && scene_->Building()) return;  // the load itself runs OnEnable once built
-  Runtime& rt = runtime();
-  if (nowActive) rt.ObjectActivated(*this);
-  else rt.ObjectDeactivated(*this);
+  SceneHost& host = scene_->host();
+  if (nowActive) host.ObjectActivated(*this);
+  else host.ObjectDeactivated(*this);
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) {
-    if (!c->awoken_) continue;
+  std::vector<Ref<Component>> alive(comps.begin(), comps.end());
+  for (auto& r : alive) {
+    Component* c = r.get();
+    if (!c || !c->awoken_) continue;
     if (nowActive) {
-      if (c->enabled) c->OnEnable();
+      if (c->enabled) DeliverEnable(*c);
     } else {
+      c->enableDelivered_ = false;
       if (c->enabled) c->OnDisable();
     }
   }
@@ -143,11 +145,16 @@ void GameObject::ActivationChanged(bool nowActive) {
     if (children_[i]->active_) children_[i]->ActivationChanged(nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool updates, bool animates) {
   c->owner_ = this;
+  c->updates_ = updates;
+  c->animates_ = animates;
   Component& ref = *c;
   components_.push_back(std::move(c));
-  if (scene_ && !scene_->Building()) runtime().ComponentAdded(ref);
+  if (scene_) {
+    ref.creation_ = scene_->host().StampCreation();
+    if (!scene_->Building()) scene_->host().ComponentAdded(ref);
+  }
 }
 
 void GameObject::ForEach(const std::function<void(GameObject&)>& fn) {
@@ -155,10 +162,16 @@ void GameObject::ForEach(const std::function<void(GameObject&)>& fn) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEach(fn);
 }
 
+void DeliverEnable(Component& c) {
+  if (c.enableDelivered_) return;
+  c.enableDelivered_ = true;
+  c.OnEnable();
+}
+
 void Destroy(GameObject& object) {
   if (object.destroyPending_) return;
   object.destroyPending_ = true;
-  object.runtime().ScheduleDestroy(object);
+  object.scene()->host().ScheduleDestroy(object);
 }
 
 GameObject& Instantiate(const GameObject& original, GameObject& parent) {
@@ -177,12 +190,14 @@ GameObject& Instantiate(const GameObject& original, GameObject& parent) {
     for (auto& ch : src.Children()) copy(*ch, dst.AddChild(ch->name), false);
   };
   copy(original, top, true);
-  Runtime& rt = parent.runtime();
+  SceneHost& host = parent.scene()->host();
   std::vector<Component*> comps;
   for (auto& p : pending) {
     p.comp->owner_ = p.obj;
+    p.comp->creation_ = host.StampCreation();
     p.comp->awoken_ = false;
     p.comp->started_ = false;
+    p.comp->enableDelivered_ = false;
     comps.push_back(p.comp.get());
     p.obj->components_.push_back(std::move(p.comp));
   }
@@ -190,7 +205,7 @@ GameObject& Instantiate(const GameObject& original, GameObject& parent) {
     c->awoken_ = true;
     c->Awake();
   }
-  for (Component* c : comps) rt.ComponentAdded(*c);  // queues Start (Awake already done)
+  for (Component* c : comps) host.ComponentAdded(*c);  // queues Start (Awake already done)
   top.SetActive(wantActive);
   return top;
 }

@@ -8,26 +8,31 @@
 //    that caused it (parent before children); OnDisable likewise when it stops being active.
 //  - Start runs in the first frame in which the object is active in hierarchy; an object hidden
 //    at load runs it in the first frame it is shown.
-//  - Update runs every frame while active and enabled.
+//  - Update runs every frame while active and enabled, in tree order. Only components whose type
+//    overrides Update (or IsAnimating) are visited at all, so hidden or still objects cost nothing
+//    per frame.
 //  - Destroy takes effect at the end of the frame; the caller's handler runs on. Refs to the
 //    destroyed object then read as empty.
 //  - Hiding an object stops the timed sequences of its components (and of its children's).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
-#include "platform/core/math.hpp"
-#include "platform/core/ref.hpp"
-#include "platform/time/task.hpp"
+#include "platform/base/math.hpp"
+#include "platform/base/ref.hpp"
+#include "platform/base/task.hpp"
 
 namespace nb {
 
 class GameObject;
 class Scene;
+class SceneHost;
 class Runtime;
 class DrawContext;
 
@@ -61,6 +66,7 @@ struct PointerEvent {
 
 class Component;
 GameObject& Instantiate(const GameObject& original, GameObject& parent);
+void DeliverEnable(Component& c);
 
 class Component : public Lifetime {
  public:
@@ -71,6 +77,7 @@ class Component : public Lifetime {
 
   GameObject& gameObject() const { return *owner_; }
   Runtime& runtime() const;
+  SceneHost& host() const;  // the tree's view of the runtime: log, frame time, lifecycle
   bool enabled = true;
 
   // Lifecycle hooks (see the contract at the top of this file).
@@ -113,10 +120,29 @@ class Component : public Lifetime {
   friend class GameObject;
   friend class Runtime;
   friend GameObject& Instantiate(const GameObject&, GameObject&);
+  friend void DeliverEnable(Component& c);
   GameObject* owner_ = nullptr;
+  std::uint64_t creation_ = 0;  // order of creation in the runtime; teardown runs it backwards
   bool awoken_ = false;
   bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran in this stretch of being shown: never twice
+  bool updates_ = true;         // its type overrides Update
+  bool animates_ = true;        // its type overrides IsAnimating
 };
+
+// Whether T's type replaces the base hooks the frame loop polls. When the member cannot be
+// named from here (a non-public override) the answer is yes, which only costs a visit.
+template <class T>
+constexpr bool OverridesUpdate() {
+  if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else return true;
+}
+template <class T>
+constexpr bool OverridesIsAnimating() {
+  if constexpr (requires { &T::IsAnimating; })
+    return !std::is_same_v<decltype(&T::IsAnimating), bool (Component::*)() const>;
+  else return true;
+}
 
 // Base for copyable components: Instantiate copies them field by field.
 template <class Derived>
@@ -161,7 +187,7 @@ class GameObject : public Lifetime {
   T& AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), OverridesUpdate<T>(), OverridesIsAnimating<T>());
     return ref;
   }
   template <class T>
@@ -198,7 +224,7 @@ class GameObject : public Lifetime {
   friend class Runtime;
   friend void Destroy(GameObject&);
   friend GameObject& Instantiate(const GameObject&, GameObject&);
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, bool updates, bool animates);
   void ActivationChanged(bool nowActive);  // recursive OnEnable / OnDisable
   void SetScene(Scene* s);
 
@@ -209,6 +235,10 @@ class GameObject : public Lifetime {
   bool active_ = true;
   bool destroyPending_ = false;
 };
+
+// Runs c's OnEnable unless it already ran since the object was last shown: a component added by
+// a handler while its parent is being shown must not be enabled again by the rest of that walk.
+void DeliverEnable(Component& c);
 
 // Removes the object (and its children) at the end of the current frame.
 void Destroy(GameObject& object);

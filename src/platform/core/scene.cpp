@@ -2,8 +2,8 @@
 
 namespace nb {
 
-Scene::Scene(std::string name, Runtime& runtime)
-    : name_(std::move(name)), runtime_(runtime), root_(std::make_unique<GameObject>("", this)) {}
+Scene::Scene(std::string name, SceneHost& host)
+    : name_(std::move(name)), host_(host), root_(std::make_unique<GameObject>("", this)) {}
 
 Scene::~Scene() = default;
 

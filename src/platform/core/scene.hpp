@@ -5,18 +5,20 @@
 #include <string>
 
 #include "platform/core/object.hpp"
+#include "platform/core/scene_host.hpp"
 
 namespace nb {
 
 class Scene {
  public:
-  Scene(std::string name, Runtime& runtime);
+  Scene(std::string name, SceneHost& host);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
-  Runtime& runtime() const { return runtime_; }
+  Runtime& runtime() const { return host_.Owner(); }
+  SceneHost& host() const { return host_; }
   GameObject& Root() { return *root_; }
   const GameObject& Root() const { return *root_; }
   GameObject& CreateObject(std::string objectName) { return root_->AddChild(std::move(objectName)); }
@@ -27,7 +29,7 @@ class Scene {
  private:
   friend class Runtime;
   std::string name_;
-  Runtime& runtime_;
+  SceneHost& host_;
   std::unique_ptr<GameObject> root_;
   bool building_ = false;
 };

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/backend/backend.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/device/atomic_file.hpp"
 
 namespace nb {

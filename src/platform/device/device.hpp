@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 #include "platform/device/app_info.hpp"
 
 namespace nb {

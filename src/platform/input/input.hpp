@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace nb {
 
@@ -51,6 +51,7 @@ class Input {
   // Backend side: queue events, then the runtime applies them at the start of a frame.
   void Queue(const InputEvent& e) { queued_.push_back(e); }
   bool HasQueued() const { return !queued_.empty(); }
+  void DropQueued() { queued_.clear(); }  // events that must never be seen (input gate closed)
   std::vector<InputEvent> BeginFrame();  // clears last frame's edges, applies queued, returns them
 
  private:

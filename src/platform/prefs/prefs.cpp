@@ -6,7 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/device/atomic_file.hpp"
 
 namespace nb {

@@ -1,6 +1,6 @@
 #include "platform/services/ads.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace nb {

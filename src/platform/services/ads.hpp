@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/math.hpp"
-#include "platform/core/ref.hpp"
+#include "platform/base/math.hpp"
+#include "platform/base/ref.hpp"
 
 namespace nb {
 

@@ -1,6 +1,6 @@
 #include "platform/services/share.hpp"
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace nb {
 

@@ -41,6 +41,12 @@ bool Scheduler::IsRunning(const Component& owner, std::string_view name) const {
   return false;
 }
 
+void Scheduler::ClearWhere(const std::function<bool(const Component*)>& dying) {
+  for (auto& e : entries_)
+    if (!e->owner || dying(e->ownerRaw)) e->stopped = true;
+  Sweep();
+}
+
 void Scheduler::Sweep() {
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; }),

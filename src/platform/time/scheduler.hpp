@@ -1,13 +1,14 @@
 // Runs the timed sequences of all components, once per frame after Update.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/ref.hpp"
-#include "platform/time/clock.hpp"
-#include "platform/time/task.hpp"
+#include "platform/base/ref.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/task.hpp"
 
 namespace nb {
 
@@ -25,6 +26,8 @@ class Scheduler {
   size_t Count() const { return entries_.size(); }
   bool IsRunning(const Component& owner, std::string_view name) const;
   void Clear() { entries_.clear(); }
+  // Drops the sequences of owners that are gone or that `dying` names (a scene unloading).
+  void ClearWhere(const std::function<bool(const Component*)>& dying);
 
  private:
   struct Entry {

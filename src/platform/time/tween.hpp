@@ -5,16 +5,14 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/math.hpp"
-#include "platform/core/ref.hpp"
-#include "platform/time/clock.hpp"
+#include "platform/base/math.hpp"
+#include "platform/base/ref.hpp"
+#include "platform/base/clock.hpp"
+#include "platform/base/easing.hpp"
 
 namespace nb {
 
 class GameObject;
-
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, InBack, OutElastic, InOutSine };
-float Evaluate(Ease ease, float t);  // t in 0..1
 
 class TweenEngine;
 
@@ -42,6 +40,8 @@ class TweenEngine {
   void Cancel(int id);
   void Cancel(const GameObject& target);
   void CancelAll();
+  // Ends, without callbacks, the tweens of objects that are gone or that `dying` names.
+  void CancelWhere(const std::function<bool(const GameObject*)>& dying);
   bool IsTweening(const GameObject& target) const;
   void Tick(const FrameTime& time);
   bool HasActive() const { return !tweens_.empty(); }

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "platform/core/runtime.hpp"
-#include "platform/time/tween.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/base/easing.hpp"
 
 namespace nb {
 
 void Animator::Play(const std::string& state, int, float normalizedTime) {
   auto it = states_.find(state);
   if (it == states_.end()) {
-    if (gameObject().scene()) runtime().log.Warning("animator on " + gameObject().name + " has no state \"" + state + "\"");
+    if (gameObject().scene()) host().HostLog().Warning("animator on " + gameObject().name + " has no state \"" + state + "\"");
     return;
   }
   current_ = state;
@@ -29,7 +29,7 @@ bool Animator::IsPlaying() const { return playing_ && enabled; }
 void Animator::Update() {
   if (!playing_) return;
   const Clip& clip = states_[current_];
-  elapsed_ += float(runtime().time.deltaTime);
+  elapsed_ += float(host().HostTime().deltaTime);
   float t = clip.duration > 0 ? elapsed_ / clip.duration : 1;
   if (t >= 1) {
     if (clip.loop) {

@@ -3,7 +3,7 @@
 // into the drawing scale: scale = 2^lerp(log2(w/refW), log2(h/refH), match) (width-or-height match).
 #pragma once
 #include "platform/core/object.hpp"
-#include "platform/ui/draw_list.hpp"
+#include "platform/base/draw_list.hpp"
 
 namespace nb {
 

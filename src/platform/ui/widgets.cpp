@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/runtime.hpp"
 
 namespace nb {
 

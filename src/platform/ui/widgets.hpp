@@ -6,7 +6,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/draw_list.hpp"
+#include "platform/base/draw_list.hpp"
 
 namespace nb {
 

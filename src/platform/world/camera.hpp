@@ -4,7 +4,7 @@
 // pointer presses through it.
 #pragma once
 #include "platform/core/object.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace nb {
 

@@ -2,7 +2,7 @@
 // (translate by localPosition, rotate, scale by localScale). z is carried separately: world
 // objects draw flat, and 3D queries add up localPosition.z along the chain.
 #pragma once
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 #include "platform/core/object.hpp"
 
 namespace nb {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/world/world_transform.hpp"
 
 namespace Pelinor::Utilities::Scripts {

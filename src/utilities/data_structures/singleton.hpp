@@ -1,19 +1,18 @@
 // A component base for "exactly one of these": Singleton<T>::Instance(runtime) finds the T in
-// the active scene or creates one on a new object "(singleton) T". Creation runs under a lock,
-// so two threads asking at once make at most one. Once any instance has been destroyed (scene
-// unload, quitting) Instance returns null for good, so nothing re-creates a manager while the
-// game tears down.
+// the active scene or among the objects kept across scene loads, or creates one on a new kept
+// object "(singleton) T", so later scenes get the same instance. Creation runs under a lock, so
+// two threads asking at once make at most one. Once any instance has been destroyed (Destroy,
+// quitting) Instance returns null for good, so nothing re-creates a manager while the game tears
+// down.
 //
 // Derived classes that override OnDestroy must call Singleton<T>::OnDestroy().
-// The runtime has no objects that outlive a scene, so a created instance lives in the active
-// scene and ends with it.
 #pragma once
 #include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "utilities/data_structures/type_name.hpp"
 
 namespace Pelinor::Utilities::Scripts {
@@ -34,6 +33,7 @@ class Singleton : public nb::Component {
       if (!scene) return nullptr;
       std::vector<T*> found;
       scene->Root().GetComponentsInChildren<T>(found, false);
+      runtime.PersistentRoot().GetComponentsInChildren<T>(found, false);
       if (!found.empty()) _instance = found.front();
       if (found.size() > 1) {
         runtime.log.Error(
@@ -41,6 +41,7 @@ class Singleton : public nb::Component {
             "Reopening the scene might fix it.");
       } else if (found.empty()) {
         nb::GameObject& object = scene->CreateObject("(singleton) " + name);
+        runtime.DontDestroyOnLoad(object);
         _instance = &object.AddComponent<T>();
         runtime.log.Info("[Singleton] An instance of " + name + " is needed in the scene, so '" + object.name +
                          "' was created to survive scene loads.");

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 #include "platform/core/object.hpp"
 
 struct ColorPoint {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 std::string DecimalToBinary::ReversedBinaryDigits(std::int64_t value) {
   std::string digits;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/object.hpp"
-#include "platform/core/ref.hpp"
+#include "platform/base/ref.hpp"
 #include "platform/core/scene.hpp"
 
 namespace Pelinor::Utilities::Scripts {

@@ -1,6 +1,6 @@
 #include "utilities/extensions/detect_pressed_key_or_button.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace Pelinor::Utilities::Scripts {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 #include "platform/world/camera.hpp"
 #include "platform/world/collider.hpp"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding {
 

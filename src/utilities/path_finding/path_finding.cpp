@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "utilities/path_finding/path_request_manager.hpp"
 
 namespace Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding {
 

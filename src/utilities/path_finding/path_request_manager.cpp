@@ -1,6 +1,6 @@
 #include "utilities/path_finding/path_request_manager.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "utilities/path_finding/path_finding.hpp"
 
 namespace Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding {

@@ -7,7 +7,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "utilities/data_structures/heap.hpp"
 #include "utilities/path_finding/node_grid.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/world/world_transform.hpp"
 #include "utilities/path_finding/path_request_manager.hpp"
 

@@ -1,6 +1,6 @@
 #include "utilities/randomization/shuffle_test.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "utilities/randomization/fisher_yates_shuffle.hpp"
 
 namespace Pelinor::Test::Scripts {

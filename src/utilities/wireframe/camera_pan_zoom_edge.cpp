@@ -1,6 +1,6 @@
 #include "utilities/wireframe/camera_pan_zoom_edge.hpp"
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace Pelinor::Utilities::WireFrame {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace Pelinor::Utilities::WireFrame {
 

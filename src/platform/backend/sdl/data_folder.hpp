@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/device/app_info.hpp"
 
 namespace nb {

@@ -5,7 +5,7 @@
 
 #include "platform/backend/sdl/event_pump.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace nb {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "platform/ui/draw_list.hpp"
+#include "platform/base/draw_list.hpp"
 
 namespace nb::sdl {
 

@@ -17,7 +17,7 @@
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
 #include "platform/backend/sdl/synth.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace nb {
 

@@ -11,7 +11,7 @@
 #include "platform/backend/sdl/sdl_handles.hpp"
 #include "platform/backend/sdl/shape_painter.hpp"
 #include "platform/backend/sdl/text_painter.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace nb {
 

@@ -5,7 +5,7 @@
 
 #include "platform/backend/sdl/size_ladder.hpp"
 #include "platform/backend/sdl/texture_copy.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace nb::sdl {
 namespace {

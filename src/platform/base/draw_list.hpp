@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.hpp"
+#include "platform/base/math.hpp"
 
 namespace nb {
 

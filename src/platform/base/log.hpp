@@ -1,11 +1,10 @@
-// Info / warning / error lines. Every line goes to stderr as "[TAG] LEVEL: text" (the app's tag,
-// "LEVEL: text" while it has none) unless the log is muted; tests read Lines() instead of
-// scraping stderr. One Log lives in each Runtime.
+// Info / warning / error lines. Every line goes to stderr as "[TAG] LEVEL: text" unless the log is
+// muted; the app names the tag at start-up (SetTag), "app" until then. Tests read Lines()
+// instead of scraping stderr. One Log lives in each Runtime.
 #pragma once
 #include <functional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace nb {
@@ -27,13 +26,14 @@ class Log {
   const std::vector<LogLine>& Lines() const { return lines_; }
   bool Contains(const std::string& fragment) const;  // any kept line holds the fragment
   void SetEcho(bool echo) { echo_ = echo; }           // false: keep lines, print nothing
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
   void Clear() { lines_.clear(); }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  const std::string& tag() const { return tag_; }
 
  private:
   std::vector<LogLine> lines_;
+  std::string tag_ = "app";
   bool echo_ = true;
-  std::string tag_;
 };
 
 // Builds a line from pieces: Str("score ", 3, " of ", 10).

@@ -1,4 +1,4 @@
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 #include <cstdio>
 
@@ -9,11 +9,8 @@ void Log::Write(LogLevel level, const std::string& text) {
   if (lines_.size() >= 20000) lines_.erase(lines_.begin(), lines_.begin() + 10000);
   lines_.push_back({level, text});
   if (!echo_) return;
-  const char* name = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
-  if (tag_.empty())
-    std::fprintf(stderr, "%s: %s\n", name, text.c_str());
-  else
-    std::fprintf(stderr, "[%s] %s: %s\n", tag_.c_str(), name, text.c_str());
+  const char* levelName = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+  std::fprintf(stderr, "[%s] %s: %s\n", tag_.c_str(), levelName, text.c_str());
 }
 
 bool Log::Contains(const std::string& fragment) const {

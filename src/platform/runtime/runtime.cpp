@@ -1,62 +1,90 @@
-#include "platform/core/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace nb {
 
-Affine2D LocalFrame(const Transform& t, Vec2 parentSize, Vec2 parentPivot, Vec2& sizeOut) {
-  const Vec2 parentMin{-parentSize.x * parentPivot.x, -parentSize.y * parentPivot.y};
-  const Vec2 aMin{parentMin.x + t.anchorMin.x * parentSize.x, parentMin.y + t.anchorMin.y * parentSize.y};
-  const Vec2 aMax{parentMin.x + t.anchorMax.x * parentSize.x, parentMin.y + t.anchorMax.y * parentSize.y};
-  sizeOut = {aMax.x - aMin.x + t.sizeDelta.x, aMax.y - aMin.y + t.sizeDelta.y};
-  const Vec2 pivotPos{aMin.x + (aMax.x - aMin.x) * t.pivot.x + t.anchoredPosition.x + t.animOffset.x,
-                      aMin.y + (aMax.y - aMin.y) * t.pivot.y + t.anchoredPosition.y + t.animOffset.y};
-  Affine2D m = Affine2D::Translate(pivotPos.x, pivotPos.y);
-  if (t.rotation != 0) m = m * Affine2D::Rotate(t.rotation);
-  return m * Affine2D::Scale(t.localScale.x * t.animScale, t.localScale.y * t.animScale);
-}
-
 namespace {
 
-Affine2D WorldFrame(const Transform& t) {
-  Affine2D m = Affine2D::Translate(t.localPosition.x, t.localPosition.y);
-  if (t.rotation != 0) m = m * Affine2D::Rotate(t.rotation);
-  return m * Affine2D::Scale(t.localScale.x * t.animScale, t.localScale.y * t.animScale);
+std::vector<GameObject*> ChildrenOf(const GameObject& root) {
+  std::vector<GameObject*> out;
+  for (auto& c : root.Children()) out.push_back(c.get());
+  return out;
 }
 
-const Canvas* CanvasOf(const GameObject& root) { return root.GetComponent<Canvas>(); }
-
-// The roots in drawing order: world objects first (behind), then canvases by sorting order.
-std::vector<GameObject*> DrawOrder(const GameObject& sceneRoot) {
-  std::vector<GameObject*> world, canvases;
-  for (auto& r : sceneRoot.Children()) (CanvasOf(*r) ? canvases : world).push_back(r.get());
-  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-    return CanvasOf(*a)->sortingOrder < CanvasOf(*b)->sortingOrder;
-  });
-  world.insert(world.end(), canvases.begin(), canvases.end());
-  return world;
-}
+constexpr size_t kJournalLimit = 10000;  // entries kept; the oldest half goes when it is reached
 
 }  // namespace
 
-Runtime::Runtime(Backend& b) : device(b, log), backend_(b) {}
+// Components of the given trees, newest first: the order teardown runs them in.
+std::vector<Component*> Runtime::NewestFirst(const std::vector<GameObject*>& tops) {
+  std::vector<Component*> all;
+  for (GameObject* top : tops)
+    top->ForEach([&](GameObject& o) {
+      for (auto& c : o.Components()) all.push_back(c.get());
+    });
+  std::stable_sort(all.begin(), all.end(), [](const Component* a, const Component* b) { return a->creation_ > b->creation_; });
+  return all;
+}
+
+Runtime::Runtime(Backend& b) : device(b, log), backend_(b), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", *this)) {}
 
 Runtime::~Runtime() {
-  if (scene_) {
-    GameObject& root = scene_->Root();
-    for (auto& c : root.Children()) c->ForEach([](GameObject& o) {
-      for (auto& comp : o.Components())
-        if (comp->awoken_) comp->OnDestroy();
-    });
-  }
+  std::vector<GameObject*> tops;
+  if (scene_) tops = ChildrenOf(scene_->Root());
+  for (GameObject* o : ChildrenOf(persistent_->Root())) tops.push_back(o);
+  for (Component* c : NewestFirst(tops))
+    if (c->awoken_) c->OnDestroy();
   coroutines.Clear();
   scene_.reset();
+  persistent_.reset();
   prefs.Flush();
+}
+
+void Runtime::RecordSound(int channel, std::string source, std::string clip) {
+  soundJournal.push_back({channel, std::move(source), std::move(clip), ++soundsRecorded_});
+  if (soundJournal.size() > kJournalLimit)
+    soundJournal.erase(soundJournal.begin(), soundJournal.begin() + std::ptrdiff_t(kJournalLimit / 2));
+}
+
+std::vector<SoundEvent> Runtime::SoundsAfter(std::uint64_t after) const {
+  // Sequence numbers rise along the journal, so the new tail starts at the first one above.
+  auto first = std::upper_bound(soundJournal.begin(), soundJournal.end(), after,
+                                [](std::uint64_t seq, const SoundEvent& e) { return seq < e.sequence; });
+  return {first, soundJournal.end()};
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
 void Runtime::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+GameObject* Runtime::Find(std::string_view path) const {
+  if (scene_)
+    if (GameObject* o = scene_->Find(path)) return o;
+  return persistent_->Find(path);
+}
+
+std::vector<const GameObject*> Runtime::SceneRoots() const {
+  std::vector<const GameObject*> roots;
+  if (scene_) roots.push_back(&scene_->Root());
+  roots.push_back(&persistent_->Root());
+  return roots;
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+  GameObject* top = &object;
+  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+  if (top->scene_ == persistent_.get() || !top->Parent()) return;  // already kept, or a scene root
+  auto& siblings = top->Parent()->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& u) { return u.get() == top; });
+  std::unique_ptr<GameObject> moved = std::move(*it);
+  siblings.erase(it);
+  moved->parent_ = &persistent_->Root();
+  moved->SetScene(persistent_.get());
+  persistent_->Root().children_.push_back(std::move(moved));
+  pollsStale_ = true;
+}
 
 void Runtime::LoadSceneNow(const std::string& name) {
   auto it = builders_.find(name);
@@ -65,18 +93,25 @@ void Runtime::LoadSceneNow(const std::string& name) {
     return;
   }
   if (scene_) {
-    for (auto& c : scene_->Root().Children()) c->ForEach([](GameObject& o) {
-      for (auto& comp : o.Components())
-        if (comp->awoken_) comp->OnDestroy();
-    });
+    const std::vector<Component*> dying = NewestFirst(ChildrenOf(scene_->Root()));
+    for (Component* c : dying)
+      if (c->awoken_) c->OnDestroy();
+    const std::unordered_set<const Component*> owners(dying.begin(), dying.end());
+    coroutines.ClearWhere([&](const Component* owner) { return owners.count(owner) != 0; });
+    std::unordered_set<const GameObject*> objects;
+    scene_->Root().ForEach([&](GameObject& o) { objects.insert(&o); });
+    tweens.CancelWhere([&](const GameObject* target) { return objects.count(target) != 0; });
   }
-  coroutines.Clear();
-  tweens.CancelAll();
-  needStart_.clear();
-  pendingDestroy_.clear();
+  needStart_.erase(std::remove_if(needStart_.begin(), needStart_.end(),
+                                  [&](const Ref<Component>& r) { return !r || r->gameObject().scene() != persistent_.get(); }),
+                   needStart_.end());
+  pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                       [&](const Ref<GameObject>& r) { return !r || r->scene() != persistent_.get(); }),
+                        pendingDestroy_.end());
   pressed_.clear();
   worldView_ = nullptr;
   scene_.reset();
+  pollsStale_ = true;
   scene_ = std::make_unique<Scene>(name, *this);
   scene_->building_ = true;
   SceneBuilder builder = it->second;  // a builder may register scenes; keep our own copy
@@ -98,23 +133,26 @@ void Runtime::FinishBuild(Scene& s) {
       c->Awake();
     }
   for (auto& r : refs)
-    if (Component* c = r.get(); c && c->enabled && c->gameObject().activeInHierarchy()) c->OnEnable();
+    if (Component* c = r.get(); c && c->enabled && c->gameObject().activeInHierarchy()) DeliverEnable(*c);
   for (auto& r : refs) needStart_.push_back(r);
+  pollsStale_ = true;
 }
 
 void Runtime::ComponentAdded(Component& c) {
+  pollsStale_ = true;
   Ref<Component> ref(&c);
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
   }
-  if (ref && c.enabled && c.gameObject().activeInHierarchy()) c.OnEnable();
+  if (ref && c.enabled && c.gameObject().activeInHierarchy()) DeliverEnable(c);
   if (ref) needStart_.push_back(ref);
 }
 
-void Runtime::ObjectActivated(GameObject&) {}
+void Runtime::ObjectActivated(GameObject&) { pollsStale_ = true; }
 
 void Runtime::ObjectDeactivated(GameObject& o) {
+  pollsStale_ = true;
   // Hiding an object ends the timed sequences of its components.
   for (auto& c : o.Components()) coroutines.StopAll(*c);
   for (auto& [id, ref] : pressed_)
@@ -122,6 +160,12 @@ void Runtime::ObjectDeactivated(GameObject& o) {
 }
 
 void Runtime::ScheduleDestroy(GameObject& o) { pendingDestroy_.emplace_back(&o); }
+
+void Runtime::StartCoroutine(Component& owner, Task task, std::string name) {
+  coroutines.Start(owner, std::move(task), std::move(name), time.frameCount);
+}
+void Runtime::StopCoroutine(const Component& owner, std::string_view name) { coroutines.Stop(owner, name); }
+void Runtime::StopAllCoroutines(const Component& owner) { coroutines.StopAll(owner); }
 
 void Runtime::Tick(double realSeconds) {
   if (realSeconds < 0) realSeconds = 0;
@@ -132,6 +176,7 @@ void Runtime::Tick(double realSeconds) {
   ++time.frameCount;
   if (!scene_) return;
 
+  if (inputGate_ && input.HasQueued() && !inputGate_()) input.DropQueued();
   for (const InputEvent& e : input.BeginFrame())
     if (e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove ||
         e.kind == InputEvent::Kind::PointerUp)
@@ -172,15 +217,30 @@ void Runtime::RunStarts() {
   needStart_.swap(later);
 }
 
-void Runtime::RunUpdates() {
-  std::vector<Ref<Component>> active;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+void Runtime::RefreshPolls() const {
+  if (!pollsStale_) return;
+  updaters_.clear();
+  animators_.clear();
+  std::function<void(const GameObject&)> collect = [&](const GameObject& o) {
     if (!o.activeSelf()) return;
-    for (auto& c : o.Components())
-      if (c->enabled && c->started_) active.emplace_back(c.get());
+    for (auto& c : o.Components()) {
+      if (c->updates_) updaters_.emplace_back(c.get());
+      if (c->animates_) animators_.emplace_back(c.get());
+    }
     for (auto& ch : o.Children()) collect(*ch);
   };
-  for (auto& r : scene_->Root().Children()) collect(*r);
+  for (const GameObject* root : SceneRoots())
+    for (auto& r : root->Children()) collect(*r);
+  pollsStale_ = false;
+}
+
+void Runtime::RunUpdates() {
+  RefreshPolls();
+  // Who updates is settled before the first Update runs: one shown or enabled by an Update
+  // waits for the next frame.
+  std::vector<Ref<Component>> active;
+  for (auto& r : updaters_)
+    if (Component* c = r.get(); c && c->enabled && c->started_) active.push_back(r);
   for (auto& r : active)
     if (Component* c = r.get(); c && c->enabled && c->gameObject().activeInHierarchy()) c->Update();
 }
@@ -204,12 +264,14 @@ void Runtime::DestroyNow(GameObject& o) {
     o.active_ = false;  // so the walk below sees it hidden, like SetActive(false)
     o.ActivationChanged(false);
   }
+  // A destroyed subtree says goodbye parents first, like the OnDisable walk just above.
   o.ForEach([&](GameObject& x) {
     for (auto& c : x.Components()) {
       coroutines.StopAll(*c);
       if (c->awoken_) c->OnDestroy();
     }
   });
+  pollsStale_ = true;
   GameObject* parent = o.Parent();
   if (!parent) return;
   auto& siblings = parent->children_;
@@ -224,138 +286,66 @@ bool Runtime::WantsFrames() const {
   for (auto& r : needStart_)
     if (Component* c = r.get(); c && !c->started_ && c->enabled && c->gameObject().activeInHierarchy()) return true;
   if (!scene_) return false;
-  bool animating = false;
-  std::function<void(const GameObject&)> scan = [&](const GameObject& o) {
-    if (animating || !o.activeSelf()) return;
-    for (auto& c : o.Components())
-      if (c->enabled && c->IsAnimating()) {
-        animating = true;
-        return;
-      }
-    for (auto& ch : o.Children()) scan(*ch);
-  };
-  for (auto& r : scene_->Root().Children()) scan(*r);
-  return animating;
+  RefreshPolls();
+  for (auto& r : animators_)
+    if (Component* c = r.get(); c && c->enabled && c->IsAnimating()) return true;
+  return false;
 }
 
 double Runtime::NextWakeIn() const { return coroutines.NextDueIn(time.timeScale); }
 
-// ----- layout, drawing and hit testing -----
-
-void Runtime::DrawTree(GameObject& o, const Affine2D& objXf, Vec2 size, Vec2 pivot, float alpha,
-                       bool world, DrawList& out) const {
-  const float a = alpha * o.transform.animAlpha;
-  const Affine2D rectXf = objXf * Affine2D::Translate(-size.x * pivot.x, -size.y * pivot.y);
-  DrawContext ctx(out, rectXf, size, a, world);
-  for (auto& c : o.Components())
-    if (c->enabled) c->Draw(ctx);
-  for (auto& ch : o.Children()) {
-    if (!ch->activeSelf()) continue;
-    if (world) {
-      DrawTree(*ch, objXf * WorldFrame(ch->transform), {0, 0}, {0, 0}, a, true, out);
-    } else {
-      Vec2 childSize;
-      const Affine2D m = LocalFrame(ch->transform, size, pivot, childSize);
-      DrawTree(*ch, objXf * m, childSize, ch->transform.pivot, a, false, out);
-    }
-  }
-}
+// ----- layout, drawing and hit testing: one walk, three visitors -----
 
 void Runtime::BuildFrame(DrawList& out) {
   out.clear = clearColor;
   out.cmds.clear();
-  const Vec2i screen = backend_.ScreenSize();
-  for (GameObject* root : DrawOrder(scene_->Root())) {
-    if (!root->activeSelf()) continue;
-    if (CanvasOf(*root)) {
-      float s = 1;
-      if (auto* scaler = root->GetComponent<CanvasScaler>()) {
-        scaler->scaleFactor = scaler->ScaleFactorFor(screen);
-        s = scaler->scaleFactor;
-      }
-      DrawTree(*root, Affine2D::Scale(s, s), {float(screen.x) / s, float(screen.y) / s}, {0, 0}, 1, false, out);
-    } else if (worldView_) {
-      DrawTree(*root, worldView_->WorldToScreen(screen) * WorldFrame(root->transform), {0, 0}, {0, 0}, 1, true, out);
-    }
-  }
+  WalkOptions options;
+  options.storeScale = true;
+  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
+    DrawContext ctx(out, f.RectXf(), f.size, f.alpha, f.world);
+    for (auto& c : o.Components())
+      if (c->enabled) c->Draw(ctx);
+    return WalkStep::Children;
+  });
 }
 
 ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
   ScreenPlacement p;
-  if (!scene_) return p;
+  if (!scene_ || !object.Parent()) return p;
+  // Only the object's own chain of ancestors is followed; hidden ones too, as a caller may lay
+  // out a panel before showing it.
   std::vector<const GameObject*> chain;
   for (const GameObject* o = &object; o && o->Parent(); o = o->Parent()) chain.push_back(o);
-  if (chain.empty()) return p;
-  std::reverse(chain.begin(), chain.end());
-  const GameObject& root = *chain.front();
-  const Vec2i screen = backend_.ScreenSize();
-  Affine2D xf;
-  Vec2 size, pivot;
-  bool world = false;
-  if (CanvasOf(root)) {
-    float s = 1;
-    if (auto* scaler = root.GetComponent<CanvasScaler>()) s = scaler->ScaleFactorFor(screen);
-    xf = Affine2D::Scale(s, s);
-    size = {float(screen.x) / s, float(screen.y) / s};
-  } else {
-    if (!worldView_) return p;
-    world = true;
-    xf = worldView_->WorldToScreen(screen) * WorldFrame(root.transform);
-  }
-  for (size_t i = 1; i < chain.size(); ++i) {
-    if (world) {
-      xf = xf * WorldFrame(chain[i]->transform);
-    } else {
-      Vec2 childSize;
-      xf = xf * LocalFrame(chain[i]->transform, size, pivot, childSize);
-      size = childSize;
-      pivot = chain[i]->transform.pivot;
+  WalkOptions options;
+  options.includeHidden = true;
+  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
+    if (&o == &object) {
+      p.xf = f.RectXf();
+      p.size = f.size;
+      p.valid = true;
+      return WalkStep::Stop;
     }
-  }
-  p.xf = xf * Affine2D::Translate(-size.x * pivot.x, -size.y * pivot.y);
-  p.size = size;
-  p.valid = true;
+    return std::find(chain.begin(), chain.end(), &o) != chain.end() ? WalkStep::Children : WalkStep::SkipChildren;
+  });
   return p;
 }
 
 GameObject* Runtime::HitTest(Vec2 pixels) const {
   if (!scene_) return nullptr;
   GameObject* hit = nullptr;
-  std::function<void(GameObject&, const Affine2D&, Vec2, Vec2, bool)> visit =
-      [&](GameObject& o, const Affine2D& objXf, Vec2 size, Vec2 pivot, bool world) {
-        const Affine2D rectXf = objXf * Affine2D::Translate(-size.x * pivot.x, -size.y * pivot.y);
-        Affine2D inv;
-        if (rectXf.Invert(inv)) {
-          const Vec2 local = inv.Apply(pixels);
-          for (auto& c : o.Components())
-            if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, size)) {
-              hit = &o;  // later in draw order = on top
-              break;
-            }
-        }
-        for (auto& ch : o.Children()) {
-          if (!ch->activeSelf()) continue;
-          if (world) {
-            visit(*ch, objXf * WorldFrame(ch->transform), {0, 0}, {0, 0}, true);
-          } else {
-            Vec2 childSize;
-            const Affine2D m = LocalFrame(ch->transform, size, pivot, childSize);
-            visit(*ch, objXf * m, childSize, ch->transform.pivot, false);
-          }
-        }
-      };
-  const Vec2i screen = backend_.ScreenSize();
   // World objects sit behind every canvas, so they are tested first and any UI hit wins.
-  for (GameObject* root : DrawOrder(scene_->Root())) {
-    if (!root->activeSelf()) continue;
-    if (CanvasOf(*root)) {
-      float s = 1;
-      if (auto* scaler = root->GetComponent<CanvasScaler>()) s = scaler->ScaleFactorFor(screen);
-      visit(*root, Affine2D::Scale(s, s), {float(screen.x) / s, float(screen.y) / s}, {0, 0}, false);
-    } else if (worldView_) {
-      visit(*root, worldView_->WorldToScreen(screen) * WorldFrame(root->transform), {0, 0}, {0, 0}, true);
+  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, WalkOptions{}, [&](GameObject& o, const TreeFrame& f) {
+    Affine2D inv;
+    if (f.RectXf().Invert(inv)) {
+      const Vec2 local = inv.Apply(pixels);
+      for (auto& c : o.Components())
+        if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
+          hit = &o;  // later in draw order = on top
+          break;
+        }
     }
-  }
+    return WalkStep::Children;
+  });
   return hit;
 }
 

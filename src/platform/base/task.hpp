@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-#include "platform/time/coroutine.hpp"
+#include "platform/base/coroutine.hpp"
 
 namespace nb {
 

@@ -2,51 +2,54 @@
 // global state; a component reaches all of this through runtime().
 //
 // One frame (Tick):
-//   input events -> Start for newcomers -> Update -> timed sequences -> tweens ->
-//   end-of-frame destroys and scene load -> preferences to disk -> draw (only when the picture
-//   changed).
+//   input events (dropped while the input gate is closed) -> Start for newcomers -> Update ->
+//   timed sequences -> tweens -> end-of-frame destroys and scene load -> preferences to disk ->
+//   draw (only when the picture changed).
+//
+// Teardown: Destroy of a subtree runs OnDisable then OnDestroy parents first (as hiding it would);
+// a scene unloading and the runtime shutting down run OnDestroy in reverse order of creation, the
+// newest component first. Objects kept by
+// DontDestroyOnLoad live in a root of their own beside the scene: drawn, updated, hit and found
+// like the scene's own, and untouched when a scene loads.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
-#include "platform/audio/audio_source.hpp"
 #include "platform/backend/backend.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/draw_list.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/device/device.hpp"
 #include "platform/input/input.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/random/random.hpp"
-#include "platform/time/clock.hpp"
+#include "platform/runtime/tree_walk.hpp"
 #include "platform/time/scheduler.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/draw_list.hpp"
 
 namespace nb {
 
-// One started clip, for tests and scripts ("which sounds played?").
+// One started clip, for tests and scripts ("which sounds played?"). Sequence numbers start at 1
+// and never repeat, so a reader that keeps the last one it saw loses nothing when the journal
+// drops its oldest entries.
 struct SoundEvent {
   int channel;
   std::string source;  // name of the AudioSource's object
   std::string clip;
+  std::uint64_t sequence = 0;
 };
 
-// Where world-space objects are seen from; set by the world layer's camera component.
-class WorldView {
- public:
-  virtual ~WorldView() = default;
-  virtual Affine2D WorldToScreen(Vec2i screen) const = 0;
-};
-
-class Runtime {
+class Runtime final : public SceneHost {
  public:
   explicit Runtime(Backend& backend);
-  ~Runtime();
+  ~Runtime() override;
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
@@ -60,9 +63,12 @@ class Runtime {
   Scheduler coroutines;
   TweenEngine tweens;
   Device device;
-  std::vector<SoundEvent> soundJournal;
+  std::vector<SoundEvent> soundJournal;  // oldest first; bounded (see RecordSound)
   Color clearColor = Colors::White;  // behind everything
   int AllocateAudioChannel() { return nextAudioChannel_++; }
+  void RecordSound(int channel, std::string source, std::string clip);
+  // Every journal entry with a sequence number above `after`, oldest first.
+  std::vector<SoundEvent> SoundsAfter(std::uint64_t after) const;
   // Platform services added by layers above the core (ads, push, share): one per type.
   template <class T, class... A>
   T& AddService(A&&... args) {
@@ -83,7 +89,15 @@ class Runtime {
   void LoadScene(const std::string& name);     // at the end of this frame
   void LoadSceneNow(const std::string& name);  // before the first frame
   Scene* ActiveScene() const { return scene_.get(); }
-  GameObject* Find(std::string_view path) const { return scene_ ? scene_->Find(path) : nullptr; }
+  // The object's top-level ancestor moves to the root that outlives scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+  const GameObject& PersistentRoot() const { return persistent_->Root(); }
+  GameObject* Find(std::string_view path) const;  // the scene first, then the kept objects
+  // Scene roots in tree order: the active scene's, then the kept objects'.
+  std::vector<const GameObject*> SceneRoots() const;
+
+  // Input: while a gate is set and returns false, each frame's queued input is dropped unseen.
+  void SetInputGate(std::function<bool()> open) { inputGate_ = std::move(open); }
 
   // Frame loop
   void Tick(double realSeconds);
@@ -101,11 +115,19 @@ class Runtime {
   void SetWorldView(WorldView* view) { worldView_ = view; }
   const WorldView* worldView() const { return worldView_; }
 
-  // Every component of the live scene gets these; used by the object code.
-  void ComponentAdded(Component& c);
-  void ObjectActivated(GameObject& o);
-  void ObjectDeactivated(GameObject& o);
-  void ScheduleDestroy(GameObject& o);
+  // SceneHost: what the object tree reports and asks for.
+  Runtime& Owner() override { return *this; }
+  Log& HostLog() override { return log; }
+  const FrameTime& HostTime() const override { return time; }
+  void ComponentAdded(Component& c) override;
+  void ObjectActivated(GameObject& o) override;
+  void ObjectDeactivated(GameObject& o) override;
+  void TreeChanged() override { pollsStale_ = true; }
+  void ScheduleDestroy(GameObject& o) override;
+  std::uint64_t StampCreation() override { return ++creations_; }
+  void StartCoroutine(Component& owner, Task task, std::string name) override;
+  void StopCoroutine(const Component& owner, std::string_view name) override;
+  void StopAllCoroutines(const Component& owner) override;
 
  private:
   void DispatchPointer(const InputEvent& e);
@@ -113,30 +135,38 @@ class Runtime {
   void RunUpdates();
   void EndOfFrame();
   void BuildFrame(DrawList& out);
-  void DrawTree(GameObject& o, const Affine2D& parentXf, Vec2 parentSize, Vec2 parentPivot,
-                float alpha, bool world, DrawList& out) const;
   void FinishBuild(Scene& s);
   void DestroyNow(GameObject& o);
+  void RefreshPolls() const;
+  static std::vector<Component*> NewestFirst(const std::vector<GameObject*>& tops);
+  std::vector<GameObject*> RootsInDrawOrder() const { return DrawOrder(SceneRoots()); }
 
   Backend& backend_;
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;  // objects kept across scene loads
   std::string pendingScene_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> needStart_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
+  std::function<bool()> inputGate_;
   WorldView* worldView_ = nullptr;
   DrawList lastFrame_;
   int framesDrawn_ = 0;
   int nextAudioChannel_ = 0;
+  std::uint64_t creations_ = 0;
+  std::uint64_t soundsRecorded_ = 0;
   bool forceRedraw_ = true;
+  // The components the frame loop polls, in tree order, among the shown objects: those whose
+  // type overrides Update, and those that override IsAnimating. Rebuilt only after the shown
+  // tree changed, so a still frame costs nothing per hidden or plain object.
+  mutable std::vector<Ref<Component>> updaters_;
+  mutable std::vector<Ref<Component>> animators_;
+  mutable bool pollsStale_ = true;
   // Pointer capture: the handler object that took each finger's press.
   std::map<int, Ref<GameObject>> pressed_;
   std::map<int, Vec2> pressPos_;
   std::map<int, Vec2> lastPos_;
 };
-
-// Canvas-space helpers shared by layout and hit testing.
-Affine2D LocalFrame(const Transform& t, Vec2 parentSize, Vec2 parentPivot, Vec2& sizeOut);
 
 }  // namespace nb

@@ -1,0 +1,48 @@
+#include "platform/runtime/tree_walk.hpp"
+
+#include <algorithm>
+
+namespace nb {
+
+Affine2D LocalFrame(const Transform& t, Vec2 parentSize, Vec2 parentPivot, Vec2& sizeOut) {
+  const Vec2 parentMin{-parentSize.x * parentPivot.x, -parentSize.y * parentPivot.y};
+  const Vec2 aMin{parentMin.x + t.anchorMin.x * parentSize.x, parentMin.y + t.anchorMin.y * parentSize.y};
+  const Vec2 aMax{parentMin.x + t.anchorMax.x * parentSize.x, parentMin.y + t.anchorMax.y * parentSize.y};
+  sizeOut = {aMax.x - aMin.x + t.sizeDelta.x, aMax.y - aMin.y + t.sizeDelta.y};
+  const Vec2 pivotPos{aMin.x + (aMax.x - aMin.x) * t.pivot.x + t.anchoredPosition.x + t.animOffset.x,
+                      aMin.y + (aMax.y - aMin.y) * t.pivot.y + t.anchoredPosition.y + t.animOffset.y};
+  Affine2D m = Affine2D::Translate(pivotPos.x, pivotPos.y);
+  if (t.rotation != 0) m = m * Affine2D::Rotate(t.rotation);
+  return m * Affine2D::Scale(t.localScale.x * t.animScale, t.localScale.y * t.animScale);
+}
+
+Affine2D WorldFrame(const Transform& t) {
+  Affine2D m = Affine2D::Translate(t.localPosition.x, t.localPosition.y);
+  if (t.rotation != 0) m = m * Affine2D::Rotate(t.rotation);
+  return m * Affine2D::Scale(t.localScale.x * t.animScale, t.localScale.y * t.animScale);
+}
+
+std::vector<GameObject*> DrawOrder(const std::vector<const GameObject*>& sceneRoots) {
+  std::vector<GameObject*> world, canvases;
+  for (const GameObject* sceneRoot : sceneRoots)
+    for (auto& r : sceneRoot->Children()) (r->GetComponent<Canvas>() ? canvases : world).push_back(r.get());
+  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+  });
+  world.insert(world.end(), canvases.begin(), canvases.end());
+  return world;
+}
+
+namespace detail {
+Affine2D CanvasRootFrame(GameObject& root, Vec2i screen, bool storeScale, Vec2& sizeOut) {
+  float s = 1;
+  if (auto* scaler = root.GetComponent<CanvasScaler>()) {
+    s = scaler->ScaleFactorFor(screen);
+    if (storeScale) scaler->scaleFactor = s;
+  }
+  sizeOut = {float(screen.x) / s, float(screen.y) / s};
+  return Affine2D::Scale(s, s);
+}
+}  // namespace detail
+
+}  // namespace nb

@@ -1,0 +1,101 @@
+// The one walk over the shown tree that drawing, placement and hit testing share. It composes
+// each canvas root's scale (or the world view, for objects outside any canvas) with every
+// child's frame, parents first, roots in drawing order, and hands each object to a visitor.
+#pragma once
+#include <vector>
+
+#include "platform/base/math.hpp"
+#include "platform/core/object.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace nb {
+
+// Where world-space objects are seen from; set by the world layer's camera component.
+class WorldView {
+ public:
+  virtual ~WorldView() = default;
+  virtual Affine2D WorldToScreen(Vec2i screen) const = 0;
+};
+
+// One object as the walk reaches it.
+struct TreeFrame {
+  Affine2D xf;         // the object's pivot to pixels
+  Vec2 size;           // its rect in canvas units ({0,0} for world objects)
+  Vec2 pivot;
+  float alpha = 1;     // product of the animator alphas from the root down to this object
+  bool world = false;  // outside any canvas
+  Affine2D RectXf() const { return xf * Affine2D::Translate(-size.x * pivot.x, -size.y * pivot.y); }
+};
+
+enum class WalkStep { Children, SkipChildren, Stop };
+
+struct WalkOptions {
+  bool includeHidden = false;  // also walk objects whose own flag is off (placement of hidden ones)
+  bool storeScale = false;     // write each canvas scaler's factor (the drawn frame does)
+};
+
+// A canvas-space child's frame inside its parent's rect; sizeOut receives the child's rect size.
+Affine2D LocalFrame(const Transform& t, Vec2 parentSize, Vec2 parentPivot, Vec2& sizeOut);
+// A world-space child's frame: position, turn and scale.
+Affine2D WorldFrame(const Transform& t);
+
+// The roots of all given scene roots in drawing order: world objects first (behind), then
+// canvases by sorting order; ties keep the order given.
+std::vector<GameObject*> DrawOrder(const std::vector<const GameObject*>& sceneRoots);
+
+// Visits roots (already in drawing order) and their descendants. A world root is skipped when
+// there is no world view. The visitor: WalkStep(GameObject&, const TreeFrame&).
+template <class Visitor>
+void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView,
+              WalkOptions options, Visitor&& visit);
+
+// ----- implementation -----
+
+namespace detail {
+Affine2D CanvasRootFrame(GameObject& root, Vec2i screen, bool storeScale, Vec2& sizeOut);
+
+template <class Visitor>
+bool WalkBelow(GameObject& o, const TreeFrame& f, const WalkOptions& options, Visitor& visit) {
+  switch (visit(o, f)) {
+    case WalkStep::Stop: return false;
+    case WalkStep::SkipChildren: return true;
+    case WalkStep::Children: break;
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    GameObject& ch = *o.Child(i);
+    if (!options.includeHidden && !ch.activeSelf()) continue;
+    TreeFrame cf;
+    cf.world = f.world;
+    cf.alpha = f.alpha * ch.transform.animAlpha;
+    if (f.world) {
+      cf.xf = f.xf * WorldFrame(ch.transform);
+    } else {
+      cf.xf = f.xf * LocalFrame(ch.transform, f.size, f.pivot, cf.size);
+      cf.pivot = ch.transform.pivot;
+    }
+    if (!WalkBelow(ch, cf, options, visit)) return false;
+  }
+  return true;
+}
+}  // namespace detail
+
+template <class Visitor>
+void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView,
+              WalkOptions options, Visitor&& visit) {
+  for (GameObject* root : roots) {
+    if (!options.includeHidden && !root->activeSelf()) continue;
+    TreeFrame f;
+    f.alpha = root->transform.animAlpha;
+    if (root->GetComponent<Canvas>()) {
+      f.xf = detail::CanvasRootFrame(*root, screen, options.storeScale, f.size);
+    } else if (worldView) {
+      f.world = true;
+      f.xf = worldView->WorldToScreen(screen) * WorldFrame(root->transform);
+    } else {
+      continue;
+    }
+    if (!detail::WalkBelow(*root, f, options, visit)) return;
+  }
+}
+
+}  // namespace nb
