@@ -3,7 +3,7 @@
 #include "app/home_scene.hpp"
 #include "app/shell_ready.hpp"
 #include "kit/kit.hpp"
-#include "drills/drill_panels.hpp"
+#include "app/drill_panels.hpp"
 #include "settings/layout.hpp"
 
 namespace app {

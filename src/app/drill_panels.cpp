@@ -1,4 +1,4 @@
-#include "drills/drill_panels.hpp"
+#include "app/drill_panels.hpp"
 
 #include "drills/arithmetic.hpp"
 #include "drills/duel/layout.hpp"
