@@ -4,7 +4,6 @@
 #include "app/back_table.hpp"
 #include "app/enter_sub_game.hpp"
 #include "app/more_game_handler.hpp"
-#include "app/shell_ready.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -57,11 +56,10 @@ void CommonUIController::Update() {
 }
 
 void CommonUIController::BackFromAnyScreenByEscape() {
-  if (app::ShellReady()) Walk();
+  Walk();
 }
 
 void CommonUIController::BackFromAnyScreen() {
-  if (!app::ShellReady()) return;
   AudioManager::Instance->PlayClickClip();
   Walk();
 }

@@ -1,7 +1,6 @@
 #include "app/enter_sub_game.hpp"
 
 #include "game/enum_manager.hpp"
-#include "app/shell_ready.hpp"
 #include "game/modules.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -16,7 +15,6 @@ void SetMainCanvasMatch(nb::Runtime& runtime, float match) {
 }
 
 void EnterSubGame::EnterSub_Game(std::int32_t SubGameID) {
-  if (!app::ShellReady()) return;
   AudioManager::Instance->PlayClickClip();
   InterstitialAdScene::Instance->ShowInterstitial_2();
   const EnumManager::Panel at = EnumManager::Instance->Panel_Status;

@@ -2,7 +2,6 @@
 
 #include "game/all_panel.hpp"
 #include "app/more_game_handler.hpp"
-#include "app/shell_ready.hpp"
 #include "app/store_links.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/share.hpp"
@@ -25,7 +24,6 @@ void HomeManager::ShowFromHome(EnumManager::Panel value, nb::GameObject* panel) 
 }
 
 void HomeManager::GoModuleHome(game::Module module) {
-  if (!app::ShellReady()) return;
   const game::ModuleRow& row = game::RowOf(module);
   ShowFromHome(row.homePanel, AllPanel::Instance->PanelFor(row.homePanel));
 }
@@ -37,52 +35,44 @@ void HomeManager::GoDivisionHomePanel() { GoModuleHome(game::Module::Division); 
 void HomeManager::GoRootHomePanel() { GoModuleHome(game::Module::Root); }
 
 void HomeManager::GoMoreGamesHomePanel() {
-  if (!app::ShellReady()) return;
   ShowFromHome(EnumManager::MoreGamesHomePanel, MoreGameHandler::Instance->MoreGamesHomePanel.get());
 }
 
 void HomeManager::OpenHomeSettingPanel() {
-  if (!app::ShellReady()) return;
   Click();
   SetPanel(EnumManager::HomeSettingPanel);
   Show(AllPanel::Instance->HomeSettingPanel, true);
 }
 
 void HomeManager::CloseHomeSettingPanel() {
-  if (!app::ShellReady()) return;
   Click();
   SetPanel(EnumManager::HomePanel);
   Show(AllPanel::Instance->HomeSettingPanel, false);
 }
 
 void HomeManager::OpenExitPanel() {
-  if (!app::ShellReady()) return;
   Click();
   SetPanel(EnumManager::GameExitPanel);
   Show(AllPanel::Instance->GameExitPanel, true);
 }
 
 void HomeManager::ExitYes() {
-  if (!app::ShellReady()) return;
   Click();
   runtime().device.Quit();
 }
 
 void HomeManager::ExitNo() {
-  if (!app::ShellReady()) return;
   Click();
   SetPanel(EnumManager::HomePanel);
   Show(AllPanel::Instance->GameExitPanel, false);
 }
 
 void HomeManager::RateGame() {
-  if (!app::ShellReady()) return;
   Click();
   runtime().device.OpenURL(std::string(store_links::DetailsScheme) + runtime().device.identifier);
 }
 
 void HomeManager::ShareGame() {
-  if (!app::ShellReady()) return;
   Click();
   nb::Device& device = runtime().device;
   if (auto* share = runtime().Service<nb::Share>())
@@ -92,13 +82,11 @@ void HomeManager::ShareGame() {
 }
 
 void HomeManager::MoreGame() {
-  if (!app::ShellReady()) return;
   Click();
   runtime().device.OpenURL(std::string(store_links::DeveloperWeb) + std::string(store_links::DeveloperName));
 }
 
 void HomeManager::MoreGameSudoku() {
-  if (!app::ShellReady()) return;
   Click();
   runtime().device.OpenURL(std::string(store_links::DetailsWeb) + std::string(store_links::SudokuPackage));
 }

@@ -1,7 +1,6 @@
 // A module's screens: its home with six mode buttons and the level icon, its difficulty panel,
 // its mode panels (the drills fill their middle) and its results panel.
 #include "app/home_scene.hpp"
-#include "app/shell_ready.hpp"
 #include "kit/kit.hpp"
 #include "app/drill_panels.hpp"
 #include "settings/layout.hpp"
@@ -37,7 +36,7 @@ kit::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeR
   return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, &mode] {
     if (!enter) return;
     enter->EnterSub_Game(mode.subGameId);
-    if (!ShellReady() || EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
+    if (EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
     AllPanel& panels = *AllPanel::Instance;
     if (nb::GameObject* target = panels.PanelFor(mode.panel)) target->SetActive(true);
     if (nb::GameObject* home = panels.PanelFor(m.homePanel)) home->SetActive(false);

@@ -1,7 +1,6 @@
 #include "app/more_game_handler.hpp"
 
 #include "game/enum_manager.hpp"
-#include "app/shell_ready.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
@@ -28,7 +27,6 @@ void MoreGameHandler::BeginEntry() {
 }
 
 void MoreGameHandler::Enter2048Game() {
-  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGames2048Panel);
   Show(Canvas2048, true);
@@ -41,7 +39,6 @@ void MoreGameHandler::Exit2048Game() {
 }
 
 void MoreGameHandler::EnterFifteenGame() {
-  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGames15Panel);
   Show(FifteenCanvas, true);
@@ -61,7 +58,6 @@ void MoreGameHandler::ExitFifteenGame() {
 }
 
 void MoreGameHandler::EnterMatchGame() {
-  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGamesMatch);
   Show(MoreGamesHomePanel, false);
@@ -74,7 +70,6 @@ void MoreGameHandler::ExitMatchGame() {
 }
 
 void MoreGameHandler::EnterPuzzleGame() {
-  if (!app::ShellReady()) return;
   BeginEntry();
   SetPanel(EnumManager::MoreGamesPuzzle);
   Show(MoreGamesHomePanel, false);

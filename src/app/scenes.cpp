@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/home_scene.hpp"
+#include "app/shell_ready.hpp"
 #include "app/splash.hpp"
 #include "kit/kit.hpp"
 #include "services/fcm.hpp"
@@ -34,6 +35,7 @@ void BuildSplash(nb::Scene& scene) {
 // Managers first: creation handlers run in tree order, and the audio manager starts the music
 // from its creation handler, so its two sources must exist before it.
 void BuildHome(nb::Scene& scene) {
+  scene.runtime().SetInputGate(ShellReady);  // no press reaches a handler before the registries exist
   scene.CreateObject("EnumManager").AddComponent<EnumManager>();
   auto& music = scene.CreateObject("MusicSource").AddComponent<nb::AudioSource>();
   music.clip = "music";

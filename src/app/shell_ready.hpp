@@ -1,6 +1,7 @@
-// The registries register on their first frame, but a frame handles input before first-frame
-// handlers: a press landing in the Home scene's very first frame would find them empty. Such a
-// press arrives at the wrong moment and is ignored.
+// The Home scene's input gate. The registries register on their first frame, but a frame handles
+// input before first-frame handlers: a press landing in the Home scene's very first frame would
+// find them empty. The Home builder hands this to the runtime (SetInputGate), so such a press is
+// dropped before any handler sees it, and every handler may rely on the registries being there.
 #pragma once
 #include "game/all_panel.hpp"
 #include "game/enum_manager.hpp"

@@ -281,6 +281,12 @@ TEST_F(RuntimeRules, AClosedInputGateDropsTheFramesInput) {
   open = false;
   ASSERT_TRUE(driver.Tap("B"));
   EXPECT_EQ(clicks, 2) << "no gate: everything goes through";
+  // A gate belongs to the scene that set it: loading a scene (here the same one again) lifts it.
+  rt.SetInputGate([] { return false; });
+  rt.LoadSceneNow("Test");
+  rt.Tick(0.016);
+  ASSERT_TRUE(driver.Tap("B"));
+  EXPECT_EQ(clicks, 3) << "the new scene's input is not held by the old scene's gate";
 }
 
 // A reader that remembers the last sequence number sees every sound once, across trims.

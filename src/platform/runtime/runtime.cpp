@@ -110,6 +110,7 @@ void Runtime::LoadSceneNow(const std::string& name) {
                         pendingDestroy_.end());
   pressed_.clear();
   worldView_ = nullptr;
+  inputGate_ = nullptr;  // a gate belongs to the scene that set it; the next builder sets its own
   scene_.reset();
   pollsStale_ = true;
   scene_ = std::make_unique<Scene>(name, *this);

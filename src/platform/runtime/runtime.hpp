@@ -97,6 +97,7 @@ class Runtime final : public SceneHost {
   std::vector<const GameObject*> SceneRoots() const;
 
   // Input: while a gate is set and returns false, each frame's queued input is dropped unseen.
+  // A gate belongs to the scene that set it (usually its builder): loading a scene removes it.
   void SetInputGate(std::function<bool()> open) { inputGate_ = std::move(open); }
 
   // Frame loop
