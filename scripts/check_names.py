@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that our own identifiers are spelt right: an identifier in src/, tests/ or bench/
+"""Checks that our own identifiers are spelt right and cased right. Spelling: an identifier in src/, tests/ or bench/
 that carries one of the known misspellings must be one of the frozen names listed in
 CONVENTIONS.md (names the game's contract and stored files fix). Strings and comments are not
 looked at: stored keys such as "SubstractionDifficulty" are data.
@@ -29,8 +29,25 @@ def frozen_names():
     return set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)`", text[start:end]))
 
 
+# Our own accessors are PascalCase; the object model's properties keep the lowerCamel idiom the
+# game's code is written against (the list in CONVENTIONS.md). A one-line lowerCamel member
+# function defined in src/ must be one of them.
+LOWER_ACCESSOR = re.compile(r"\b([a-z][A-Za-z0-9]*)\(\)\s*(?:const\s*)?(?:override\s*)?\{")
+
+
+def object_model_names():
+    with open(os.path.join(ROOT, "CONVENTIONS.md"), encoding="utf-8") as f:
+        text = f.read()
+    start = text.find("<!-- object model begin -->")
+    end = text.find("<!-- object model end -->")
+    if start < 0 or end < 0:
+        sys.exit("check_names: CONVENTIONS.md has no object model section")
+    return set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)\(\)`", text[start:end]))
+
+
 def main():
     frozen = frozen_names()
+    properties = object_model_names()
     bad = 0
     for top in ("src", "tests", "bench"):
         for dirpath, _, files in os.walk(os.path.join(ROOT, top)):
@@ -40,6 +57,11 @@ def main():
                 path = os.path.join(dirpath, name)
                 with open(path, encoding="utf-8", errors="replace") as f:
                     code = STRIP.sub(" ", f.read())
+                if top == "src":
+                    for name in sorted(set(LOWER_ACCESSOR.findall(code))):
+                        if name not in properties and not re.search(r"operator\s+" + name + r"\(\)", code):
+                            print(f"names: {os.path.relpath(path, ROOT)}: {name}() is a lowerCamel accessor outside the object model")
+                            bad += 1
                 seen = set()
                 for tok in TOKEN.findall(code):
                     if tok in seen or not MISSPELT.search(tok) or tok in frozen:
@@ -47,7 +69,7 @@ def main():
                     seen.add(tok)
                     print(f"names: {os.path.relpath(path, ROOT)}: {tok} is misspelt and not a frozen name")
                     bad += 1
-    print(f"names: {bad} misspelt identifiers outside the frozen list")
+    print(f"names: {bad} misspelt identifiers or lowerCamel accessors outside the lists")
     return 1 if bad else 0
 
 

@@ -17,7 +17,7 @@ class Driver {
 
   GameObject* Find(const std::string& name) const;          // null when nothing matches
   std::vector<GameObject*> FindAll(const std::string& name) const;
-  // Press and release at the object's centre, one frame apart. False (with why()) when the
+  // Press and release at the object's centre, one frame apart. False (with Why()) when the
   // object is missing or hidden. The tap goes through hit testing: something on top takes it.
   bool Tap(const std::string& name);
   bool TapAt(Vec2 pixels);
@@ -29,7 +29,7 @@ class Driver {
   std::string Text(const std::string& name) const;           // the Text on it or below it
   bool Visible(const std::string& name) const;
   std::string DumpJson() const;                              // the active tree, one line
-  const std::string& why() const { return why_; }
+  const std::string& Why() const { return why_; }
 
  private:
   Runtime& rt_;

@@ -95,7 +95,7 @@ Reply ScriptSession::Execute(const std::string& line) {
 
 Reply ScriptSession::Tap(const Words& w, const std::string&) {
   if (w.size() < 2) return Err("tap needs an object name");
-  if (!driver_.Tap(w[1])) return Err(driver_.why());
+  if (!driver_.Tap(w[1])) return Err(driver_.Why());
   return Ok();
 }
 
@@ -120,7 +120,7 @@ Reply ScriptSession::Swipe(const Words& w, const std::string&) {
   else if (w[2] == "up") d = {0, -1};
   else if (w[2] == "down") d = {0, 1};
   else return Err("unknown direction " + w[2]);
-  if (!driver_.Swipe(w[1], d)) return Err(driver_.why());
+  if (!driver_.Swipe(w[1], d)) return Err(driver_.Why());
   return Ok();
 }
 
@@ -190,7 +190,7 @@ Reply ScriptSession::Music(const Words&, const std::string&) {
 }
 
 Reply ScriptSession::Vibrations(const Words&, const std::string&) {
-  return Ok(std::to_string(rt_.device.vibrations()));
+  return Ok(std::to_string(rt_.device.Vibrations()));
 }
 
 Reply ScriptSession::AdsShown(const Words&, const std::string&) {

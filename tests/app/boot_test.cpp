@@ -20,7 +20,7 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 
 TEST(Boot, EveryClipTheGamePlaysWasRegistered) {
   test::GameHarness h;
-  const std::vector<std::string>& registered = h.backend().audio().Registered();
+  const std::vector<std::string>& registered = h.backend().Recorder().Registered();
   EXPECT_TRUE(Has(registered, game::kMusicClip));
   for (const std::string& clip : game::EffectClips()) EXPECT_TRUE(Has(registered, clip)) << clip;
 

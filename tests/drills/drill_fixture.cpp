@@ -49,11 +49,11 @@ DrillScene::DrillScene(std::uint32_t seed, double frameSeconds)
 
 void DrillScene::Open(const ModeRow& e, double settle) {
   const game::ModuleRow& info = game::RowOf(e.module);
-  ASSERT_TRUE(drive.Tap(std::string("HomePanel/") + HomeTile(e.module))) << drive.why();
+  ASSERT_TRUE(drive.Tap(std::string("HomePanel/") + HomeTile(e.module))) << drive.Why();
   ASSERT_EQ(int(Status()), info.homePanel);
   ASSERT_TRUE(drive.Tap(std::string(EnumManager::ObjectNameOf(EnumManager::Panel(info.homePanel))) + "/Mode" +
                         std::to_string(e.subGameId)))
-      << drive.why();
+      << drive.Why();
   ASSERT_EQ(int(Status()), e.panel);
   ASSERT_TRUE(Panel(e)->activeInHierarchy());
   drive.Advance(settle);
@@ -132,7 +132,7 @@ nb::GameObject* DrillScene::Results(const ModeRow& e) const {
 bool DrillScene::TapRestart(const ModeRow& e) {
   drive.Advance(0.7);
   const bool ok = drive.Tap(InResults(e, "Restart"));
-  EXPECT_TRUE(ok) << drive.why();
+  EXPECT_TRUE(ok) << drive.Why();
   return ok;
 }
 

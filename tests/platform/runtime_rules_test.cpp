@@ -247,7 +247,7 @@ TEST_F(RuntimeRules, KeptObjectsSurviveSceneLoads) {
     for (auto& cmd : rt.LastFrame().cmds) drawn |= cmd.text == "kept";
     EXPECT_TRUE(drawn);
     const int before = clicks;
-    ASSERT_TRUE(driver.Tap("Keep")) << driver.why();
+    ASSERT_TRUE(driver.Tap("Keep")) << driver.Why();
     EXPECT_EQ(clicks, before + 1);
   }
 }

@@ -33,7 +33,7 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode k, int repeat = 0) {
 
 TEST_F(SdlInput, MouseFingersAndKeysBecomeInputEvents) {
   using K = InputEvent::Kind;
-  EventPump pump(be->window());
+  EventPump pump(be->Window());
   Input input;
   bool quit = false;
   const SDL_Event events[] = {

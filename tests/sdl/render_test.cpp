@@ -329,7 +329,7 @@ TEST_F(SdlRender, TranslucentShapesSkipOnlyWhatLaterOpaqueFillsCover) {
 // Fills write the window's pixels directly: after the window changes size they must land in
 // the new surface, edge to edge, not in the old one.
 TEST_F(SdlRender, FillsFollowTheWindowWhenItsSizeChanges) {
-  SDL_SetWindowSize(be->window(), 480, 360);
+  SDL_SetWindowSize(be->Window(), 480, 360);
   SDL_PumpEvents();  // the renderer hears of the new size through the event queue
   ASSERT_EQ(be->ScreenSize(), (Vec2i{480, 360}));
   DrawList list;

@@ -8,7 +8,7 @@
 namespace {
 std::string Effect(test::GameHarness& h) {
   auto* src = h.runtime().Find("ClickSource")->GetComponent<nb::AudioSource>();
-  return h.backend().audio().Playing(src->Channel());
+  return h.backend().Recorder().Playing(src->Channel());
 }
 bool SameCentre(test::GameHarness& h, const std::string& a, const std::string& b) {
   const nb::Vec2 p = h.runtime().PlacementOf(*h.driver().Find(a)).CenterPixels();

@@ -52,7 +52,7 @@ class GameHarness {
   std::string Pref(const std::string& key) const;  // "" when absent
   float MainCanvasMatch() const;
   bool LogContains(const std::string& fragment) const;
-  const std::string& Why() const { return driver_->why(); }
+  const std::string& Why() const { return driver_->Why(); }
 
   nb::Runtime& runtime() { return *runtime_; }
   nb::NullBackend& backend() { return backend_; }

@@ -344,7 +344,7 @@ TEST_F(LevelFixture, DemoUnitWalksToTheTappedCell) {
   Unit* unit = unitObject->GetComponent<Unit>();
   // Tap the top-right cell, above all three shelves.
   const nb::Vec2 pixels = camera->WorldToScreenPoint({4, 7});
-  ASSERT_TRUE(driver.TapAt(pixels)) << driver.why();
+  ASSERT_TRUE(driver.TapAt(pixels)) << driver.Why();
   driver.Frames(2);
   ASSERT_TRUE(unit->Following());
   EXPECT_GE(unit->WayPoints().size(), 3u);  // it has to wind round the shelves

@@ -28,7 +28,7 @@ class Log {
   void SetEcho(bool echo) { echo_ = echo; }           // false: keep lines, print nothing
   void Clear() { lines_.clear(); }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
-  const std::string& tag() const { return tag_; }
+  const std::string& Tag() const { return tag_; }
 
  private:
   std::vector<LogLine> lines_;

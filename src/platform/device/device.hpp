@@ -20,7 +20,7 @@ class Device {
  public:
   Device(Backend& backend, Log& log) : backend_(backend), log_(log) {}
   Vec2i Screen() const;
-  int sleepTimeout() const { return sleepTimeout_; }
+  int SleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int value);
   std::string platform = "LinuxPlayer";
   std::string identifier;   // the app's, from its AppInfo (see Adopt)
@@ -34,7 +34,7 @@ class Device {
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
   void Vibrate(int milliseconds = 300);
-  int vibrations() const { return vibrations_; }
+  int Vibrations() const { return vibrations_; }
   // Whole-file text; nullopt (with a warning) when the file cannot be read. Writes are
   // crash-safe (temp file, flush, rename) and report failure with a warning.
   std::optional<std::string> ReadAllText(const std::string& path) const;

@@ -58,7 +58,7 @@ class Ads {
   void RequestInterstitial();
 
   void SetScreenBuilder(AdScreenBuilder builder) { builder_ = std::move(builder); }
-  AdsMode mode() const { return mode_; }
+  AdsMode Mode() const { return mode_; }
   void SetMode(AdsMode mode) { mode_ = mode; }  // takes effect with the next request
   bool IsShowing() const;
   bool BlocksBackKey() const;

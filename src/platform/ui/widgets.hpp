@@ -67,7 +67,7 @@ class Button : public ComponentT<Button> {
   void OnPointerClick(const PointerEvent&) override;
   void OnDisable() override;
   void Draw(DrawContext& ctx) const override;
-  bool pressed() const { return pressed_; }
+  bool Pressed() const { return pressed_; }
 
  private:
   bool pressed_ = false;

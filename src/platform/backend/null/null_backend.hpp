@@ -40,7 +40,7 @@ class NullBackend : public Backend {
 
   const DrawList& LastPresented() const { return last_; }
   int Presents() const { return presents_; }
-  NullAudio& audio() { return audio_; }
+  NullAudio& Recorder() { return audio_; }
   std::vector<int> vibrations;
   std::vector<std::string> urls;
   int sleepTimeout = -2;

@@ -14,7 +14,7 @@ constexpr double kMaxStep = 0.1;       // a stall (debugger, slow disk) must not
 }  // namespace
 
 int RunInteractive(Runtime& rt, SdlBackend& be) {
-  EventPump pump(be.window());
+  EventPump pump(be.Window());
   const double freq = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double slept = 0;  // time we chose to sleep counts in full: a 3 s wait must last 3 s

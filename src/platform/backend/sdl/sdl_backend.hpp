@@ -44,9 +44,9 @@ class SdlBackend : public Backend {
   void SetLog(Log& log);  // the runtime's log, once it exists
   // The user's data folder named by the app (created); "" with a warning when there is none.
   std::string DataFolder() const;
-  SdlAudio& audio() { return *audio_; }
-  SDL_Window* window() const { return window_.get(); }
-  SDL_Renderer* renderer() const { return renderer_.get(); }
+  SdlAudio& Mixer() { return *audio_; }
+  SDL_Window* Window() const { return window_.get(); }
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
   int Presents() const { return presents_; }
   // The last frame drew something moving from an approximate size: one more frame of the same
   // list, once it stops, draws it exact.
