@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset release > /dev/null
+cmake --preset release -DNB_WERROR="${NB_WERROR:-OFF}" > /dev/null
 cmake --build --preset release
 ctest --preset release
