@@ -16,7 +16,6 @@
 #include "automation/driver.hpp"
 #include "game/app_info.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
-#include "automation/driver.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace {
@@ -75,9 +74,7 @@ void BM_ClearOnly(benchmark::State& state) {
   for (auto _ : state) g.backend->Present(empty);
 }
 
-void BM_HomeScreen(benchmark::State& state) {
-  Run(state, TheGame());
-}
+void BM_HomeScreen(benchmark::State& state) { Run(state, TheGame()); }
 
 // The same still home frame with 500 more objects under its canvas, all hidden: 50 panels of a
 // backdrop, a title and eight labelled buttons. A still frame must not pay for what is hidden.

@@ -107,8 +107,9 @@ struct WithBoost {
   int Run(const Level& level) {
     const Vertex goal = Vertex(level.target);
     try {
-      boost::astar_search(graph, Vertex(level.start), Octile(level.side, goal),
-                          boost::predecessor_map(&predecessor[0]).distance_map(&distance[0]).visitor(GoalVisitor(goal)));
+      boost::astar_search(
+          graph, Vertex(level.start), Octile(level.side, goal),
+          boost::predecessor_map(&predecessor[0]).distance_map(&distance[0]).visitor(GoalVisitor(goal)));
     } catch (const FoundGoal&) {
       return distance[goal];
     }
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
     std::printf("| %d² | %.1f | %.1f | %.2f× |\n", side, ours->second, boost->second, ratio);
   }
   std::printf("%s\n", allFaster ? "Pelinor A* is at least 2x faster on every size."
-                                 : "Pelinor A* is NOT 2x faster on every size.");
+                                : "Pelinor A* is NOT 2x faster on every size.");
   benchmark::Shutdown();
   return 0;
 }

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/boot.hpp"
-#include "game/enum_manager.hpp"
 #include "automation/script.hpp"
 #include "game/app_info.hpp"
+#include "game/enum_manager.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/services/ads.hpp"
@@ -57,7 +57,8 @@ std::uint32_t ParseSeed(const std::string& v) {
   char* end = nullptr;
   errno = 0;
   const unsigned long n = std::strtoul(v.c_str(), &end, 10);
-  if (v.empty() || v[0] == '-' || *end || errno || n > 0xFFFFFFFFul) throw BadValue("--seed needs a whole number, not " + v);
+  if (v.empty() || v[0] == '-' || *end || errno || n > 0xFFFFFFFFul)
+    throw BadValue("--seed needs a whole number, not " + v);
   return std::uint32_t(n);
 }
 
@@ -67,24 +68,40 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
   cli.allow_extras();  // reported below in our own words
   cli.set_version_flag("--version", "numbloom 0.1");
   cli.add_flag("--offscreen", o.offscreen, "render without a display (software, for shots and tests)");
-  cli.add_option("--script", o.script, "play the commands in FILE, then exit (non-zero on a failure)")->option_text("FILE");
-  cli.add_option("--shots", o.shots, "where \"shot NAME\" saves NAME.png (with --script or --control)")->option_text("DIR");
+  cli.add_option("--script", o.script, "play the commands in FILE, then exit (non-zero on a failure)")
+      ->option_text("FILE");
+  cli.add_option("--shots", o.shots, "where \"shot NAME\" saves NAME.png (with --script or --control)")
+      ->option_text("DIR");
   cli.add_flag("--control", o.control, "read commands from standard input, one reply line each");
-  cli.add_option_function<std::string>("--seed", [&o](const std::string& v) { o.seed = ParseSeed(v); },
-                                       "seed the random engine (same seed, same questions)")->option_text("N");
+  cli.add_option_function<std::string>(
+         "--seed", [&o](const std::string& v) { o.seed = ParseSeed(v); },
+         "seed the random engine (same seed, same questions)")
+      ->option_text("N");
   cli.add_option("--prefs", o.prefs, "preferences file (default: the user's data folder)")->option_text("FILE");
-  cli.add_option_function<std::string>("--ads", [&o](const std::string& v) {
-        auto m = nb::AdsModeFromName(v);
-        if (!m) throw BadValue("--ads is house, off or fail, not " + v);
-        o.ads = *m;
-      }, "the interstitial provider (default house)")->option_text("house|off|fail");
-  cli.add_option_function<std::string>("--size", [&o](const std::string& v) {
-        if (!ParseSize(v, o.size)) throw BadValue("--size needs WIDTHxHEIGHT, e.g. 540x960, not " + v);
-      }, "window size in pixels (default 540x960)")->option_text("WxH");
-  cli.add_option_function<std::string>("--demo", [&o](const std::string& v) {
-        if (v != "pathfinding") throw BadValue("unknown demo " + v + " (there is: pathfinding)");
-        o.demo = v;
-      }, "the path-finding demo of the utility library")->option_text("pathfinding");
+  cli.add_option_function<std::string>(
+         "--ads",
+         [&o](const std::string& v) {
+           auto m = nb::AdsModeFromName(v);
+           if (!m) throw BadValue("--ads is house, off or fail, not " + v);
+           o.ads = *m;
+         },
+         "the interstitial provider (default house)")
+      ->option_text("house|off|fail");
+  cli.add_option_function<std::string>(
+         "--size",
+         [&o](const std::string& v) {
+           if (!ParseSize(v, o.size)) throw BadValue("--size needs WIDTHxHEIGHT, e.g. 540x960, not " + v);
+         },
+         "window size in pixels (default 540x960)")
+      ->option_text("WxH");
+  cli.add_option_function<std::string>(
+         "--demo",
+         [&o](const std::string& v) {
+           if (v != "pathfinding") throw BadValue("unknown demo " + v + " (there is: pathfinding)");
+           o.demo = v;
+         },
+         "the path-finding demo of the utility library")
+      ->option_text("pathfinding");
   cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
   bool scriptHelp = false;
   cli.add_flag("--help-script", scriptHelp, "the commands of --script and --control");
@@ -120,7 +137,8 @@ int main(int argc, char** argv) {
   std::ifstream script;
   if (!opt.script.empty()) {
     std::error_code ec;
-    if (std::filesystem::is_directory(opt.script, ec)) return Fail("cannot read script " + opt.script + ": it is a folder");
+    if (std::filesystem::is_directory(opt.script, ec))
+      return Fail("cannot read script " + opt.script + ": it is a folder");
     script.open(opt.script);
     if (!script) return Fail("cannot read script " + opt.script + ": " + std::strerror(errno));
   }
@@ -162,15 +180,24 @@ int main(int argc, char** argv) {
   }
   if (!opt.script.empty() || opt.control) {
     automation::GameQueries q;
-    q.panel = [] { return EnumManager::Instance ? std::string(EnumManager::PanelName(EnumManager::Instance->Panel_Status)) : std::string(); };
-    q.musicPlaying = [] { return AudioManager::Instance && AudioManager::Instance->Music_Source && AudioManager::Instance->Music_Source->isPlaying(); };
+    q.panel = [] {
+      return EnumManager::Instance ? std::string(EnumManager::PanelName(EnumManager::Instance->Panel_Status))
+                                   : std::string();
+    };
+    q.musicPlaying = [] {
+      return AudioManager::Instance && AudioManager::Instance->Music_Source &&
+             AudioManager::Instance->Music_Source->isPlaying();
+    };
     q.effectSource = [] {
-      return AudioManager::Instance && AudioManager::Instance->Click_Source ? AudioManager::Instance->Click_Source->gameObject().name : std::string();
+      return AudioManager::Instance && AudioManager::Instance->Click_Source
+                 ? AudioManager::Instance->Click_Source->gameObject().name
+                 : std::string();
     };
     q.adsShown = [&rt] { return rt.Service<nb::Ads>() ? rt.Service<nb::Ads>()->Shown() : 0; };
     automation::ScriptSession session(rt, q, opt.shots);
     rt.Tick(0);
-    const int code = opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);
+    const int code =
+        opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);
     rt.prefs.Flush();
     return code;
   }

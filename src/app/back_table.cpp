@@ -33,8 +33,8 @@ std::array<BackRow, EnumManager::kPanelCount> Build() {
     for (int v = m.settingPanel + 1; v < m.resultsPanel; ++v) res.push_back({Op::Hide, P(v)});
   }
 
-  t[P::MoreGamesHomePanel] = {{Op::Music}, {Op::Value, P::HomePanel}, {Op::Hide, P::MoreGamesHomePanel},
-                              {Op::Show, P::HomePanel}};
+  t[P::MoreGamesHomePanel] = {
+      {Op::Music}, {Op::Value, P::HomePanel}, {Op::Hide, P::MoreGamesHomePanel}, {Op::Show, P::HomePanel}};
   for (P v : {P::MoreGames2048Panel, P::MoreGames2048GameOverPanel, P::MoreGames2048GameWinPanel})
     t[v] = {{Op::Ad}, {Op::Value, P::MoreGamesHomePanel}, {Op::Exit2048}};
   for (P v : {P::MoreGames15Panel, P::MoreGames15WinPanel})

@@ -32,7 +32,9 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   rt->random.Seed(o.seed);
 
   rt->device.persistentDataPath = o.dataFolder;
-  rt->prefs.Open(!o.prefsPath.empty() ? o.prefsPath : o.dataFolder.empty() ? std::string() : o.dataFolder + "/prefs.json");
+  rt->prefs.Open(!o.prefsPath.empty()   ? o.prefsPath
+                 : o.dataFolder.empty() ? std::string()
+                                        : o.dataFolder + "/prefs.json");
 
   rt->AddService<nb::Ads>(*rt, o.ads).SetScreenBuilder(HouseAdScreen());
   rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken(o.seed) : o.pushToken);

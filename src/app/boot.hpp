@@ -19,14 +19,14 @@ namespace app {
 
 struct BootOptions {
   std::uint32_t seed = 1;
-  std::string dataFolder;                      // the user's data folder; "" when there is none
-  std::string prefsPath;                       // "": <dataFolder>/prefs.json (nothing kept without a folder)
+  std::string dataFolder;  // the user's data folder; "" when there is none
+  std::string prefsPath;   // "": <dataFolder>/prefs.json (nothing kept without a folder)
   nb::AdsMode ads = nb::AdsMode::House;
-  std::string pushToken;                       // "": a token made from the seed
+  std::string pushToken;  // "": a token made from the seed
   std::string firstScene = "Splash";
-  bool echoLog = true;                         // false: keep log lines, print nothing
+  bool echoLog = true;                                                // false: keep log lines, print nothing
   std::vector<std::pair<std::string, nb::SceneBuilder>> extraScenes;  // e.g. the library's demo
-  std::function<void(nb::Runtime&)> attach;    // runs as soon as the runtime exists (a backend takes its log)
+  std::function<void(nb::Runtime&)> attach;  // runs as soon as the runtime exists (a backend takes its log)
 };
 
 std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& options);

@@ -1,9 +1,9 @@
 #include "app/common_ui_controller.hpp"
 
-#include "game/all_panel.hpp"
 #include "app/back_table.hpp"
 #include "app/enter_sub_game.hpp"
 #include "app/more_game_handler.hpp"
+#include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -55,9 +55,7 @@ void CommonUIController::Update() {
   BackFromAnyScreenByEscape();
 }
 
-void CommonUIController::BackFromAnyScreenByEscape() {
-  Walk();
-}
+void CommonUIController::BackFromAnyScreenByEscape() { Walk(); }
 
 void CommonUIController::BackFromAnyScreen() {
   AudioManager::Instance->PlayClickClip();

@@ -6,9 +6,9 @@
 
 class CommonUIController : public nb::Component {
  public:
-  void Update() override;              // the back key, unless an ad has it
-  void BackFromAnyScreenByEscape();    // no click for the key
-  void BackFromAnyScreen();            // on-screen Back buttons: click, then the same walk
+  void Update() override;            // the back key, unless an ad has it
+  void BackFromAnyScreenByEscape();  // no click for the key
+  void BackFromAnyScreen();          // on-screen Back buttons: click, then the same walk
 
  private:
   // The seven checks run in this order on every press; each reads the value afresh.

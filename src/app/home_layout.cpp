@@ -40,14 +40,13 @@ void ExitDialog(HomeScene& s) {
   constexpr Box card{540, 960, 880, 820};
   nb::GameObject& c = kit::Card(panel, "Card", card);
   kit::Label(c, "Icon", {card.w / 2, 170, 260, 220}, "\xF0\x9F\x91\x8B", 170, theme::Ink);
-  kit::Label(c, "Title", {card.w / 2, 360, card.w - 100, 110}, "Stop playing?", theme::TitleSize * 0.85f,
-            theme::Ink);
+  kit::Label(c, "Title", {card.w / 2, 360, card.w - 100, 110}, "Stop playing?", theme::TitleSize * 0.85f, theme::Ink);
   kit::Label(c, "Line", {card.w / 2, 470, card.w - 120, 80}, "Your levels are kept safe.", theme::BodySize * 0.85f,
-            theme::InkSoft, false);
+             theme::InkSoft, false);
   kit::WideButton(panel, "ExitNo", {card.x + 190, card.y - card.h / 2 + 660, 340, 170}, theme::No, kit::kTick, "Play",
-                 kit::Call(s.home, &HomeManager::ExitNo));
-  kit::WideButton(panel, "ExitYes", {card.x - 190, card.y - card.h / 2 + 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA", "Quit",
-                 kit::Call(s.home, &HomeManager::ExitYes));
+                  kit::Call(s.home, &HomeManager::ExitNo));
+  kit::WideButton(panel, "ExitYes", {card.x - 190, card.y - card.h / 2 + 660, 340, 170}, theme::Yes, "\xF0\x9F\x9A\xAA",
+                  "Quit", kit::Call(s.home, &HomeManager::ExitYes));
   s.panels.GameExitPanel = &panel;
 }
 
@@ -61,16 +60,16 @@ void BuildHomeScreen(HomeScene& s) {
   kit::Label(home, "Title", {540, 180, 640, 150}, "Numbloom \xF0\x9F\x8C\xB8", theme::TitleSize * 1.1f, theme::Ink);
   kit::Label(home, "Tagline", {540, 300, 800, 80}, "Let's play with numbers!", theme::BodySize, theme::Ink, false);
   kit::RoundButton(home, "OpenHomeSettingPanel", 110, 125, nb::Colors::White, kit::kGear,
-                  kit::Call(s.home, &HomeManager::OpenHomeSettingPanel), theme::IconButton, theme::Sun);
+                   kit::Call(s.home, &HomeManager::OpenHomeSettingPanel), theme::IconButton, theme::Sun);
   kit::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
-                  kit::Call(s.home, &HomeManager::OpenExitPanel), theme::IconButton, theme::Sun);
+                   kit::Call(s.home, &HomeManager::OpenExitPanel), theme::IconButton, theme::Sun);
 
   const size_t modules = game::kModules.size();
   for (size_t i = 0; i <= modules; ++i) {
     const game::ModuleRow* m = i < modules ? &game::kModules[i] : nullptr;
     const HomeTile tile = m ? HomeTile{m->homeOperation, m->symbol, m->title, m->color} : kHubTile;
     const kit::Action go = m ? kit::Call(s.home, &HomeManager::GoModuleHome, m->module)
-                            : kit::Call(s.home, &HomeManager::GoMoreGamesHomePanel);
+                             : kit::Call(s.home, &HomeManager::GoMoreGamesHomePanel);
     const Box b{i % 2 ? 795.f : 285.f, 620 + 380 * float(i / 2), 460, 340};
     nb::GameObject& t = kit::TileButton(home, tile.name, b, tile.color, tile.icon, tile.label, go);
     if (m) {  // operator glyphs are small in their em box: draw them larger

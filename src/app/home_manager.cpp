@@ -1,8 +1,8 @@
 #include "app/home_manager.hpp"
 
-#include "game/all_panel.hpp"
 #include "app/more_game_handler.hpp"
 #include "app/store_links.hpp"
+#include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/share.hpp"
 #include "settings/audio_manager.hpp"

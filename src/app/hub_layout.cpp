@@ -4,8 +4,8 @@
 #include <array>
 
 #include "app/home_scene.hpp"
-#include "platform/core/scene.hpp"
 #include "kit/kit.hpp"
+#include "platform/core/scene.hpp"
 
 namespace app {
 
@@ -31,23 +31,23 @@ constexpr std::array<HubGame, 4> kGames{{
 }};
 
 void BackButton(HomeScene& s, nb::GameObject& parent, float x, float y) {
-  nb::GameObject& b = kit::RoundButton(parent, "Back", x, y, nb::Colors::White, kit::kBackArrow,
-                                      kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
-                                      theme::MiniGames);
+  nb::GameObject& b =
+      kit::RoundButton(parent, "Back", x, y, nb::Colors::White, kit::kBackArrow,
+                       kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton, theme::MiniGames);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = theme::MiniGames;
 }
 
 // A result or instruction card over a mini-game; hidden until the game shows it.
-nb::GameObject& ResultPanel(HomeScene& s, nb::GameObject& canvas, const char* name, const char* icon,
-                            const char* title, const char* line) {
+nb::GameObject& ResultPanel(HomeScene& s, nb::GameObject& canvas, const char* name, const char* icon, const char* title,
+                            const char* line) {
   nb::GameObject& panel = kit::Overlay(canvas, name);
   constexpr Box card{540, 960, 860, 900};
   nb::GameObject& c = kit::Card(panel, "Card", card);
   kit::Label(c, "Icon", {card.w / 2, 200, 300, 240}, icon, 180, theme::Ink);
   kit::Label(c, "Title", {card.w / 2, 420, card.w - 100, 120}, title, theme::TitleSize * 0.8f, theme::MiniGames);
   kit::Label(c, "Line", {card.w / 2, 560, card.w - 120, 140}, line, theme::BodySize * 0.9f, theme::InkSoft, false);
-  kit::WideButton(panel, "Back", {card.x, card.y - card.h / 2 + 770, 560, 170}, theme::MiniGames, kit::kBackArrow, "Back",
-                 kit::Call(s.back, &CommonUIController::BackFromAnyScreen));
+  kit::WideButton(panel, "Back", {card.x, card.y - card.h / 2 + 770, 560, 170}, theme::MiniGames, kit::kBackArrow,
+                  "Back", kit::Call(s.back, &CommonUIController::BackFromAnyScreen));
   return panel;
 }
 
@@ -96,22 +96,22 @@ void BuildHub(HomeScene& s) {
   for (size_t i = 0; i < kGames.size(); ++i) {
     const Box b{i % 2 ? 795.f : 285.f, 760 + 560 * float(i / 2), 460, 500};
     kit::TileButton(hub, kGames[i].name, b, kGames[i].color, kGames[i].icon, kGames[i].label,
-                   kit::Call(s.hub, kGames[i].enter));
+                    kit::Call(s.hub, kGames[i].enter));
   }
   s.hub.MoreGamesHomePanel = &hub;
 }
 
 void BuildMiniGameCanvases(HomeScene& s) {
   MoreGameHandler& h = s.hub;
-  nb::GameObject& c2048 = MiniGameCanvas(s, {"Canvas2048", "2048", "\xF0\x9F\x94\xA2",
-                                             "Swipe to slide the tiles.\nTwo equal tiles join into one!"});
+  nb::GameObject& c2048 = MiniGameCanvas(
+      s, {"Canvas2048", "2048", "\xF0\x9F\x94\xA2", "Swipe to slide the tiles.\nTwo equal tiles join into one!"});
   h.Canvas2048 = &c2048;
-  h.GameOverPanel2048 = &ResultPanel(s, c2048, "GameOverPanel2048", "\xF0\x9F\x98\xAE", "No moves left",
-                                     "Try again for a bigger tile!");
+  h.GameOverPanel2048 =
+      &ResultPanel(s, c2048, "GameOverPanel2048", "\xF0\x9F\x98\xAE", "No moves left", "Try again for a bigger tile!");
   h.WinPanel2048 = &ResultPanel(s, c2048, "WinPanel2048", "\xF0\x9F\x8E\x89", "You made 2048!", "What a star!");
 
-  nb::GameObject& c15 = MiniGameCanvas(s, {"FifteenCanvas", "Fifteen", "\xF0\x9F\xA7\xA9",
-                                           "Slide the numbers into order,\nfrom 1 to 15."});
+  nb::GameObject& c15 = MiniGameCanvas(
+      s, {"FifteenCanvas", "Fifteen", "\xF0\x9F\xA7\xA9", "Slide the numbers into order,\nfrom 1 to 15."});
   h.FifteenCanvas = &c15;
   h.FifteenInstructionPanel = &ResultPanel(s, c15, "FifteenInstructionPanel", "\xF0\x9F\x93\x96", "How to play",
                                            "Tap a tile next to the gap to move it.");
@@ -120,15 +120,17 @@ void BuildMiniGameCanvases(HomeScene& s) {
   controller.SetActive(false);
   h.FifteenController = &controller;
 
-  nb::GameObject& match = MiniGameCanvas(s, {"MatchCanvas", "Match", "\xF0\x9F\x83\x8F",
-                                             "Find each question's answer\nbefore the time runs out."});
+  nb::GameObject& match = MiniGameCanvas(
+      s, {"MatchCanvas", "Match", "\xF0\x9F\x83\x8F", "Find each question's answer\nbefore the time runs out."});
   h.MatchCanvas = &match;
-  h.MatchWinPanel = &ResultPanel(s, match, "MatchWinPanel", "\xE2\x8F\xB0", "Time is up!", "Look how many you matched!");
+  h.MatchWinPanel =
+      &ResultPanel(s, match, "MatchWinPanel", "\xE2\x8F\xB0", "Time is up!", "Look how many you matched!");
 
-  nb::GameObject& puzzle = MiniGameCanvas(s, {"PuzzleCanvas", "Puzzle", "\xF0\x9F\xA7\xA0",
-                                              "Put ten numbers into\nfive little sums."});
+  nb::GameObject& puzzle =
+      MiniGameCanvas(s, {"PuzzleCanvas", "Puzzle", "\xF0\x9F\xA7\xA0", "Put ten numbers into\nfive little sums."});
   h.PuzzleCanvas = &puzzle;
-  h.PuzzleWinpanel = &ResultPanel(s, puzzle, "PuzzleWinpanel", "\xF0\x9F\x8E\x89", "Solved!", "All five sums are right.");
+  h.PuzzleWinpanel =
+      &ResultPanel(s, puzzle, "PuzzleWinpanel", "\xF0\x9F\x8E\x89", "Solved!", "All five sums are right.");
 }
 
 }  // namespace app

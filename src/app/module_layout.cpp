@@ -1,8 +1,8 @@
 // A module's screens: its home with six mode buttons and the level icon, its difficulty panel,
 // its mode panels (the drills fill their middle) and its results panel.
+#include "app/drill_panels.hpp"
 #include "app/home_scene.hpp"
 #include "kit/kit.hpp"
-#include "app/drill_panels.hpp"
 #include "settings/layout.hpp"
 
 namespace app {
@@ -17,9 +17,9 @@ void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel)
 
 // The Back button every screen of a module carries at its top-left.
 void BackButton(HomeScene& s, nb::GameObject& panel, nb::Color arrow) {
-  nb::GameObject& b = kit::RoundButton(panel, "Back", 110, 125, nb::Colors::White, kit::kBackArrow,
-                                      kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton,
-                                      arrow);
+  nb::GameObject& b =
+      kit::RoundButton(panel, "Back", 110, 125, nb::Colors::White, kit::kBackArrow,
+                       kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton, arrow);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = arrow;
 }
 
@@ -53,8 +53,8 @@ void BuildModule(HomeScene& s, const game::ModuleRow& m) {
   home.AddComponent<SettingIconRefresh>();
   kit::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
   BackButton(s, home, m.color);
-  nb::GameObject& icon =
-      kit::RoundButton(home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
+  nb::GameObject& icon = kit::RoundButton(
+      home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
   nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
   kit::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
   widgets.diffText = &kit::Write(badge, "1", 50, theme::Ink);

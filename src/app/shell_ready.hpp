@@ -3,9 +3,9 @@
 // find them empty. The Home builder hands this to the runtime (SetInputGate), so such a press is
 // dropped before any handler sees it, and every handler may rely on the registries being there.
 #pragma once
+#include "app/more_game_handler.hpp"
 #include "game/all_panel.hpp"
 #include "game/enum_manager.hpp"
-#include "app/more_game_handler.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
 

@@ -21,8 +21,8 @@ std::vector<GameObject*> Driver::FindAll(const std::string& name) const {
   for (const GameObject* sceneRoot : rt_.SceneRoots())
     for (auto& root : sceneRoot->Children())
       root->ForEach([&](GameObject& o) {
-      if (o.name == name || (name.find('/') != std::string::npos && EndsWithPath(o.Path(), name))) out.push_back(&o);
-    });
+        if (o.name == name || (name.find('/') != std::string::npos && EndsWithPath(o.Path(), name))) out.push_back(&o);
+      });
   return out;
 }
 

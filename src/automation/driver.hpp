@@ -15,20 +15,20 @@ class Driver {
  public:
   explicit Driver(Runtime& rt, double frameSeconds = 1.0 / 60) : rt_(rt), frame_(frameSeconds) {}
 
-  GameObject* Find(const std::string& name) const;          // null when nothing matches
+  GameObject* Find(const std::string& name) const;  // null when nothing matches
   std::vector<GameObject*> FindAll(const std::string& name) const;
   // Press and release at the object's centre, one frame apart. False (with Why()) when the
   // object is missing or hidden. The tap goes through hit testing: something on top takes it.
   bool Tap(const std::string& name);
   bool TapAt(Vec2 pixels);
-  bool Swipe(const std::string& name, Vec2 direction);       // a finger drag across the object
+  bool Swipe(const std::string& name, Vec2 direction);  // a finger drag across the object
   void Back() { Key(nb::Key::Escape); }
   void Key(nb::Key key);
   void Frames(int n);
-  void Advance(double seconds);                              // whole frames on the manual clock
-  std::string Text(const std::string& name) const;           // the Text on it or below it
+  void Advance(double seconds);                     // whole frames on the manual clock
+  std::string Text(const std::string& name) const;  // the Text on it or below it
   bool Visible(const std::string& name) const;
-  std::string DumpJson() const;                              // the active tree, one line
+  std::string DumpJson() const;  // the active tree, one line
   const std::string& Why() const { return why_; }
 
  private:

@@ -59,7 +59,9 @@ const std::vector<Command>& ScriptSession::Commands() {
       {"music", "", "true while the music plays", &ScriptSession::Music},
       {"vibrations", "", "vibrations so far", &ScriptSession::Vibrations},
       {"ads", "", "interstitials shown so far", &ScriptSession::AdsShown},
-      {"expect", "panel|visible|hidden|text|pref ...", "an error unless it holds: panel NAME, visible NAME, hidden NAME, text NAME TEXT, pref KEY VALUE", &ScriptSession::Expect},
+      {"expect", "panel|visible|hidden|text|pref ...",
+       "an error unless it holds: panel NAME, visible NAME, hidden NAME, text NAME TEXT, pref KEY VALUE",
+       &ScriptSession::Expect},
       {"quit", "", "stop reading commands", &ScriptSession::Quit},
       {"help", "[COMMAND]", "the command names, or one command's arguments and help", &ScriptSession::Help},
   };
@@ -115,11 +117,16 @@ Reply ScriptSession::Key(const Words& w, const std::string&) {
 Reply ScriptSession::Swipe(const Words& w, const std::string&) {
   if (w.size() < 3) return Err("swipe needs an object name and left|right|up|down");
   nb::Vec2 d;
-  if (w[2] == "left") d = {-1, 0};
-  else if (w[2] == "right") d = {1, 0};
-  else if (w[2] == "up") d = {0, -1};
-  else if (w[2] == "down") d = {0, 1};
-  else return Err("unknown direction " + w[2]);
+  if (w[2] == "left")
+    d = {-1, 0};
+  else if (w[2] == "right")
+    d = {1, 0};
+  else if (w[2] == "up")
+    d = {0, -1};
+  else if (w[2] == "down")
+    d = {0, 1};
+  else
+    return Err("unknown direction " + w[2]);
   if (!driver_.Swipe(w[1], d)) return Err(driver_.Why());
   return Ok();
 }

@@ -21,7 +21,7 @@ namespace automation {
 
 // What only the game can answer; filled in by main.
 struct GameQueries {
-  std::function<std::string()> panel;        // current Panel name
+  std::function<std::string()> panel;  // current Panel name
   std::function<bool()> musicPlaying;
   std::function<std::string()> effectSource;  // object name of the effects source ("" = all)
   std::function<int()> adsShown;

@@ -10,9 +10,7 @@ Level LevelFromText(std::string_view text) {
   return Level::Hard;
 }
 
-Level ReadLevel(const nb::Prefs& prefs, const std::string& key) {
-  return LevelFromText(prefs.GetString(key, "Easy"));
-}
+Level ReadLevel(const nb::Prefs& prefs, const std::string& key) { return LevelFromText(prefs.GetString(key, "Easy")); }
 
 const char* OperatorText(Operation op) {
   switch (op) {

@@ -43,7 +43,7 @@ using game::ModuleRow;
 using game::Operation;
 
 // Operator texts of the question makers (numbers go round them in plain decimal).
-const char* OperatorText(Operation op);      // " + ", " - ", " x ", " ÷ "
+const char* OperatorText(Operation op);  // " + ", " - ", " x ", " ÷ "
 // " + ? = ", " - ? = ", " x ? = ", " ÷ ? = "; null for Power and SquareRoot, which have no Quiz.
 const char* QuizOperatorText(Operation op);
 inline constexpr const char* kRootSign = "√";

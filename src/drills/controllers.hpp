@@ -6,11 +6,11 @@
 
 #include "platform/core/object.hpp"
 
-#define NB_DRILL_CONTROLLER(Name, Family)              \
-  class Name : public Family {                         \
-   public:                                             \
-    static constexpr const char* kName = #Name;        \
-    Name() : Family(kName) {}                          \
+#define NB_DRILL_CONTROLLER(Name, Family)       \
+  class Name : public Family {                  \
+   public:                                      \
+    static constexpr const char* kName = #Name; \
+    Name() : Family(kName) {}                   \
   }
 
 namespace drills {
@@ -19,8 +19,8 @@ template <class... Controllers>
 nb::Component* AddNamedController(nb::GameObject& panel, std::string_view name) {
   nb::Component* added = nullptr;
   ((added = (added == nullptr && name == Controllers::kName)
-                 ? static_cast<nb::Component*>(&panel.AddComponent<Controllers>())
-                 : added),
+                ? static_cast<nb::Component*>(&panel.AddComponent<Controllers>())
+                : added),
    ...);
   return added;
 }

@@ -20,9 +20,9 @@ class DrillScreen : public nb::Component {
   // The module's difficulty, read afresh from the preference store.
   Level CurrentLevel() const;
   nb::RandomSource& Random() const;
-  void Click() const;         // the click sound, when the audio manager is there
-  void PlayRight() const;     // the right-answer sound
-  void PlayWrong() const;     // the wrong-answer sound, with its vibration
+  void Click() const;      // the click sound, when the audio manager is there
+  void PlayRight() const;  // the right-answer sound
+  void PlayWrong() const;  // the wrong-answer sound, with its vibration
   void Debug(const std::string& line) const;
 
  private:

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/enum_manager.hpp"
 #include "drills/drill_screen.hpp"
+#include "game/enum_manager.hpp"
 #include "platform/base/task.hpp"
 #include "platform/ui/widgets.hpp"
 
@@ -20,8 +20,8 @@ class DrillGame : public DrillScreen {
  public:
   using DrillScreen::DrillScreen;
 
-  std::int32_t ProgressNum = 1;  // the question on screen, 1..10; 11 once the tenth is settled
-  bool ButtonPressEnable = true; // presses on the answer controls are accepted
+  std::int32_t ProgressNum = 1;   // the question on screen, 1..10; 11 once the tenth is settled
+  bool ButtonPressEnable = true;  // presses on the answer controls are accepted
 
   // The panel's show starts a game.
   void OnEnable() override { Startlevel(); }
@@ -60,9 +60,9 @@ class TenQuestionGame : public DrillGame {
   using DrillGame::DrillGame;
 
   nb::Ref<nb::Text> ProgressText, TrueText, FalseText, QuestionText;
-  std::int32_t TrueAnswer = 0;   // questions settled with no wrong press before
-  std::int32_t FalseAnswer = 0;  // questions on which a wrong answer was counted
-  bool OneTimeTrueFalse = false; // a wrong answer is counted on the question on screen
+  std::int32_t TrueAnswer = 0;    // questions settled with no wrong press before
+  std::int32_t FalseAnswer = 0;   // questions on which a wrong answer was counted
+  bool OneTimeTrueFalse = false;  // a wrong answer is counted on the question on screen
 
   void Startlevel() override;
   void UpdateProgressAstext();

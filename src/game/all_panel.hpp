@@ -16,24 +16,21 @@ class AllPanel : public nb::Component {
   // home
   PanelRef HomePanel, HomeSettingPanel, GameExitPanel;
   // Addition
-  PanelRef AdditionHomePanel, AdditionSettingPanel, AdditionPracticePanel, AdditionQuizPanel,
-      AdditionDuelPanel, AdditionPlayPanel, AdditionTestPanel, AdditionTimePanel,
-      AdditionGameOverPanel;
+  PanelRef AdditionHomePanel, AdditionSettingPanel, AdditionPracticePanel, AdditionQuizPanel, AdditionDuelPanel,
+      AdditionPlayPanel, AdditionTestPanel, AdditionTimePanel, AdditionGameOverPanel;
   // Substraction
-  PanelRef SubstractHomePanel, SubstractSettingPanel, SubstractPracticePanel, SubstractQuizPanel,
-      SubstractDuelPanel, SubstractPlayPanel, SubstractTestPanel, SubstractTimePanel,
-      SubstractGameOverPanel;
+  PanelRef SubstractHomePanel, SubstractSettingPanel, SubstractPracticePanel, SubstractQuizPanel, SubstractDuelPanel,
+      SubstractPlayPanel, SubstractTestPanel, SubstractTimePanel, SubstractGameOverPanel;
   // Multiplication
-  PanelRef MultiplicationHomePanel, MultiplicationSettingPanel, MultiplicationLearnPanel,
-      MultiplicationPracticePanel, MultiplicationQuizPanel, MultiplicationDuelPanel,
-      MultiplicationPlayPanel, MultiplicationTestPanel, MultiplicationGameOverPanel;
+  PanelRef MultiplicationHomePanel, MultiplicationSettingPanel, MultiplicationLearnPanel, MultiplicationPracticePanel,
+      MultiplicationQuizPanel, MultiplicationDuelPanel, MultiplicationPlayPanel, MultiplicationTestPanel,
+      MultiplicationGameOverPanel;
   // Division
-  PanelRef DivisionHomePanel, DivisionSettingPanel, DivisionLearnPanel, DivisionPracticePanel,
-      DivisionQuizPanel, DivisionDuelPanel, DivisionPlayPanel, DivisionTestPanel,
-      DivisionGameOverPanel;
+  PanelRef DivisionHomePanel, DivisionSettingPanel, DivisionLearnPanel, DivisionPracticePanel, DivisionQuizPanel,
+      DivisionDuelPanel, DivisionPlayPanel, DivisionTestPanel, DivisionGameOverPanel;
   // Root
-  PanelRef RootHomePanel, RootSettingPanel, RootLearnPanel, SquareRootLearnPanel, RootPlayPanel,
-      SquareRootPlayPanel, RootPracticePanel, SquareRootPracticePanel, RootGameOverPanel;
+  PanelRef RootHomePanel, RootSettingPanel, RootLearnPanel, SquareRootLearnPanel, RootPlayPanel, SquareRootPlayPanel,
+      RootPracticePanel, SquareRootPracticePanel, RootGameOverPanel;
 
   // Registers on its first frame (a second registry removes its object) and keeps the screen on.
   void Start() override;

@@ -19,8 +19,7 @@ inline nb::AppInfo AppDescription() {
   app.fonts.fallback = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", "fonts-dejavu-core"};
   app.fonts.fallbackBold = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans Bold",
                             "fonts-dejavu-core"};
-  app.fonts.emoji = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji",
-                     "fonts-noto-color-emoji"};
+  app.fonts.emoji = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", "fonts-noto-color-emoji"};
   return app;
 }
 

@@ -28,13 +28,13 @@ struct ModeRow {
   EnumManager::Panel panel;  // the screen mode button `subGameId` opens
   Mode mode;
   Operation operation;
-  const char* controller;    // class name of the screen's controller ("SubstarctQuiz")
-  const char* label;         // on the mode button and the screen's title
-  Module module{};           // the module whose home lists it
-  int subGameId = 0;         // 1..6: the mode button of the module home
-  const char* icon = "";     // emoji beside the label
+  const char* controller;            // class name of the screen's controller ("SubstarctQuiz")
+  const char* label;                 // on the mode button and the screen's title
+  Module module{};                   // the module whose home lists it
+  int subGameId = 0;                 // 1..6: the mode button of the module home
+  const char* icon = "";             // emoji beside the label
   const char* introState = nullptr;  // animator state of the intro; null for Play and Learn
-  bool duel = false;         // Duel screens scale with the height (match 1)
+  bool duel = false;                 // Duel screens scale with the height (match 1)
 };
 
 struct ModuleRow {
@@ -113,63 +113,124 @@ inline constexpr const char* kRootSign = "\xE2\x88\x9A";
 
 // In Module order.
 inline constexpr std::array<ModuleRow, kModuleCount> kModules{{
-    detail::WithModes({Module::Addition, "Addition", "Addition", "+", "GoAdditionHomePanel", theme::Addition,
-                       theme::AdditionTint, nb::Color::Hex(0x2A7A3B), "3 + 4 = 7", table::P::AdditionHomePanel,
-                       table::P::AdditionSettingPanel, table::P::AdditionGameOverPanel, "AdditionDifficulty", true,
-                       {{{table::P::AdditionPracticePanel, table::D::Practice, table::O::Add, "AdditionPractice", "Practice"},
-                         {table::P::AdditionQuizPanel, table::D::Quiz, table::O::Add, "AdditionQuiz", "Quiz"},
-                         {table::P::AdditionDuelPanel, table::D::Duel, table::O::Add, "AdditionDuel", "Duel"},
-                         {table::P::AdditionPlayPanel, table::D::Play, table::O::Add, "AdditionPlay", "Play"},
-                         {table::P::AdditionTestPanel, table::D::Test, table::O::Add, "AdditionTest", "Test"},
-                         {table::P::AdditionTimePanel, table::D::Time, table::O::Add, "AdditionTime", "Time"}}}}),
-    detail::WithModes({Module::Subtraction, "Substraction", "Subtraction", "\xE2\x88\x92", "GoSubstractionHomePanel",
-                       theme::Subtraction, theme::SubtractionTint, nb::Color::Hex(0xA8560C), "9 - 5 = 4",
-                       table::P::SubstractionHomePanel, table::P::SubstractionSettingPanel,
-                       table::P::SubstractionGameOverPanel, "SubstractionDifficulty", true,
-                       {{{table::P::SubstractionPracticePanel, table::D::Practice, table::O::Subtract, "SubstractPractice", "Practice"},
-                         {table::P::SubstractionQuizPanel, table::D::Quiz, table::O::Subtract, "SubstarctQuiz", "Quiz"},
-                         {table::P::SubstractionDuelPanel, table::D::Duel, table::O::Subtract, "SubstractDuel", "Duel"},
-                         {table::P::SubstractionPlayPanel, table::D::Play, table::O::Subtract, "SubstractPlay", "Play"},
-                         {table::P::SubstractionTestPanel, table::D::Test, table::O::Subtract, "SubstractTest", "Test"},
-                         {table::P::SubstractionTimePanel, table::D::Time, table::O::Subtract, "SubstractTime", "Time"}}}}),
-    detail::WithModes({Module::Multiplication, "Multiplication", "Multiplication", "\xC3\x97",
-                       "GoMultiplicationHomePanel", theme::Multiplication, theme::MultiplicationTint,
-                       nb::Color::Hex(0x1F5AA0), "3 x 4 = 12", table::P::MultiplicationHomePanel,
-                       table::P::MultiplicationSettingPanel, table::P::MultiplicationGameOverPanel,
-                       "MultiplicationDifficulty", true,
-                       {{{table::P::MultiplicationLearnPanel, table::D::Learn, table::O::Multiply, "MultiplyLearn", "Learn"},
-                         {table::P::MultiplicationPracticePanel, table::D::Practice, table::O::Multiply, "MultiplyPractice", "Practice"},
-                         {table::P::MultiplicationQuizPanel, table::D::Quiz, table::O::Multiply, "MultiplyQuiz", "Quiz"},
-                         {table::P::MultiplicationDuelPanel, table::D::Duel, table::O::Multiply, "MultiplyDuel", "Duel"},
-                         {table::P::MultiplicationPlayPanel, table::D::Play, table::O::Multiply, "MultiplyPlay", "Play"},
-                         {table::P::MultiplicationTestPanel, table::D::Test, table::O::Multiply, "MultiplyTest", "Test"}}}}),
-    detail::WithModes({Module::Division, "Division", "Division", "\xC3\xB7", "GoDivisionHomePanel", theme::Division,
-                       theme::DivisionTint, nb::Color::Hex(0x5E35A0), "12 \xC3\xB7 3 = 4", table::P::DivisionHomePanel,
-                       table::P::DivisionSettingPanel, table::P::DivisionGameOverPanel, "DivisionDifficulty", true,
-                       {{{table::P::DivisionLearnPanel, table::D::Learn, table::O::Divide, "DivisionLearn", "Learn"},
-                         {table::P::DivisionPracticePanel, table::D::Practice, table::O::Divide, "DivisionPractice", "Practice"},
-                         {table::P::DivisionQuizPanel, table::D::Quiz, table::O::Divide, "DivisionQuiz", "Quiz"},
-                         {table::P::DivisionDuelPanel, table::D::Duel, table::O::Divide, "DivisionDuel", "Duel"},
-                         {table::P::DivisionPlayPanel, table::D::Play, table::O::Divide, "DivisionPlay", "Play"},
-                         {table::P::DivisionTestPanel, table::D::Test, table::O::Divide, "DivisionTest", "Test"}}}}),
-    detail::WithModes({Module::Root, "Root", "Powers & Roots", table::kRootSign, "GoRootHomePanel", theme::Root,
-                       theme::RootTint, nb::Color::Hex(0x0E7068), "2\xC2\xB2 = 4   \xE2\x88\x9A" "49 = 7",
-                       table::P::RootHomePanel, table::P::RootSettingPanel, table::P::RootGameOverPanel,
-                       "RootDifficulty", false,
-                       {{{table::P::RootLearnPanel, table::D::Learn, table::O::Power, "RootLearn", "Learn Powers"},
-                         {table::P::SquareRootLearnPanel, table::D::Learn, table::O::SquareRoot, "SquareRootLearn", "Learn \xE2\x88\x9A"},
-                         {table::P::RootPlayPanel, table::D::Play, table::O::Power, "RootPlay", "Play Powers"},
-                         {table::P::SquareRootPlayPanel, table::D::Play, table::O::SquareRoot, "SquareRootPlay", "Play \xE2\x88\x9A"},
-                         {table::P::RootPracticePanel, table::D::Practice, table::O::Power, "RootPractice", "Practice Powers"},
-                         {table::P::SquareRootPracticePanel, table::D::Practice, table::O::SquareRoot, "SquareRootPractice", "Practice \xE2\x88\x9A"}}}}),
+    detail::WithModes(
+        {Module::Addition,
+         "Addition",
+         "Addition",
+         "+",
+         "GoAdditionHomePanel",
+         theme::Addition,
+         theme::AdditionTint,
+         nb::Color::Hex(0x2A7A3B),
+         "3 + 4 = 7",
+         table::P::AdditionHomePanel,
+         table::P::AdditionSettingPanel,
+         table::P::AdditionGameOverPanel,
+         "AdditionDifficulty",
+         true,
+         {{{table::P::AdditionPracticePanel, table::D::Practice, table::O::Add, "AdditionPractice", "Practice"},
+           {table::P::AdditionQuizPanel, table::D::Quiz, table::O::Add, "AdditionQuiz", "Quiz"},
+           {table::P::AdditionDuelPanel, table::D::Duel, table::O::Add, "AdditionDuel", "Duel"},
+           {table::P::AdditionPlayPanel, table::D::Play, table::O::Add, "AdditionPlay", "Play"},
+           {table::P::AdditionTestPanel, table::D::Test, table::O::Add, "AdditionTest", "Test"},
+           {table::P::AdditionTimePanel, table::D::Time, table::O::Add, "AdditionTime", "Time"}}}}),
+    detail::WithModes(
+        {Module::Subtraction,
+         "Substraction",
+         "Subtraction",
+         "\xE2\x88\x92",
+         "GoSubstractionHomePanel",
+         theme::Subtraction,
+         theme::SubtractionTint,
+         nb::Color::Hex(0xA8560C),
+         "9 - 5 = 4",
+         table::P::SubstractionHomePanel,
+         table::P::SubstractionSettingPanel,
+         table::P::SubstractionGameOverPanel,
+         "SubstractionDifficulty",
+         true,
+         {{{table::P::SubstractionPracticePanel, table::D::Practice, table::O::Subtract, "SubstractPractice",
+            "Practice"},
+           {table::P::SubstractionQuizPanel, table::D::Quiz, table::O::Subtract, "SubstarctQuiz", "Quiz"},
+           {table::P::SubstractionDuelPanel, table::D::Duel, table::O::Subtract, "SubstractDuel", "Duel"},
+           {table::P::SubstractionPlayPanel, table::D::Play, table::O::Subtract, "SubstractPlay", "Play"},
+           {table::P::SubstractionTestPanel, table::D::Test, table::O::Subtract, "SubstractTest", "Test"},
+           {table::P::SubstractionTimePanel, table::D::Time, table::O::Subtract, "SubstractTime", "Time"}}}}),
+    detail::WithModes(
+        {Module::Multiplication,
+         "Multiplication",
+         "Multiplication",
+         "\xC3\x97",
+         "GoMultiplicationHomePanel",
+         theme::Multiplication,
+         theme::MultiplicationTint,
+         nb::Color::Hex(0x1F5AA0),
+         "3 x 4 = 12",
+         table::P::MultiplicationHomePanel,
+         table::P::MultiplicationSettingPanel,
+         table::P::MultiplicationGameOverPanel,
+         "MultiplicationDifficulty",
+         true,
+         {{{table::P::MultiplicationLearnPanel, table::D::Learn, table::O::Multiply, "MultiplyLearn", "Learn"},
+           {table::P::MultiplicationPracticePanel, table::D::Practice, table::O::Multiply, "MultiplyPractice",
+            "Practice"},
+           {table::P::MultiplicationQuizPanel, table::D::Quiz, table::O::Multiply, "MultiplyQuiz", "Quiz"},
+           {table::P::MultiplicationDuelPanel, table::D::Duel, table::O::Multiply, "MultiplyDuel", "Duel"},
+           {table::P::MultiplicationPlayPanel, table::D::Play, table::O::Multiply, "MultiplyPlay", "Play"},
+           {table::P::MultiplicationTestPanel, table::D::Test, table::O::Multiply, "MultiplyTest", "Test"}}}}),
+    detail::WithModes(
+        {Module::Division,
+         "Division",
+         "Division",
+         "\xC3\xB7",
+         "GoDivisionHomePanel",
+         theme::Division,
+         theme::DivisionTint,
+         nb::Color::Hex(0x5E35A0),
+         "12 \xC3\xB7 3 = 4",
+         table::P::DivisionHomePanel,
+         table::P::DivisionSettingPanel,
+         table::P::DivisionGameOverPanel,
+         "DivisionDifficulty",
+         true,
+         {{{table::P::DivisionLearnPanel, table::D::Learn, table::O::Divide, "DivisionLearn", "Learn"},
+           {table::P::DivisionPracticePanel, table::D::Practice, table::O::Divide, "DivisionPractice", "Practice"},
+           {table::P::DivisionQuizPanel, table::D::Quiz, table::O::Divide, "DivisionQuiz", "Quiz"},
+           {table::P::DivisionDuelPanel, table::D::Duel, table::O::Divide, "DivisionDuel", "Duel"},
+           {table::P::DivisionPlayPanel, table::D::Play, table::O::Divide, "DivisionPlay", "Play"},
+           {table::P::DivisionTestPanel, table::D::Test, table::O::Divide, "DivisionTest", "Test"}}}}),
+    detail::WithModes(
+        {Module::Root,
+         "Root",
+         "Powers & Roots",
+         table::kRootSign,
+         "GoRootHomePanel",
+         theme::Root,
+         theme::RootTint,
+         nb::Color::Hex(0x0E7068),
+         "2\xC2\xB2 = 4   \xE2\x88\x9A"
+         "49 = 7",
+         table::P::RootHomePanel,
+         table::P::RootSettingPanel,
+         table::P::RootGameOverPanel,
+         "RootDifficulty",
+         false,
+         {{{table::P::RootLearnPanel, table::D::Learn, table::O::Power, "RootLearn", "Learn Powers"},
+           {table::P::SquareRootLearnPanel, table::D::Learn, table::O::SquareRoot, "SquareRootLearn",
+            "Learn \xE2\x88\x9A"},
+           {table::P::RootPlayPanel, table::D::Play, table::O::Power, "RootPlay", "Play Powers"},
+           {table::P::SquareRootPlayPanel, table::D::Play, table::O::SquareRoot, "SquareRootPlay", "Play \xE2\x88\x9A"},
+           {table::P::RootPracticePanel, table::D::Practice, table::O::Power, "RootPractice", "Practice Powers"},
+           {table::P::SquareRootPracticePanel, table::D::Practice, table::O::SquareRoot, "SquareRootPractice",
+            "Practice \xE2\x88\x9A"}}}}),
 }};
 
 // The row of a module: kModules is in Module order, which the build checks below.
 constexpr const ModuleRow& RowOf(Module module) { return kModules[size_t(module)]; }
 
 // Lookups by value: null for a value no row has (the caller logs it and does nothing).
-const ModuleRow* ModuleWithHome(std::int32_t panelValue);   // the module whose home this is
-const ModuleRow* ModuleOfPanel(std::int32_t panelValue);    // the module whose block holds it
+const ModuleRow* ModuleWithHome(std::int32_t panelValue);  // the module whose home this is
+const ModuleRow* ModuleOfPanel(std::int32_t panelValue);   // the module whose block holds it
 const ModeRow* ModeOfPanel(std::int32_t panelValue);
 const ModeRow* ModeOfController(std::string_view controller);
 // The mode button `subGameId` of a module; null outside 1..6.

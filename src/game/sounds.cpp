@@ -67,39 +67,39 @@ constexpr std::array<Effect, 7> kEffects = {{
 
 enum class Chord : unsigned char { C, Dm, Em, F, G, Am };
 // Chord tones as MIDI notes around middle C.
-constexpr std::array<int, 3> kChordTones[6] = {
-    {60, 64, 67}, {62, 65, 69}, {64, 67, 71}, {65, 69, 72}, {67, 71, 74}, {57, 60, 64}};
+constexpr std::array<int, 3> kChordTones[6] = {{60, 64, 67}, {62, 65, 69}, {64, 67, 71},
+                                               {65, 69, 72}, {67, 71, 74}, {57, 60, 64}};
 
-constexpr Chord kBars[16] = {Chord::C, Chord::Am, Chord::F,  Chord::G,  Chord::C, Chord::Am,
-                             Chord::Dm, Chord::G, Chord::F,  Chord::G,  Chord::Em, Chord::Am,
-                             Chord::F, Chord::Dm, Chord::G,  Chord::G};
+constexpr Chord kBars[16] = {Chord::C, Chord::Am, Chord::F,  Chord::G,  Chord::C, Chord::Am, Chord::Dm, Chord::G,
+                             Chord::F, Chord::G,  Chord::Em, Chord::Am, Chord::F, Chord::Dm, Chord::G,  Chord::G};
 
 nb::MusicRecipe Waltz() {
-  nb::MusicRecipe m{
-      108, 3, 0.30f,
-      {Wave::Chime, 0.55f, 0.006f, 2.2f, 0.25f},   // music box melody
-      {Wave::Mellow, 0.50f, 0.010f, 1.6f, 0.30f},  // bass on the first beat
-      {Wave::Sine, 0.16f, 0.008f, 4.0f, 0.15f},    // soft chord on beats two and three
-      // Melody: bar by bar, beats counted from the start of the tune (three beats a bar).
-      {
-          {76, 0, 2},  {79, 2, 1},                 // C   E  G
-          {81, 3, 2},  {76, 5, 1},                 // Am  A  E
-          {77, 6, 1},  {81, 7, 1},  {84, 8, 1},    // F   F  A  C
-          {79, 9, 2},  {74, 11, 1},                // G   G  D
-          {76, 12, 1}, {74, 13, 1}, {72, 14, 1},   // C   E  D  C
-          {76, 15, 2}, {69, 17, 1},                // Am  E  A
-          {74, 18, 1}, {77, 19, 1}, {81, 20, 1},   // Dm  D  F  A
-          {79, 21, 3},                             // G   G
-          {81, 24, 2}, {77, 26, 1},                // F   A  F
-          {79, 27, 2}, {74, 29, 1},                // G   G  D
-          {76, 30, 1}, {79, 31, 1}, {76, 32, 1},   // Em  E  G  E
-          {81, 33, 2}, {84, 35, 1},                // Am  A  C
-          {84, 36, 1}, {81, 37, 1}, {77, 38, 1},   // F   C  A  F
-          {77, 39, 2}, {74, 41, 1},                // Dm  F  D
-          {74, 42, 1}, {79, 43, 1}, {71, 44, 1},   // G   D  G  B
-          {74, 45, 3},                             // G   D, leading back to the first E
-      },
-      {}};
+  nb::MusicRecipe m{108,
+                    3,
+                    0.30f,
+                    {Wave::Chime, 0.55f, 0.006f, 2.2f, 0.25f},   // music box melody
+                    {Wave::Mellow, 0.50f, 0.010f, 1.6f, 0.30f},  // bass on the first beat
+                    {Wave::Sine, 0.16f, 0.008f, 4.0f, 0.15f},    // soft chord on beats two and three
+                    // Melody: bar by bar, beats counted from the start of the tune (three beats a bar).
+                    {
+                        {76, 0, 2},  {79, 2, 1},                // C   E  G
+                        {81, 3, 2},  {76, 5, 1},                // Am  A  E
+                        {77, 6, 1},  {81, 7, 1},  {84, 8, 1},   // F   F  A  C
+                        {79, 9, 2},  {74, 11, 1},               // G   G  D
+                        {76, 12, 1}, {74, 13, 1}, {72, 14, 1},  // C   E  D  C
+                        {76, 15, 2}, {69, 17, 1},               // Am  E  A
+                        {74, 18, 1}, {77, 19, 1}, {81, 20, 1},  // Dm  D  F  A
+                        {79, 21, 3},                            // G   G
+                        {81, 24, 2}, {77, 26, 1},               // F   A  F
+                        {79, 27, 2}, {74, 29, 1},               // G   G  D
+                        {76, 30, 1}, {79, 31, 1}, {76, 32, 1},  // Em  E  G  E
+                        {81, 33, 2}, {84, 35, 1},               // Am  A  C
+                        {84, 36, 1}, {81, 37, 1}, {77, 38, 1},  // F   C  A  F
+                        {77, 39, 2}, {74, 41, 1},               // Dm  F  D
+                        {74, 42, 1}, {79, 43, 1}, {71, 44, 1},  // G   D  G  B
+                        {74, 45, 3},                            // G   D, leading back to the first E
+                    },
+                    {}};
   for (Chord c : kBars) m.bars.push_back(kChordTones[int(c)]);
   return m;
 }

@@ -11,8 +11,8 @@ namespace game {
 
 inline constexpr const char* kMusicClip = "music";
 
-std::vector<std::string> EffectClips();     // "click", "true", ... in registration order
-std::vector<nb::NamedClip> Sounds();        // every effect, then the music
+std::vector<std::string> EffectClips();  // "click", "true", ... in registration order
+std::vector<nb::NamedClip> Sounds();     // every effect, then the music
 void RegisterSounds(nb::AudioDevice& audio);
 
 }  // namespace game

@@ -8,15 +8,15 @@ namespace theme {
 using nb::Color;
 
 // Surfaces and ink
-inline constexpr Color Background = Color::Hex(0xFFF6E5);   // warm cream
+inline constexpr Color Background = Color::Hex(0xFFF6E5);  // warm cream
 inline constexpr Color Card = Color::Hex(0xFFFFFF);
-inline constexpr Color Ink = Color::Hex(0x3A3550);          // soft navy text
+inline constexpr Color Ink = Color::Hex(0x3A3550);  // soft navy text
 inline constexpr Color InkSoft = Color::Hex(0x6E6887);
-inline constexpr Color Dim = Color::Hex(0x2E2A4F, 150);     // behind overlays
-inline constexpr Color Sun = Color::Hex(0xFFC93C);          // home accents
-inline constexpr Color Home = Color::Hex(0xFF8A5B);         // home title / exit
-inline constexpr Color Calm = Color::Hex(0x8FB8DE);         // neutral buttons
-inline constexpr Color Off = Color::Hex(0xB8B3C4);          // a switch that is off
+inline constexpr Color Dim = Color::Hex(0x2E2A4F, 150);  // behind overlays
+inline constexpr Color Sun = Color::Hex(0xFFC93C);       // home accents
+inline constexpr Color Home = Color::Hex(0xFF8A5B);      // home title / exit
+inline constexpr Color Calm = Color::Hex(0x8FB8DE);      // neutral buttons
+inline constexpr Color Off = Color::Hex(0xB8B3C4);       // a switch that is off
 inline constexpr Color Yes = Color::Hex(0xEF6F6C);
 inline constexpr Color No = Color::Hex(0x4CB963);
 
@@ -47,7 +47,7 @@ inline constexpr float Margin = 60;
 inline constexpr float BigButtonH = 200;
 inline constexpr float ButtonH = 160;
 inline constexpr float ButtonRadius = 60;
-inline constexpr float IconButton = 150;    // round icon buttons (back, settings, close)
+inline constexpr float IconButton = 150;  // round icon buttons (back, settings, close)
 inline constexpr float CardRadius = 64;
 
 // Type

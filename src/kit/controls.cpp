@@ -71,8 +71,8 @@ nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Colo
   return card;
 }
 
-nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick,
-                       float radius, bool pressEffect) {
+nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick, float radius,
+                       bool pressEffect) {
   Shadow(parent, name, box, radius, SurfaceOf(parent));
   nb::GameObject& b = Place(parent, std::move(name), box);
   Paint(b, face, radius, true);
@@ -81,18 +81,17 @@ nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Co
   return b;
 }
 
-nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
-                           std::string icon, std::string label, Action onClick) {
+nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb::Color face, std::string icon,
+                           std::string label, Action onClick) {
   nb::GameObject& b = Button(parent, std::move(name), box, face, std::move(onClick));
-  Label(b, "Icon", {box.w / 2, box.h * 0.38f, box.w, box.h * 0.5f}, std::move(icon), box.h * 0.32f,
+  Label(b, "Icon", {box.w / 2, box.h * 0.38f, box.w, box.h * 0.5f}, std::move(icon), box.h * 0.32f, nb::Colors::White);
+  Label(b, "Label", {box.w / 2, box.h * 0.78f, box.w - 40, box.h * 0.3f}, std::move(label), theme::ButtonTextSize,
         nb::Colors::White);
-  Label(b, "Label", {box.w / 2, box.h * 0.78f, box.w - 40, box.h * 0.3f}, std::move(label),
-        theme::ButtonTextSize, nb::Colors::White);
   return b;
 }
 
-nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
-                           std::string icon, std::string label, Action onClick, bool pressEffect) {
+nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb::Color face, std::string icon,
+                           std::string label, Action onClick, bool pressEffect) {
   nb::GameObject& b = Button(parent, std::move(name), box, face, std::move(onClick), theme::ButtonRadius, pressEffect);
   const float iconW = box.h;
   Label(b, "Icon", {iconW * 0.6f, box.h / 2, iconW, box.h}, std::move(icon), box.h * 0.45f, nb::Colors::White);
@@ -119,8 +118,8 @@ nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, f
 nb::GameObject& Header(nb::GameObject& panel, nb::Color color, std::string title, float height) {
   nb::GameObject& band = Place(panel, "Header", {theme::ScreenW / 2, height / 2 - 60, theme::ScreenW, height + 120});
   Paint(band, color, 80);
-  Label(band, "Title", {theme::ScreenW / 2, 120 + height / 2, theme::ScreenW - 400, height - 40},
-        std::move(title), theme::TitleSize * 0.85f, nb::Colors::White);
+  Label(band, "Title", {theme::ScreenW / 2, 120 + height / 2, theme::ScreenW - 400, height - 40}, std::move(title),
+        theme::TitleSize * 0.85f, nb::Colors::White);
   return band;
 }
 
@@ -136,8 +135,8 @@ nb::GameObject& CentredCard(nb::GameObject& parent, std::string name, float x, f
   return card;
 }
 
-nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
-                           nb::Color face, Action onClick, float radius) {
+nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h, nb::Color face,
+                           Action onClick, float radius) {
   nb::GameObject& b = PlaceCentred(parent, std::move(name), x, y, w, h);
   Paint(b, nb::Colors::Clear, radius, true);
   nb::Button& button = b.AddComponent<nb::Button>();

@@ -9,8 +9,7 @@
 namespace kit {
 
 // A full-screen screen panel with its own background; it takes presses that miss its buttons.
-nb::GameObject& ScreenPanel(nb::GameObject& parent, std::string name, nb::Color background,
-                            bool shown = false);
+nb::GameObject& ScreenPanel(nb::GameObject& parent, std::string name, nb::Color background, bool shown = false);
 // An overlay: a dimmed full-screen backdrop that blocks the screen beneath.
 nb::GameObject& Overlay(nb::GameObject& parent, std::string name);
 // A rounded card with a soft shadow under it.
@@ -22,11 +21,11 @@ nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Colo
 nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick,
                        float radius = theme::ButtonRadius, bool pressEffect = true);
 // A button with a big emoji above its label.
-nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
-                           std::string icon, std::string label, Action onClick);
+nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb::Color face, std::string icon,
+                           std::string label, Action onClick);
 // A button with an emoji left of its label.
-nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb::Color face,
-                           std::string icon, std::string label, Action onClick, bool pressEffect = true);
+nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb::Color face, std::string icon,
+                           std::string label, Action onClick, bool pressEffect = true);
 // A round icon button (back, settings, close) centred at (x, y). `surface` is what it sits on
 // when that is not its parent's own colour (a header band).
 nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, float y, nb::Color face,
@@ -42,8 +41,8 @@ nb::GameObject& CentredCard(nb::GameObject& parent, std::string name, float x, f
 // A rounded button placed like PlaceCentred, with a scene-bound click. Its child 0 "Face" holds
 // the shadow and surface, so hiding or pulsing the button takes its whole look along; callers
 // add their own children (labels, marks) after it.
-nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
-                           nb::Color face, Action onClick, float radius = 48);
+nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h, nb::Color face,
+                           Action onClick, float radius = 48);
 // A button whose own Image is its face and which has no children yet, for controls whose child
 // order is fixed (answer boxes, Learn strips); its shadow is a sibling behind it.
 nb::GameObject& PlainButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,

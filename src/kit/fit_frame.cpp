@@ -13,5 +13,6 @@ void FitFrame::Fit() {
   if (!around.valid || around.size.x <= 0 || around.size.y <= 0) return;
   const float k = std::min(around.size.x / theme::ScreenW, around.size.y / theme::ScreenH);
   if (self.transform.localScale.x != k || self.transform.localScale.y != k) self.transform.localScale = {k, k, 1};
-  if (backdrop) backdrop->transform.sizeDelta = {around.size.x / k - theme::ScreenW, around.size.y / k - theme::ScreenH};
+  if (backdrop)
+    backdrop->transform.sizeDelta = {around.size.x / k - theme::ScreenW, around.size.y / k - theme::ScreenH};
 }

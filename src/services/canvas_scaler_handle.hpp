@@ -15,8 +15,7 @@ class CanvasScalerHandle : public nb::Component {
 
   void Start() override;
   // (width / ref.x)^(1 - match) x (height / ref.y)^match: the scaler's screen-size rule.
-  static float GetScale(int width, int height, nb::Vec2 scalerReferenceResolution,
-                        float scalerMatchWidthOrHeight);
+  static float GetScale(int width, int height, nb::Vec2 scalerReferenceResolution, float scalerMatchWidthOrHeight);
   float Scaler() const { return scaler; }
 
  private:

@@ -20,6 +20,4 @@ void FCM::OnTokenReceived(const std::string&) {
   runtime().log.Info("Received Registration Token: ");  // the token stays private
 }
 
-void FCM::OnMessageReceived(const nb::PushMessage& e) {
-  runtime().log.Info("Received a new message from: " + e.from);
-}
+void FCM::OnMessageReceived(const nb::PushMessage& e) { runtime().log.Info("Received a new message from: " + e.from); }

@@ -5,8 +5,7 @@
 
 namespace {
 
-nb::Text& AddText(nb::GameObject& parent, const std::string& name, const std::string& s, float size,
-                  nb::Color color) {
+nb::Text& AddText(nb::GameObject& parent, const std::string& name, const std::string& s, float size, nb::Color color) {
   nb::GameObject& o = parent.AddChild(name);
   auto& t = o.AddComponent<nb::Text>();
   t.text = s;
@@ -37,12 +36,16 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   innerBg.radius = 52;
   innerBg.raycastTarget = false;
 
-  AddText(inner, "AdLabel", "Just for fun", 40, Color::Hex(0x8A8499)).gameObject().transform.Place(0.5f, 0, 0, 80, 700, 60);
+  AddText(inner, "AdLabel", "Just for fun", 40, Color::Hex(0x8A8499))
+      .gameObject()
+      .transform.Place(0.5f, 0, 0, 80, 700, 60);
   AddText(inner, "AdIcon", card.icon, 260, nb::Colors::Black).gameObject().transform.Place(0.5f, 0.3f, 0, 0, 400, 320);
   auto& title = AddText(inner, "AdTitle", card.title, 96, theme::Ink);
   title.bold = true;
   title.gameObject().transform.Place(0.5f, 0.55f, 0, 0, 780, 140);
-  AddText(inner, "AdLine", card.line, 60, Color::Hex(0x5A5470)).gameObject().transform.Place(0.5f, 0.69f, 0, 0, 780, 220);
+  AddText(inner, "AdLine", card.line, 60, Color::Hex(0x5A5470))
+      .gameObject()
+      .transform.Place(0.5f, 0.69f, 0, 0, 780, 220);
 
   nb::GameObject& closeButton = panel.AddChild("CloseAd");
   closeButton.transform.Place(1, 0, -40, 40, 150, 150);

@@ -26,10 +26,16 @@ void AudioManager::StopMusic() {
 }
 
 void AudioManager::CheckAudioSetting() {
-  if (Setting(runtime(), pref_keys::Music) != 0) StartMusic(); else StopMusic();
+  if (Setting(runtime(), pref_keys::Music) != 0)
+    StartMusic();
+  else
+    StopMusic();
   if (!Click_Source) return;
   // The effect source starts once with the clip it holds (none yet at start-up: silent).
-  if (Setting(runtime(), pref_keys::Sound) != 0) Click_Source->Play(); else Click_Source->Stop();
+  if (Setting(runtime(), pref_keys::Sound) != 0)
+    Click_Source->Play();
+  else
+    Click_Source->Stop();
 }
 
 void AudioManager::MusicOnoff() {

@@ -21,8 +21,8 @@ void DifficultyChecker::UseModule(size_t index) {
 }
 
 int DifficultyChecker::Level() const {
-  const std::string level = runtime().prefs.GetString(
-      ModuleGameName + std::string(pref_keys::DifficultySuffix), std::string(pref_keys::Easy));
+  const std::string level = runtime().prefs.GetString(ModuleGameName + std::string(pref_keys::DifficultySuffix),
+                                                      std::string(pref_keys::Easy));
   if (level == pref_keys::Easy) return 1;
   if (level == pref_keys::Medium) return 2;
   if (level == pref_keys::Hard) return 3;

@@ -14,8 +14,8 @@ class DifficultyChecker : public nb::Component {
  public:
   static inline nb::Ref<DifficultyChecker> Instance;
 
-  nb::Ref<nb::Text> DiffText;                        // the icon's digit
-  nb::Ref<nb::GameObject> DiffiIndiIcon;             // marks the chosen option
+  nb::Ref<nb::Text> DiffText;                          // the icon's digit
+  nb::Ref<nb::GameObject> DiffiIndiIcon;               // marks the chosen option
   std::array<nb::Ref<nb::GameObject>, 3> DiffiOption;  // Easy, Medium, Hard
 
   // The widgets of each module, in module order (Addition .. Root), set with the scene.
@@ -35,7 +35,6 @@ class DifficultyChecker : public nb::Component {
   void ChangeDifficulty(std::int32_t Index);
   void CheckDifficulty();
   void SetEnumesStatus();
-
 
  private:
   // 1..3 for the stored level, 0 for a text the game never writes (then nothing changes).

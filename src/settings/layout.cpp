@@ -10,8 +10,8 @@ namespace settings {
 
 namespace {
 
-using theme::Ink;
 using kit::Box;
+using theme::Ink;
 
 // Card-local boxes to the overlay's own space: the named controls are children of the panel
 // itself (so "AdditionSettingPanel/Easy" names them), laid over the card.
@@ -29,27 +29,26 @@ nb::GameObject& Indicator(nb::GameObject& parent, Box over, nb::Color color) {
 }
 
 // An option face: a digit in a circle, then the word.
-nb::GameObject& OptionButton(nb::GameObject& card, const std::string& name, Box b, nb::Color face,
-                             nb::Color accent, const std::string& digit, const std::string& word,
-                             kit::Action onClick) {
+nb::GameObject& OptionButton(nb::GameObject& card, const std::string& name, Box b, nb::Color face, nb::Color accent,
+                             const std::string& digit, const std::string& word, kit::Action onClick) {
   nb::GameObject& o = kit::Button(card, name, b, face, std::move(onClick));
   nb::GameObject& dot = kit::Place(o, "Digit", {b.h * 0.6f, b.h / 2, b.h * 0.7f, b.h * 0.7f});
   kit::Paint(dot, accent, b.h, false, nb::ShapeKind::Circle);
   kit::Write(dot, digit, 64, nb::Colors::White);
-  auto& t = kit::Label(o, "Label", {b.h * 1.15f + (b.w - b.h * 1.15f) / 2, b.h / 2, b.w - b.h * 1.15f - 30, b.h},
-                      word, theme::ButtonTextSize, Ink);
+  auto& t = kit::Label(o, "Label", {b.h * 1.15f + (b.w - b.h * 1.15f) / 2, b.h / 2, b.w - b.h * 1.15f - 30, b.h}, word,
+                       theme::ButtonTextSize, Ink);
   t.halign = nb::HAlign::Left;
   return o;
 }
 
 // One of the two faces of a switch: exactly one is shown.
-nb::GameObject& Face(nb::GameObject& button, const std::string& name, Box b, nb::Color color,
-                     const std::string& icon, const std::string& word) {
+nb::GameObject& Face(nb::GameObject& button, const std::string& name, Box b, nb::Color color, const std::string& icon,
+                     const std::string& word) {
   nb::GameObject& f = kit::Fill(button, name);
   kit::Paint(f, color);
   kit::Label(f, "Icon", {b.h * 0.6f, b.h / 2, b.h, b.h}, icon, b.h * 0.45f, nb::Colors::White);
   auto& t = kit::Label(f, "Label", {b.h + (b.w - b.h - 30) / 2, b.h / 2, b.w - b.h - 30, b.h}, word,
-                      theme::ButtonTextSize, nb::Colors::White);
+                       theme::ButtonTextSize, nb::Colors::White);
   t.halign = nb::HAlign::Left;
   return f;
 }
@@ -64,7 +63,7 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow&
   nb::GameObject& band = kit::Place(c, "Band", {card.w / 2, 110, card.w, 220});
   kit::Paint(band, m.color, theme::CardRadius);
   kit::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(m.symbol) + " Choose a level",
-            theme::HeadingSize, nb::Colors::White);
+             theme::HeadingSize, nb::Colors::White);
 
   struct Option {
     const char* name;
@@ -77,20 +76,23 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow&
                                                    {"Hard", "3", "Hard \xF0\x9F\x8C\xB3", 3}}};
   for (size_t i = 0; i < kOptions.size(); ++i) {
     const Box b{card.w / 2, 380 + 230 * float(i), 680, 190};
-    nb::GameObject& o = OptionButton(panel, kOptions[i].name, On(card, b), m.tint, m.color, kOptions[i].digit, kOptions[i].word,
-                                     kit::Call(checker, &DifficultyChecker::ChangeDifficulty, kOptions[i].index));
+    nb::GameObject& o =
+        OptionButton(panel, kOptions[i].name, On(card, b), m.tint, m.color, kOptions[i].digit, kOptions[i].word,
+                     kit::Call(checker, &DifficultyChecker::ChangeDifficulty, kOptions[i].index));
     widgets.options[i] = &o;
   }
   nb::GameObject& ring = Indicator(panel, On(card, {card.w / 2, 380, 680, 190}), m.color);
   ring.name = "DiffiIndiIcon";
   widgets.indicator = &ring;
-  kit::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44,
-            theme::InkSoft, false);
+  kit::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44, theme::InkSoft,
+             false);
 
-  kit::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, kit::kClose,
-                  [ref = nb::Ref<DifficultyChecker>(&checker), p = nb::Ref<nb::GameObject>(&panel)] {
-                    if (ref && p) ref->CloseSettingPanel(*p);
-                  }, 130);
+  kit::RoundButton(
+      panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, kit::kClose,
+      [ref = nb::Ref<DifficultyChecker>(&checker), p = nb::Ref<nb::GameObject>(&panel)] {
+        if (ref && p) ref->CloseSettingPanel(*p);
+      },
+      130);
   return panel;
 }
 
@@ -102,7 +104,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   nb::GameObject& band = kit::Place(c, "Band", {card.w / 2, 110, card.w, 220});
   kit::Paint(band, theme::Home, theme::CardRadius);
   kit::Label(band, "Title", {card.w / 2, 110, card.w - 260, 160}, std::string(kit::kGear) + " Settings",
-            theme::HeadingSize, nb::Colors::White);
+             theme::HeadingSize, nb::Colors::White);
 
   // Each switch button holds its two faces; the press toggles, then shows the new face.
   struct Switch {
@@ -122,11 +124,12 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   for (size_t i = 0; i < kSwitches.size(); ++i) {
     const Switch& s = kSwitches[i];
     const Box b{card.w / 2, 350 + 220 * float(i), 720, 180};
-    nb::GameObject& btn = kit::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
-      if (!ref) return;
-      ref->ChangeAudioStatus(id);
-      ref->CheckAudioStatus();  // the face follows the press
-    });
+    nb::GameObject& btn =
+        kit::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
+          if (!ref) return;
+          ref->ChangeAudioStatus(id);
+          ref->CheckAudioStatus();  // the face follows the press
+        });
     faces[i * 2] = &Face(btn, std::string(s.name) + "OnBtn", b, s.onColor, s.onIcon, s.onWord);
     faces[i * 2 + 1] = &Face(btn, std::string(s.name) + "OffBtn", b, theme::Off, s.offIcon, s.offWord);
   }
@@ -140,12 +143,12 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
     const char* icon;
     const char* years;
   };
-  static constexpr std::array<Age, 3> kAges{{{"\xF0\x9F\x90\xA3", "4-5"}, {"\xF0\x9F\x90\xA5", "6-7"},
-                                            {"\xF0\x9F\xA6\x89", "8+"}}};
+  static constexpr std::array<Age, 3> kAges{
+      {{"\xF0\x9F\x90\xA3", "4-5"}, {"\xF0\x9F\x90\xA5", "6-7"}, {"\xF0\x9F\xA6\x89", "8+"}}};
   for (size_t i = 0; i < kAges.size(); ++i) {
     const Box b{190 + 270 * float(i), 990, 220, 220};
     nb::GameObject& o = kit::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
-                                   kit::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
+                                    kit::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
     kit::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
     kit::Label(o, "Label", {b.w / 2, 170, b.w, 70}, kAges[i].years, 54, Ink);
     hs.AgeOption[i] = &o;
@@ -154,9 +157,10 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   ring.name = "IndicatorIcon";
   hs.IndicatorIcon = &ring;
 
-  kit::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1260, 520, 170}), theme::No, kit::kTick, "OK", close);
+  kit::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1260, 520, 170}), theme::No, kit::kTick, "OK",
+                  close);
   kit::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, kit::kClose,
-                  close, 130);
+                   close, 130);
   return panel;
 }
 
@@ -171,8 +175,8 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow&
   kit::Label(c, "Title", {card.w / 2, 470, card.w - 100, 120}, "Well done!", theme::TitleSize, m.color);
 
   // The two lines, each on a soft pill.
-  const std::array<std::pair<const char*, nb::Color>, 2> lines{{{"RightAnsText", theme::AdditionTint},
-                                                                 {"WrongAnsText", theme::SubtractionTint}}};
+  const std::array<std::pair<const char*, nb::Color>, 2> lines{
+      {{"RightAnsText", theme::AdditionTint}, {"WrongAnsText", theme::SubtractionTint}}};
   for (size_t i = 0; i < lines.size(); ++i) {
     const Box b{card.w / 2, 640 + 160 * float(i), 700, 130};
     nb::GameObject& pill = kit::Place(panel, std::string(lines[i].first) + "Pill", On(card, b));
@@ -180,12 +184,12 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow&
     nb::Text& t = kit::Label(panel, lines[i].first, On(card, b), "", 68, Ink);
     (i == 0 ? win.RightAnsText : win.WrongAnsText) = &t;
   }
-  nb::GameObject& restart = kit::WideButton(panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color,
-                                           "\xF0\x9F\x94\x84", "Play again", [] {},
-                                           /*pressEffect=*/false);  // the mode binds it in code
+  nb::GameObject& restart = kit::WideButton(
+      panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color, "\xF0\x9F\x94\x84", "Play again", [] {},
+      /*pressEffect=*/false);  // the mode binds it in code
   win.RestartBtn = restart.GetComponent<nb::Button>();
   nb::GameObject& leave = kit::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm,
-                                         "\xF0\x9F\x8F\xA0", "Back to menu", back);
+                                          "\xF0\x9F\x8F\xA0", "Back to menu", back);
   auto& guard = panel.AddComponent<ResultsTapGuard>();
   guard.buttons = {leave.GetComponent<nb::Button>()};  // "Restart" is the finished mode's own
   return panel;

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "kit/kit.hpp"
 #include "game/modules.hpp"
+#include "kit/kit.hpp"
 #include "settings/difficulty_checker.hpp"
 
 namespace settings {

@@ -9,17 +9,17 @@
 
 namespace pref_keys {
 
-inline constexpr std::string_view Music = "Music";        // int, 1 on / 0 off
-inline constexpr std::string_view Sound = "Sound";        // int, 1 on / 0 off
-inline constexpr std::string_view Age = "Age";            // int, age option 0..2
-inline constexpr std::string_view Correct = "Correct";    // int, last game: right / player 1
-inline constexpr std::string_view Wrong = "Wrong";        // int, last game: wrong / player 2
-inline constexpr std::string_view SingleOrDual = "SingleOrDual";  // "Single" or "Duel"
+inline constexpr std::string_view Music = "Music";                        // int, 1 on / 0 off
+inline constexpr std::string_view Sound = "Sound";                        // int, 1 on / 0 off
+inline constexpr std::string_view Age = "Age";                            // int, age option 0..2
+inline constexpr std::string_view Correct = "Correct";                    // int, last game: right / player 1
+inline constexpr std::string_view Wrong = "Wrong";                        // int, last game: wrong / player 2
+inline constexpr std::string_view SingleOrDual = "SingleOrDual";          // "Single" or "Duel"
 inline constexpr std::string_view HighScore = "HighScore";                // 2048 best
 inline constexpr std::string_view FifteenHighScore = "fifteenhighscore";  // fewest moves
 inline constexpr std::string_view FifteenFirst = "fifteenfirst";          // 1 = deal anew
 inline constexpr std::string_view MatchBestScore = "MatchBestScore";
-inline constexpr std::string_view PBestScore = "PBestScore";              // fewest seconds
+inline constexpr std::string_view PBestScore = "PBestScore";  // fewest seconds
 // Difficulty keys are the module name followed by this suffix ("AdditionDifficulty"); each
 // module row of the game model names its own key.
 inline constexpr std::string_view DifficultySuffix = "Difficulty";

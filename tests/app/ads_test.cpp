@@ -32,29 +32,29 @@ TEST(Ads, PacedEntriesShowOnEvenCountsAndBackStepsWheneverLoaded) {
   h.Tap("AdditionHomePanel/Mode1");  // paced request 0: shows
   EXPECT_EQ(h.AdsShown(), 1);
   EXPECT_EQ(h.Panel(), "AdditionPracticePanel");  // the screen change went on under the ad
-  CloseAd(h);                        // asks for the next ad, ready in a second
-  h.Back();                          // unpaced, but nothing loaded yet
+  CloseAd(h);                                     // asks for the next ad, ready in a second
+  h.Back();                                       // unpaced, but nothing loaded yet
   EXPECT_EQ(h.AdsShown(), 1);
   h.Advance(1.5);
 
   h.Tap("AdditionHomePanel/Mode2");  // paced request 1: never, though one is loaded
   EXPECT_EQ(h.AdsShown(), 1);
-  h.Back();                          // unpaced: the loaded ad shows
+  h.Back();  // unpaced: the loaded ad shows
   EXPECT_EQ(h.AdsShown(), 2);
   CloseAd(h);
-  h.Back();                          // module home to home: asks for none
+  h.Back();  // module home to home: asks for none
   h.Tap("GoMoreGamesHomePanel");
   h.Advance(1.5);
-  h.Back();                          // leaving the hub asks for none either
+  h.Back();  // leaving the hub asks for none either
   EXPECT_EQ(h.AdsShown(), 2);
   h.Tap("GoMoreGamesHomePanel");
 
-  h.Tap("Enter2048Game");            // paced request 2, shared with mode entry: shows
+  h.Tap("Enter2048Game");  // paced request 2, shared with mode entry: shows
   EXPECT_EQ(h.AdsShown(), 3);
   CloseAd(h);
   h.Back();
   h.Advance(1.5);
-  h.Tap("EnterMatchGame");           // paced request 3: never
+  h.Tap("EnterMatchGame");  // paced request 3: never
   EXPECT_EQ(h.AdsShown(), 3);
   EXPECT_EQ(h.Panel(), "MoreGamesMatch");
 }
@@ -89,7 +89,7 @@ TEST(Ads, AFailedLoadIsRetriedByTheNextRequestOnly) {
   EXPECT_FALSE(h.ads().Interstitial_Flag());
   EXPECT_EQ(h.AdsShown(), 0);
   EXPECT_EQ(h.Panel(), "AdditionPracticePanel");
-  h.Back();                          // still loading: nothing
+  h.Back();  // still loading: nothing
   h.Advance(1.5);
   h.Tap("AdditionHomePanel/Mode2");  // odd request: nothing, though it has loaded
   EXPECT_EQ(h.AdsShown(), 0);

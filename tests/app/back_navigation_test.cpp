@@ -72,19 +72,71 @@ void Reach(test::GameHarness& h, P value) {
 
 // Where one back press leads from each value 0..58.
 constexpr P kWayBack[EnumManager::kPanelCount] = {
-    P::GameExitPanel, P::HomePanel, P::HomePanel,
+    P::GameExitPanel,
+    P::HomePanel,
+    P::HomePanel,
     // Addition 3..11
-    P::HomePanel, P(3), P(3), P(3), P(3), P(3), P(3), P(3), P(3),
+    P::HomePanel,
+    P(3),
+    P(3),
+    P(3),
+    P(3),
+    P(3),
+    P(3),
+    P(3),
+    P(3),
     // Substraction 12..20
-    P::HomePanel, P(12), P(12), P(12), P(12), P(12), P(12), P(12), P(12),
+    P::HomePanel,
+    P(12),
+    P(12),
+    P(12),
+    P(12),
+    P(12),
+    P(12),
+    P(12),
+    P(12),
     // Multiplication 21..29
-    P::HomePanel, P(21), P(21), P(21), P(21), P(21), P(21), P(21), P(21),
+    P::HomePanel,
+    P(21),
+    P(21),
+    P(21),
+    P(21),
+    P(21),
+    P(21),
+    P(21),
+    P(21),
     // Division 30..38
-    P::HomePanel, P(30), P(30), P(30), P(30), P(30), P(30), P(30), P(30),
+    P::HomePanel,
+    P(30),
+    P(30),
+    P(30),
+    P(30),
+    P(30),
+    P(30),
+    P(30),
+    P(30),
     // Root 39..47
-    P::HomePanel, P(39), P(39), P(39), P(39), P(39), P(39), P(39), P(39),
+    P::HomePanel,
+    P(39),
+    P(39),
+    P(39),
+    P(39),
+    P(39),
+    P(39),
+    P(39),
+    P(39),
     // Hub 48..58: every mini-game screen goes to the hub, the instructions to the puzzle
-    P::HomePanel, P(48), P(48), P(48), P(48), P::MoreGames15Panel, P(48), P(48), P(48), P(48), P(48),
+    P::HomePanel,
+    P(48),
+    P(48),
+    P(48),
+    P(48),
+    P::MoreGames15Panel,
+    P(48),
+    P(48),
+    P(48),
+    P(48),
+    P(48),
 };
 
 // The object the screen of a value lives on: mini-game results lie inside their canvas.
@@ -173,7 +225,10 @@ TEST(BackNavigation, TheOnScreenButtonClicksAndTheKeyDoesNot) {
       }
       const std::string before = h.Panel();
       h.Sounds();
-      if (byKey) h.Back(); else ASSERT_TRUE(h.Tap(c.back)) << h.Why();
+      if (byKey)
+        h.Back();
+      else
+        ASSERT_TRUE(h.Tap(c.back)) << h.Why();
       EXPECT_NE(h.Panel(), before);
       EXPECT_EQ(h.Sounds(), byKey ? std::vector<std::string>{} : std::vector<std::string>{"click"});
     }
@@ -201,7 +256,6 @@ TEST(BackNavigation, ResultsResetTheCanvasWeightExceptInRoot) {
   SetMainCanvasMatch(h.runtime(), 1);  // as a Duel would have left it
   h.Back();
   EXPECT_FLOAT_EQ(h.MainCanvasMatch(), 0.5f);
-
 }
 
 TEST(BackNavigation, RootResultsLeaveTheCanvasWeightAlone) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/press_effect.hpp"
 #include "platform/ui/widgets.hpp"
 #include "services/canvas_scaler_handle.hpp"
-#include "kit/press_effect.hpp"
 #include "support/game_harness.hpp"
 
 TEST(PressEffect, ShrinksTheButtonAndSpringsBackWithoutHoldingTheClick) {

@@ -10,32 +10,42 @@
 namespace {
 
 struct ModuleHome {
-  const char* homeButton;  // on the home screen
-  const char* homePanel;   // registry object of the module home
-  const char* value;       // its Panel value
+  const char* homeButton;            // on the home screen
+  const char* homePanel;             // registry object of the module home
+  const char* value;                 // its Panel value
   std::array<const char*, 6> modes;  // Panel value opened by Mode1..Mode6
-  int duel;                // 1-based button of the Duel screen, 0 for none
+  int duel;                          // 1-based button of the Duel screen, 0 for none
 };
 
 const ModuleHome kHomes[] = {
-    {"GoAdditionHomePanel", "AdditionHomePanel", "AdditionHomePanel",
+    {"GoAdditionHomePanel",
+     "AdditionHomePanel",
+     "AdditionHomePanel",
      {"AdditionPracticePanel", "AdditionQuizPanel", "AdditionDuelPanel", "AdditionPlayPanel", "AdditionTestPanel",
       "AdditionTimePanel"},
      3},
-    {"GoSubstractionHomePanel", "SubstractHomePanel", "SubstractionHomePanel",
+    {"GoSubstractionHomePanel",
+     "SubstractHomePanel",
+     "SubstractionHomePanel",
      {"SubstractionPracticePanel", "SubstractionQuizPanel", "SubstractionDuelPanel", "SubstractionPlayPanel",
       "SubstractionTestPanel", "SubstractionTimePanel"},
      3},
-    {"GoMultiplicationHomePanel", "MultiplicationHomePanel", "MultiplicationHomePanel",
+    {"GoMultiplicationHomePanel",
+     "MultiplicationHomePanel",
+     "MultiplicationHomePanel",
      {"MultiplicationLearnPanel", "MultiplicationPracticePanel", "MultiplicationQuizPanel", "MultiplicationDuelPanel",
       "MultiplicationPlayPanel", "MultiplicationTestPanel"},
      4},
-    {"GoDivisionHomePanel", "DivisionHomePanel", "DivisionHomePanel",
+    {"GoDivisionHomePanel",
+     "DivisionHomePanel",
+     "DivisionHomePanel",
      {"DivisionLearnPanel", "DivisionPracticePanel", "DivisionQuizPanel", "DivisionDuelPanel", "DivisionPlayPanel",
       "DivisionTestPanel"},
      4},
     // Root alternates root and square-root modes: values 41, 44, 42, 45, 43, 46.
-    {"GoRootHomePanel", "RootHomePanel", "RootHomePanel",
+    {"GoRootHomePanel",
+     "RootHomePanel",
+     "RootHomePanel",
      {"RootLearnPanel", "SquareRootLearnPanel", "RootPlayPanel", "SquareRootPlayPanel", "RootPracticePanel",
       "SquareRootPracticePanel"},
      0},

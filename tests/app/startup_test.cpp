@@ -5,14 +5,14 @@
 #include <functional>
 #include <set>
 
-#include "game/all_panel.hpp"
-#include "app/scenes.hpp"
 #include "app/more_game_handler.hpp"
+#include "app/scenes.hpp"
+#include "game/all_panel.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/services/share.hpp"
 #include "services/interstitial_ad_scene.hpp"
 #include "settings/audio_manager.hpp"
 #include "settings/difficulty_checker.hpp"
-#include "platform/services/share.hpp"
 #include "support/game_harness.hpp"
 
 TEST(Startup, TheSplashHoldsThreeSecondsThenTheHomeScreen) {
@@ -55,10 +55,10 @@ TEST(Startup, EveryRegistryFieldIsItsOwnRealPanel) {
   EXPECT_EQ(AllPanel::Instance->PanelFor(EnumManager::SubstractionQuizPanel)->name, "SubstractQuizPanel");
 
   const MoreGameHandler& hub = *MoreGameHandler::Instance;
-  for (const auto* field : {&hub.MoreGamesHomePanel, &hub.Canvas2048, &hub.WinPanel2048, &hub.GameOverPanel2048,
-                            &hub.FifteenCanvas, &hub.FifteenController, &hub.FifteenWinPanel,
-                            &hub.FifteenInstructionPanel, &hub.MatchCanvas, &hub.MatchWinPanel, &hub.PuzzleCanvas,
-                            &hub.PuzzleWinpanel})
+  for (const auto* field :
+       {&hub.MoreGamesHomePanel, &hub.Canvas2048, &hub.WinPanel2048, &hub.GameOverPanel2048, &hub.FifteenCanvas,
+        &hub.FifteenController, &hub.FifteenWinPanel, &hub.FifteenInstructionPanel, &hub.MatchCanvas,
+        &hub.MatchWinPanel, &hub.PuzzleCanvas, &hub.PuzzleWinpanel})
     EXPECT_TRUE(*field);
 }
 

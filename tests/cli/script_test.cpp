@@ -49,7 +49,10 @@ struct ScriptFixture : ::testing::Test {
 };
 
 TEST_F(ScriptFixture, EveryCommandAnswersOneLine) {
-  struct Case { const char* command; const char* reply; };
+  struct Case {
+    const char* command;
+    const char* reply;
+  };
   const Case cases[] = {
       {"text Count", "ok 0 taps"},
       {"tap Count", "ok"},

@@ -60,13 +60,9 @@ void DrillScene::Open(const ModeRow& e, double settle) {
   TakeSounds();
 }
 
-void DrillScene::SetLevel(Module m, const std::string& text) {
-  rt.prefs.SetString(game::RowOf(m).difficultyKey, text);
-}
+void DrillScene::SetLevel(Module m, const std::string& text) { rt.prefs.SetString(game::RowOf(m).difficultyKey, text); }
 
-nb::GameObject* DrillScene::Panel(const ModeRow& e) const {
-  return AllPanel::Instance->PanelFor(e.panel);
-}
+nb::GameObject* DrillScene::Panel(const ModeRow& e) const { return AllPanel::Instance->PanelFor(e.panel); }
 
 namespace {
 nb::GameObject* FindUnder(nb::GameObject* root, const std::string& name) {
@@ -188,7 +184,8 @@ Reading ReadChoiceQuestion(const ModeRow& e, const std::string& text, const std:
     r.num1 = n[0];
     r.shown = n[1];
     for (int b = 0; b <= 1000; ++b)
-      if (drills::Apply(e.operation, r.num1, b) == r.shown && (e.operation != Operation::Divide || b * r.shown == r.num1)) {
+      if (drills::Apply(e.operation, r.num1, b) == r.shown &&
+          (e.operation != Operation::Divide || b * r.shown == r.num1)) {
         r.asked = b;
         r.ok = true;
         break;

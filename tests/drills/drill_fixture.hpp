@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
+#include "automation/driver.hpp"
+#include "drills/arithmetic.hpp"
 #include "game/all_panel.hpp"
 #include "game/enum_manager.hpp"
-#include "app/scenes.hpp"
-#include "drills/arithmetic.hpp"
 #include "platform/backend/null/null_backend.hpp"
-#include "automation/driver.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "support/game_harness.hpp"
 

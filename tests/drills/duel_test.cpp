@@ -46,10 +46,14 @@ struct DuelRanges {
   Range first, second, distractor;  // Division: quotient, divisor
 };
 DuelRanges Expected(Operation op, int level) {
-  static const DuelRanges add[3] = {{{1, 8}, {1, 14}, {1, 14}}, {{5, 19}, {20, 49}, {20, 69}}, {{30, 49}, {30, 89}, {30, 199}}};
-  static const DuelRanges sub[3] = {{{7, 14}, {1, 6}, {1, 14}}, {{20, 39}, {5, 19}, {15, 39}}, {{40, 99}, {20, 39}, {25, 99}}};
-  static const DuelRanges mul[3] = {{{1, 9}, {1, 9}, {1, 69}}, {{10, 29}, {1, 9}, {10, 199}}, {{10, 29}, {10, 29}, {100, 899}}};
-  static const DuelRanges div[3] = {{{1, 9}, {1, 9}, {1, 9}}, {{5, 19}, {5, 14}, {5, 19}}, {{10, 29}, {10, 19}, {10, 29}}};
+  static const DuelRanges add[3] = {
+      {{1, 8}, {1, 14}, {1, 14}}, {{5, 19}, {20, 49}, {20, 69}}, {{30, 49}, {30, 89}, {30, 199}}};
+  static const DuelRanges sub[3] = {
+      {{7, 14}, {1, 6}, {1, 14}}, {{20, 39}, {5, 19}, {15, 39}}, {{40, 99}, {20, 39}, {25, 99}}};
+  static const DuelRanges mul[3] = {
+      {{1, 9}, {1, 9}, {1, 69}}, {{10, 29}, {1, 9}, {10, 199}}, {{10, 29}, {10, 29}, {100, 899}}};
+  static const DuelRanges div[3] = {
+      {{1, 9}, {1, 9}, {1, 9}}, {{5, 19}, {5, 14}, {5, 19}}, {{10, 29}, {10, 19}, {10, 29}}};
   switch (op) {
     case Operation::Subtract: return sub[level];
     case Operation::Multiply: return mul[level];

@@ -45,33 +45,27 @@ int Solve(const ModeRow& e, int level, const std::string& text) {
   auto shape = [&]() -> Shape {
     switch (e.operation) {
       case Operation::Add: {
-        const Shape s[3] = {{"0 # + 0 # =", {1, 8}, {1, 8}},
-                            {"# + # =", {10, 19}, {10, 24}},
-                            {"# + # =", {20, 39}, {30, 69}}};
+        const Shape s[3] = {
+            {"0 # + 0 # =", {1, 8}, {1, 8}}, {"# + # =", {10, 19}, {10, 24}}, {"# + # =", {20, 39}, {30, 69}}};
         return s[level];
       }
       case Operation::Subtract: {
-        const Shape s[3] = {{"# - # =", {7, 14}, {1, 6}},
-                            {"# - # =", {20, 39}, {5, 19}},
-                            {"# - # =", {40, 99}, {20, 39}}};
+        const Shape s[3] = {
+            {"# - # =", {7, 14}, {1, 6}}, {"# - # =", {20, 39}, {5, 19}}, {"# - # =", {40, 99}, {20, 39}}};
         return s[level];
       }
       case Operation::Multiply: {
-        const Shape s[3] = {{"0 # x 0 # =", {1, 9}, {1, 9}},
-                            {"# x 0# =", {10, 29}, {1, 9}},
-                            {"# x # =", {20, 39}, {30, 69}}};
+        const Shape s[3] = {
+            {"0 # x 0 # =", {1, 9}, {1, 9}}, {"# x 0# =", {10, 29}, {1, 9}}, {"# x # =", {20, 39}, {30, 69}}};
         return s[level];
       }
       case Operation::Divide: {  // a: dividend, b: divisor; the quotient is checked below
-        const Shape s[3] = {{"# ÷ # =", {1, 81}, {1, 9}},
-                            {"# ÷ # =", {25, 266}, {5, 14}},
-                            {"# ÷ # =", {100, 551}, {10, 19}}};
+        const Shape s[3] = {
+            {"# ÷ # =", {1, 81}, {1, 9}}, {"# ÷ # =", {25, 266}, {5, 14}}, {"# ÷ # =", {100, 551}, {10, 19}}};
         return s[level];
       }
       case Operation::Power: {
-        const Shape s[3] = {{"#^#", {1, 7}, {1, 4}},
-                            {"#^#", {1, 14}, {1, 4}},
-                            {"#^#", {1, 19}, {1, 4}}};
+        const Shape s[3] = {{"#^#", {1, 7}, {1, 4}}, {"#^#", {1, 14}, {1, 4}}, {"#^#", {1, 19}, {1, 4}}};
         return s[level];
       }
       case Operation::SquareRoot: {
@@ -154,9 +148,9 @@ TEST(Play, TheExactEasyAndMediumFormats) {
 }
 
 TEST(Play, EachModuleDropsDigitsBeyondItsLimit) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"AdditionPlay", "731"}, {"SubstractPlay", "731"}, {"MultiplyPlay", "7315"},
-      {"DivisionPlay", "731"}, {"RootPlay", "731582"},  {"SquareRootPlay", "73"}};
+  const std::pair<const char*, const char*> cases[] = {{"AdditionPlay", "731"},  {"SubstractPlay", "731"},
+                                                       {"MultiplyPlay", "7315"}, {"DivisionPlay", "731"},
+                                                       {"RootPlay", "731582"},   {"SquareRootPlay", "73"}};
   for (const auto& [name, shown] : cases) {
     const ModeRow& e = Row(name);
     DrillScene s;

@@ -16,7 +16,8 @@ struct LearnScreen {
   }
   std::vector<std::string> Results() const {
     std::vector<std::string> out;
-    for (int k = 1; s.Object(e, "Result" + std::to_string(k)); ++k) out.push_back(s.Text(e, "Result" + std::to_string(k)));
+    for (int k = 1; s.Object(e, "Result" + std::to_string(k)); ++k)
+      out.push_back(s.Text(e, "Result" + std::to_string(k)));
     return out;
   }
   int Highlighted() const {

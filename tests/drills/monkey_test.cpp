@@ -71,10 +71,10 @@ class Monkey {
       panel->ForEach([&](nb::GameObject& o) {
         auto* b = o.GetComponent<nb::Button>();
         if (!b || !b->interactable || !o.activeInHierarchy()) return;
-        if (home && o.name.rfind("Go", 0) != 0) return;                 // only the module tiles
+        if (home && o.name.rfind("Go", 0) != 0) return;  // only the module tiles
         if (home && o.name == "GoMoreGamesHomePanel") return;
-        if (exitDialog && o.name != "ExitNo") return;                   // never quit
-        if (moduleHome && o.name.rfind("Mode", 0) != 0) return;         // the mode buttons
+        if (exitDialog && o.name != "ExitNo") return;            // never quit
+        if (moduleHome && o.name.rfind("Mode", 0) != 0) return;  // the mode buttons
         out.push_back({&o, o.name == "Back" ? 1 : 12});
       });
     }
@@ -88,7 +88,8 @@ class Monkey {
     AllPanel& panels = *AllPanel::Instance;
     nb::GameObject* current = panels.PanelFor(status);
     ASSERT_NE(current, nullptr) << at << " status " << int(status);
-    ASSERT_TRUE(current->activeInHierarchy()) << at << ": the screen of " << EnumManager::PanelName(status) << " is shown";
+    ASSERT_TRUE(current->activeInHierarchy())
+        << at << ": the screen of " << EnumManager::PanelName(status) << " is shown";
     for (const auto& field : AllPanel::kFields) {
       nb::GameObject* panel = (panels.*field.member).get();
       if (!panel || panel == current || !panel->activeInHierarchy()) continue;

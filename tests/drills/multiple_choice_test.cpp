@@ -14,7 +14,7 @@ namespace {
 using drills::Range;
 
 struct Ranges {
-  Range first, second;         // Division: quotient, divisor. Power: base, exponent. Root: root.
+  Range first, second;             // Division: quotient, divisor. Power: base, exponent. Root: root.
   Range wrongPractice, wrongQuiz;  // Power: offsets above the power
 };
 
@@ -46,7 +46,8 @@ Ranges Expected(Operation op, int level) {
       return r[level];
     }
     case Operation::Power: {
-      const Ranges r[3] = {{{1, 7}, {1, 3}, {5, 19}, {}}, {{1, 13}, {1, 3}, {10, 29}, {}}, {{1, 19}, {1, 4}, {10, 29}, {}}};
+      const Ranges r[3] = {
+          {{1, 7}, {1, 3}, {5, 19}, {}}, {{1, 13}, {1, 3}, {10, 29}, {}}, {{1, 19}, {1, 4}, {10, 29}, {}}};
       return r[level];
     }
     case Operation::SquareRoot: {
@@ -114,9 +115,7 @@ void CheckQuestion(const Screen& sc, int level, const std::string& where) {
       }
       break;
     }
-    case Operation::SquareRoot:
-      EXPECT_TRUE(want.first.Contains(r.asked)) << where << " root " << r.asked;
-      break;
+    case Operation::SquareRoot: EXPECT_TRUE(want.first.Contains(r.asked)) << where << " root " << r.asked; break;
   }
   const auto opts = sc.Options();
   EXPECT_EQ(std::set<int>(opts.begin(), opts.end()).size(), 4u) << where << " options differ";
@@ -154,8 +153,8 @@ TEST_P(ChoiceRanges, QuestionsKeepTheirRangesAndShapes) {
       Screen sc{s, *e};
       for (int game = 0; game < 2; ++game) {
         for (int q = 1; q <= 10; ++q) {
-          const std::string where = std::string(e->controller) + " " + (lc.stored ? lc.stored : "(none)") +
-                                    " game " + std::to_string(game) + " q" + std::to_string(q);
+          const std::string where = std::string(e->controller) + " " + (lc.stored ? lc.stored : "(none)") + " game " +
+                                    std::to_string(game) + " q" + std::to_string(q);
           EXPECT_EQ(s.Text(*e, "ProgressText"), std::to_string(q) + "/10") << where;
           CheckQuestion(sc, lc.level, where);
           if (::testing::Test::HasFatalFailure()) return;
@@ -174,13 +173,13 @@ TEST_P(ChoiceRanges, QuestionsKeepTheirRangesAndShapes) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, ChoiceRanges,
                          ::testing::Values("AdditionPractice", "SubstractPractice", "MultiplyPractice",
-                                           "DivisionPractice", "RootPractice", "SquareRootPractice",
-                                           "AdditionQuiz", "SubstarctQuiz", "MultiplyQuiz", "DivisionQuiz"),
+                                           "DivisionPractice", "RootPractice", "SquareRootPractice", "AdditionQuiz",
+                                           "SubstarctQuiz", "MultiplyQuiz", "DivisionQuiz"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The rows used by the behaviour tests below: one per module and mode kind.
-const char* const kPlayed[] = {"AdditionPractice", "SubstarctQuiz", "MultiplyQuiz", "DivisionPractice",
-                               "RootPractice", "SquareRootPractice"};
+const char* const kPlayed[] = {"AdditionPractice", "SubstarctQuiz", "MultiplyQuiz",
+                               "DivisionPractice", "RootPractice",  "SquareRootPractice"};
 
 TEST(MultipleChoice, WrongTapsCountOncePerQuestionAndTheRightTapMovesOn) {
   for (const char* name : kPlayed) {

@@ -37,9 +37,12 @@ struct TfRanges {
   Range first, second, falseResult;  // Division: quotient, divisor, raise above the quotient
 };
 TfRanges Expected(Operation op, int level) {
-  static const TfRanges add[3] = {{{1, 8}, {1, 14}, {1, 19}}, {{5, 19}, {20, 49}, {10, 39}}, {{30, 49}, {30, 89}, {30, 99}}};
-  static const TfRanges sub[3] = {{{7, 14}, {1, 6}, {1, 14}}, {{20, 39}, {5, 19}, {10, 39}}, {{40, 99}, {20, 39}, {20, 99}}};
-  static const TfRanges mul[3] = {{{1, 9}, {1, 9}, {1, 79}}, {{10, 29}, {1, 9}, {10, 299}}, {{10, 29}, {10, 29}, {100, 899}}};
+  static const TfRanges add[3] = {
+      {{1, 8}, {1, 14}, {1, 19}}, {{5, 19}, {20, 49}, {10, 39}}, {{30, 49}, {30, 89}, {30, 99}}};
+  static const TfRanges sub[3] = {
+      {{7, 14}, {1, 6}, {1, 14}}, {{20, 39}, {5, 19}, {10, 39}}, {{40, 99}, {20, 39}, {20, 99}}};
+  static const TfRanges mul[3] = {
+      {{1, 9}, {1, 9}, {1, 79}}, {{10, 29}, {1, 9}, {10, 299}}, {{10, 29}, {10, 29}, {100, 899}}};
   static const TfRanges div[3] = {{{1, 9}, {1, 9}, {1, 9}}, {{5, 19}, {5, 14}, {1, 9}}, {{10, 29}, {10, 19}, {1, 9}}};
   switch (op) {
     case Operation::Subtract: return sub[level];

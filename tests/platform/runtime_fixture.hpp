@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/null/null_backend.hpp"
 #include "automation/driver.hpp"
+#include "platform/backend/null/null_backend.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
@@ -21,7 +21,9 @@ class Recorder : public nb::Component {
   Recorder(Journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}
   void Awake() override { j_.push_back(tag_ + ".Awake"); }
   void Start() override { j_.push_back(tag_ + ".Start"); }
-  void Update() override { if (logUpdates) j_.push_back(tag_ + ".Update"); }
+  void Update() override {
+    if (logUpdates) j_.push_back(tag_ + ".Update");
+  }
   void OnEnable() override { j_.push_back(tag_ + ".OnEnable"); }
   void OnDisable() override { j_.push_back(tag_ + ".OnDisable"); }
   void OnDestroy() override { j_.push_back(tag_ + ".OnDestroy"); }

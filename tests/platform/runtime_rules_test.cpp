@@ -70,8 +70,7 @@ TEST_F(RuntimeRules, ComponentsJoiningALiveSceneAreEnabledAtOnce) {
   };
   auto addN = [](Journal& j) { return [&j](GameObject& o) { o.AddChild("N").AddComponent<Recorder>(j, "N"); }; };
   const Case cases[] = {
-      {"AddComponent on a shown object",
-       [](RuntimeRules& t) { t.rt.Find("Host")->AddComponent<Recorder>(t.j, "N"); }},
+      {"AddComponent on a shown object", [](RuntimeRules& t) { t.rt.Find("Host")->AddComponent<Recorder>(t.j, "N"); }},
       {"object created after load",
        [](RuntimeRules& t) { t.rt.ActiveScene()->CreateObject("Late").AddComponent<Recorder>(t.j, "N"); }},
       {"inside another's Awake",
@@ -229,7 +228,8 @@ TEST_F(RuntimeRules, KeptObjectsSurviveSceneLoads) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     j.clear();
-    if (round == 0) rt.LoadSceneNow("Next");
+    if (round == 0)
+      rt.LoadSceneNow("Next");
     else {
       rt.LoadScene("Next");
       rt.Tick(0.016);

@@ -112,15 +112,22 @@ TEST_F(Ui, RotatedPanelHitTestsInItsOwnFrame) {
 
 TEST(CanvasScaler, WidthOrHeightMatchFormula) {
   nb::CanvasScaler s;  // reference 1080 x 1920
-  struct Case { nb::Vec2i screen; float match; float expected; };
+  struct Case {
+    nb::Vec2i screen;
+    float match;
+    float expected;
+  };
   const Case cases[] = {
-      {{540, 960}, 0.5f, 0.5f},     {{1080, 1920}, 0.5f, 1.f},
-      {{1080, 960}, 0.f, 1.f},      {{1080, 960}, 1.f, 0.5f},
+      {{540, 960}, 0.5f, 0.5f},
+      {{1080, 1920}, 0.5f, 1.f},
+      {{1080, 960}, 0.f, 1.f},
+      {{1080, 960}, 1.f, 0.5f},
       {{1080, 960}, 0.5f, std::sqrt(0.5f)},
   };
   for (const Case& c : cases) {
     s.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(s.ScaleFactorFor(c.screen), c.expected, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(s.ScaleFactorFor(c.screen), c.expected, 1e-5)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
 

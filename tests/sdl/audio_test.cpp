@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <unistd.h>
@@ -139,12 +139,16 @@ TEST(SdlAudioFallback, AFailingDriverFallsBackToDummy) {
   }
   EXPECT_TRUE(log.Contains("trying the dummy driver"));
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the override would outlive this test
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 // The disk driver writes the real mix to a file: the right-answer chime must be in it.
 TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
-  const std::string file = (std::filesystem::temp_directory_path() / ("nb_sdl_disk_audio_" + std::to_string(getpid()) + ".raw")).string();
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("nb_sdl_disk_audio_" + std::to_string(getpid()) + ".raw")).string();
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -158,7 +162,10 @@ TEST(SdlAudioDisk, TheRightAnswerChimeReachesTheMix) {
     audio->Play(1, "true", false);
     EXPECT_TRUE(WaitUntil([&] { return !audio->IsPlaying(1); }, 3.0));
   }
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::filesystem::remove(file);

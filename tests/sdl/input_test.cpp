@@ -44,12 +44,12 @@ TEST_F(SdlInput, MouseFingersAndKeysBecomeInputEvents) {
       Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
       Finger(SDL_FINGERDOWN, 99, 0.1f, 0.1f),
       Finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
-      Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f),               // never went down: dropped
+      Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f),  // never went down: dropped
       KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE),
-      KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1),                 // auto-repeat: dropped
+      KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1),  // auto-repeat: dropped
       KeyEvent(SDL_KEYUP, SDLK_ESCAPE),
       KeyEvent(SDL_KEYDOWN, SDLK_7),
-      KeyEvent(SDL_KEYDOWN, SDLK_F12),                       // no game key: dropped
+      KeyEvent(SDL_KEYDOWN, SDLK_F12),  // no game key: dropped
   };
   for (const SDL_Event& e : events) pump.Translate(e, input, quit);
   EXPECT_FALSE(quit);

@@ -39,11 +39,11 @@ TEST_F(SdlRender, RoundedRectAndMathTextLandWhereTheyShould) {
   list.cmds.push_back(Text("√ ÷ × ✔ ✘", {90, 60, 220, 80}, Colors::White, 50));
   const Picture pic = Shoot(list, "shape_text");
   ASSERT_TRUE(pic.ok());
-  EXPECT_EQ(pic.At(40, 100), kRed);            // inside the shape, left of the text
-  EXPECT_EQ(pic.At(200, 170), kRed);           // inside, below the text
-  EXPECT_EQ(pic.At(5, 5), kBackground);        // outside
+  EXPECT_EQ(pic.At(40, 100), kRed);      // inside the shape, left of the text
+  EXPECT_EQ(pic.At(200, 170), kRed);     // inside, below the text
+  EXPECT_EQ(pic.At(5, 5), kBackground);  // outside
   EXPECT_EQ(pic.At(200, 250), kBackground);
-  EXPECT_EQ(pic.At(24, 24), kBackground);      // cut away by the rounded corner
+  EXPECT_EQ(pic.At(24, 24), kBackground);  // cut away by the rounded corner
   // The text is white ink over the shape, inside its rect.
   const Ink ink = FindInk(pic, kRed, {60, 25, 280, 150});  // the shape without its rim
   EXPECT_GT(ink.count, 400);
@@ -54,7 +54,8 @@ TEST_F(SdlRender, RoundedRectAndMathTextLandWhereTheyShould) {
   int blended = 0;
   for (int i = 20; i < 50; ++i) {
     const Color c = pic.At(i, i);
-    for (auto [v, a, b] : {std::tuple{c.r, kBackground.r, kRed.r}, {c.g, kBackground.g, kRed.g}, {c.b, kBackground.b, kRed.b}}) {
+    for (auto [v, a, b] :
+         {std::tuple{c.r, kBackground.r, kRed.r}, {c.g, kBackground.g, kRed.g}, {c.b, kBackground.b, kRed.b}}) {
       EXPECT_GE(v + 2, std::min(a, b)) << "dark fringe at " << i;
       EXPECT_LE(v, std::max(a, b) + 2) << "bright fringe at " << i;
     }
@@ -101,15 +102,29 @@ TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
   mesh.indices = {0, 1, 2};
   const Case cases[] = {
       {"rect", Shape(ShapeKind::Rect, {100, 100, 200, 100}, kRed), {110, 110}, {90, 150}},
-      {"outline keeps its middle", Shape(ShapeKind::RoundRect, {100, 100, 200, 100}, kRed, 20, 6), {200, 102}, {200, 150}},
+      {"outline keeps its middle",
+       Shape(ShapeKind::RoundRect, {100, 100, 200, 100}, kRed, 20, 6),
+       {200, 102},
+       {200, 150}},
       {"circle", Shape(ShapeKind::Circle, {100, 50, 200, 200}, kRed), {200, 150}, {105, 55}},
       {"rect turned a quarter", turned, {200, 60}, {120, 150}},
       {"mesh", mesh, {120, 120}, {280, 230}},
-      {"rounded rect hanging off the left edge", Shape(ShapeKind::RoundRect, {-100, 100, 300, 100}, kRed, 40), {150, 150}, {197, 102}},
-      {"large translucent fill", Shape(ShapeKind::Rect, {0, 0, 400, 200}, kRed.WithAlpha(128)), {300, 150}, {300, 250},
-       Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2), uint8_t((kRed.b + kBackground.b) / 2)}},
-      {"translucent rounded", Shape(ShapeKind::RoundRect, {50, 50, 300, 200}, kRed.WithAlpha(128), 30), {60, 150}, {52, 52},
-       Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2), uint8_t((kRed.b + kBackground.b) / 2)}},
+      {"rounded rect hanging off the left edge",
+       Shape(ShapeKind::RoundRect, {-100, 100, 300, 100}, kRed, 40),
+       {150, 150},
+       {197, 102}},
+      {"large translucent fill",
+       Shape(ShapeKind::Rect, {0, 0, 400, 200}, kRed.WithAlpha(128)),
+       {300, 150},
+       {300, 250},
+       Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2),
+             uint8_t((kRed.b + kBackground.b) / 2)}},
+      {"translucent rounded",
+       Shape(ShapeKind::RoundRect, {50, 50, 300, 200}, kRed.WithAlpha(128), 30),
+       {60, 150},
+       {52, 52},
+       Color{uint8_t((kRed.r + kBackground.r) / 2), uint8_t((kRed.g + kBackground.g) / 2),
+             uint8_t((kRed.b + kBackground.b) / 2)}},
   };
   for (const Case& c : cases) {
     DrawList list;
@@ -186,8 +201,8 @@ TEST_F(SdlRender, QuarterTurnsDrawTheUprightPictureTurned) {
   auto frame = [&](const std::vector<DrawCmd>& scene, int turns) {
     DrawList list;
     list.clear = kBackground;
-    const Affine2D xf = Affine2D::Translate(c.x, c.y) * Affine2D::Rotate(90.f * turns) *
-                        Affine2D::Translate(-box.w / 2, -box.h / 2);
+    const Affine2D xf =
+        Affine2D::Translate(c.x, c.y) * Affine2D::Rotate(90.f * turns) * Affine2D::Translate(-box.w / 2, -box.h / 2);
     for (DrawCmd cmd : scene) {
       const Vec2 at = cmd.xf.Apply({0, 0});
       cmd.xf = xf * Affine2D::Translate(at.x - box.x, at.y - box.y);
@@ -312,7 +327,10 @@ TEST_F(SdlRender, TranslucentShapesSkipOnlyWhatLaterOpaqueFillsCover) {
   const Case cases[] = {
       {"shadow under its button", {shadow, button}, kRed, mix(Colors::Black, kBackground)},
       {"button under the shadow", {button, shadow}, mix(Colors::Black, kRed), mix(Colors::Black, kBackground)},
-      {"translucent cover", {shadow, glass}, mix(kRed, mix(Colors::Black, kBackground)), mix(Colors::Black, kBackground)},
+      {"translucent cover",
+       {shadow, glass},
+       mix(kRed, mix(Colors::Black, kBackground)),
+       mix(Colors::Black, kBackground)},
   };
   for (const Case& c : cases) {
     DrawList list;

@@ -36,9 +36,7 @@ class Picture {
   sdl::SurfacePtr surface_;
 };
 
-inline int ColorDistance(Color a, Color b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+inline int ColorDistance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 class SdlFixture : public ::testing::Test {
  protected:

@@ -22,7 +22,9 @@ const Module kModules[] = {
     {"GoRootHomePanel", "RootHomePanel", "RootSettingPanel", "RootDifficulty"},
 };
 
-std::string Digit(test::GameHarness& h, const Module& m) { return h.TextOf(std::string(m.home) + "/SettingIcon/DiffText"); }
+std::string Digit(test::GameHarness& h, const Module& m) {
+  return h.TextOf(std::string(m.home) + "/SettingIcon/DiffText");
+}
 
 // Is the panel's indicator over the named option?
 bool IndicatorOn(test::GameHarness& h, const Module& m, const std::string& option) {

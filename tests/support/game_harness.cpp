@@ -79,9 +79,7 @@ int GameHarness::Vibrations() const { return int(backend_.vibrations.size()); }
 
 int GameHarness::AdsShown() const { return runtime_->Service<nb::Ads>()->Shown(); }
 
-std::string GameHarness::Pref(const std::string& key) const {
-  return runtime_->prefs.Describe(key).value_or("");
-}
+std::string GameHarness::Pref(const std::string& key) const { return runtime_->prefs.Describe(key).value_or(""); }
 
 float GameHarness::MainCanvasMatch() const {
   nb::GameObject* canvas = runtime_->Find("Canvas");

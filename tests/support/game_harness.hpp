@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/driver.hpp"
 #include "game/enum_manager.hpp"
 #include "platform/backend/null/null_backend.hpp"
-#include "automation/driver.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/services/push.hpp"
@@ -19,11 +19,11 @@
 namespace test {
 
 struct HarnessOptions {
-  std::string folder;             // data folder to reuse (restart tests); empty: a fresh temp one
+  std::string folder;  // data folder to reuse (restart tests); empty: a fresh temp one
   std::string prefsFile = "prefs.json";
   nb::AdsMode ads = nb::AdsMode::Off;  // most tests want no ad in the way
   std::uint32_t seed = 1;
-  bool splash = false;            // start on the splash scene instead of "Home"
+  bool splash = false;  // start on the splash scene instead of "Home"
   std::string pushToken = "tok-0123456789-secret";
 };
 
@@ -42,10 +42,10 @@ class GameHarness {
 
   // Queries
   EnumManager::Panel PanelValue() const;
-  std::string Panel() const;                  // the Panel value's name
+  std::string Panel() const;  // the Panel value's name
   bool Visible(const std::string& nameOrPath) const;
   std::string TextOf(const std::string& nameOrPath) const;
-  std::vector<std::string> Sounds();          // effect clips started since the last call
+  std::vector<std::string> Sounds();  // effect clips started since the last call
   bool MusicPlaying() const;
   int Vibrations() const;
   int AdsShown() const;

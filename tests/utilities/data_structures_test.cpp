@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <queue>
-#include <thread>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/world/world_transform.hpp"
@@ -195,7 +195,12 @@ struct ObjectPoolTest : pelinortest::WorldFixture {
 };
 
 TEST_F(ObjectPoolTest, FixedPoolRunsOutGrowingPoolGrows) {
-  struct Case { bool canGrow; int growth; bool fourthFound; int countAfter; };
+  struct Case {
+    bool canGrow;
+    int growth;
+    bool fourthFound;
+    int countAfter;
+  };
   for (const Case c : {Case{false, 2, false, 3}, Case{true, 2, true, 5}}) {
     ObjectPool<Pooled> pool(scene(), "Pool", *templ, 3, c.canGrow, c.growth);
     for (int i = 0; i < 3; ++i) {
@@ -293,7 +298,10 @@ TEST_F(SingletonTest, NothingAfterAnInstanceWasDestroyed) {
   nb::Destroy(q->gameObject());
   rt.Tick(1.0 / 60);
   EXPECT_EQ(Quitter::Instance(rt), nullptr);
-  EXPECT_EQ(CountLines("[Singleton] Instance 'Quitter' already destroyed on application quit. Won't create again - returning null."), 1);
+  EXPECT_EQ(
+      CountLines(
+          "[Singleton] Instance 'Quitter' already destroyed on application quit. Won't create again - returning null."),
+      1);
   Load([](nb::Scene&) {});  // a new scene does not bring it back
   EXPECT_EQ(Quitter::Instance(rt), nullptr);
 }

@@ -15,9 +15,13 @@
 namespace {
 
 TEST(DecimalToBinary, DigitsAndLongestGap) {
-  struct Case { std::int64_t value; const char* digits; int gap; };
-  const Case cases[] = {{6, "011", 0}, {9, "1001", 2}, {529, "1000100001", 4}, {20, "00101", 1},
-                        {1, "1", 0},   {0, "", 0},     {-5, "", 0},           {1041, "10001000001", 5}};
+  struct Case {
+    std::int64_t value;
+    const char* digits;
+    int gap;
+  };
+  const Case cases[] = {{6, "011", 0}, {9, "1001", 2}, {529, "1000100001", 4},  {20, "00101", 1}, {1, "1", 0},
+                        {0, "", 0},    {-5, "", 0},    {1041, "10001000001", 5}};
   for (const Case& c : cases) {
     EXPECT_EQ(DecimalToBinary::ReversedBinaryDigits(c.value), c.digits) << c.value;
     EXPECT_EQ(DecimalToBinary::LongestBinaryGap(c.digits), c.gap) << c.value;
@@ -39,13 +43,21 @@ TEST_F(DecimalToBinaryComponent, ConvertLogsDigitsThenGap) {
 }
 
 TEST(Optimised_ArraySearchFunction, SmallestMissingPositive) {
-  struct Case { std::vector<int> a; int missing; };
+  struct Case {
+    std::vector<int> a;
+    int missing;
+  };
   const Case cases[] = {{{1, 3, 6, 4, 1, 2}, 5}, {{-1, -3}, 1}, {{}, 1}, {{1, 2, 3}, 4}, {{2, 2, 2}, 1}};
   for (const Case& c : cases) EXPECT_EQ(Optimised_ArraySearchFunction::solution(c.a), c.missing);
 }
 
 TEST(CountingSort_Integer, SortsInRangeAndLeavesOutTheRest) {
-  struct Case { std::vector<int> a; int min, max; std::vector<int> sorted; int skipped; };
+  struct Case {
+    std::vector<int> a;
+    int min, max;
+    std::vector<int> sorted;
+    int skipped;
+  };
   const Case cases[] = {
       {{3, -2, 3, 0}, -5, 5, {-2, 0, 3, 3}, 0},
       {{5, -6, 4, -5, 100}, -5, 5, {-5, 4}, 3},  // 5 is the exclusive top; -6 and 100 outside
@@ -63,7 +75,10 @@ TEST(CountingSort_Integer, SortsInRangeAndLeavesOutTheRest) {
 }
 
 TEST(QuickSort_Integer, SortsIncludingRepeatedValues) {
-  struct Case { std::vector<int> a; std::vector<int> sorted; };
+  struct Case {
+    std::vector<int> a;
+    std::vector<int> sorted;
+  };
   const Case cases[] = {{{5, 1, 4, 2, 3}, {1, 2, 3, 4, 5}},
                         {{2, 2, 2, 2}, {2, 2, 2, 2}},
                         {{3, 1, 3, 1, 3}, {1, 1, 3, 3, 3}},

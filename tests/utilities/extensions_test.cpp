@@ -33,15 +33,20 @@ using Pelinor::Utilities::Scripts::FileIO;
 using V = std::vector<int>;
 
 TEST(ListExtensions, RemoveNextAndPrevious) {
-  struct Case { V list; int t; bool next; int returned; V after; };
+  struct Case {
+    V list;
+    int t;
+    bool next;
+    int returned;
+    V after;
+  };
   const Case cases[] = {
-      {{1, 2, 3}, 2, false, 1, {2, 3}},   // t at 1: the element before goes
-      {{1, 2, 3}, 1, false, 0, {1, 2, 3}},  // t first: nothing before it
-      {{1, 2, 3}, 9, false, 0, {1, 2, 3}},  // absent
-      {{1, 2}, 1, true, 2, {1}},           // t at 0 of two: the last goes
-      {{1, 2, 3}, 3, true, 0, {1, 2, 3}},  // t last: nothing after it
-      {{1, 2, 3}, 9, true, 0, {1, 2, 3}},
-      {{4, 5, 4, 6}, 4, true, 5, {4, 4, 6}},  // the first occurrence counts
+      {{1, 2, 3}, 2, false, 1, {2, 3}},                                            // t at 1: the element before goes
+      {{1, 2, 3}, 1, false, 0, {1, 2, 3}},                                         // t first: nothing before it
+      {{1, 2, 3}, 9, false, 0, {1, 2, 3}},                                         // absent
+      {{1, 2}, 1, true, 2, {1}},                                                   // t at 0 of two: the last goes
+      {{1, 2, 3}, 3, true, 0, {1, 2, 3}},                                          // t last: nothing after it
+      {{1, 2, 3}, 9, true, 0, {1, 2, 3}},  {{4, 5, 4, 6}, 4, true, 5, {4, 4, 6}},  // the first occurrence counts
   };
   for (Case c : cases) {
     const int got = c.next ? Lists::RemoveNext(c.list, c.t) : Lists::RemovePrevious(c.list, c.t);
@@ -71,7 +76,11 @@ TEST(ListExtensions, FindRemoveJoinAndBulk) {
 
 TEST(ListExtensions, ListAddedToOrRemovedFromItself) {
   // The second list is read as it was when the call began, also when it is the first list.
-  struct Case { V list; bool add; V after; };
+  struct Case {
+    V list;
+    bool add;
+    V after;
+  };
   const Case cases[] = {
       {{1, 2}, true, {1, 2, 1, 2}},
       {{1, 2, 2, 3}, false, {}},
@@ -100,9 +109,16 @@ TEST(SequenceAndNumberExtensions, EachWithIndexAndBetween) {
   _Each(V{5, 6}, [&](int v, int i) { seen.push_back(std::to_string(v) + "@" + std::to_string(i)); });
   EXPECT_EQ(seen, (std::vector<std::string>{"5", "6", "5@0", "6@1"}));
   int calls = 0;
-  EXPECT_THROW(_Each(V{1, 2, 3}, [&](int) { if (++calls == 2) throw std::runtime_error("x"); }), std::runtime_error);
+  EXPECT_THROW(_Each(V{1, 2, 3},
+                     [&](int) {
+                       if (++calls == 2) throw std::runtime_error("x");
+                     }),
+               std::runtime_error);
   EXPECT_EQ(calls, 2);  // the failure is passed on at once
-  struct Case { float f, lo, hi; bool between; };
+  struct Case {
+    float f, lo, hi;
+    bool between;
+  };
   for (const Case c : {Case{2, 2, 5, false}, Case{3, 2, 5, true}, Case{5, 2, 5, false}, Case{1, 2, 5, false}})
     EXPECT_EQ(Between(c.f, c.lo, c.hi), c.between) << c.f;
 }
@@ -147,8 +163,8 @@ using SceneSearch = pelinortest::WorldFixture;
 
 TEST_F(SceneSearch, TopLevelHoldersOrTheirDirectChildren) {
   Load([](nb::Scene& s) {
-    s.CreateObject("Top").AddComponent<Marker>();                // listed itself
-    auto& parent = s.CreateObject("Parent");                      // lists its direct holders
+    s.CreateObject("Top").AddComponent<Marker>();  // listed itself
+    auto& parent = s.CreateObject("Parent");       // lists its direct holders
     parent.AddChild("A").AddComponent<Marker>();
     parent.AddChild("B");
     parent.AddChild("C").AddComponent<Marker>();
@@ -163,7 +179,9 @@ TEST_F(SceneSearch, TopLevelHoldersOrTheirDirectChildren) {
 }
 
 TEST_F(SceneSearch, ShowAndHideAndKeyLogger) {
-  Load([](nb::Scene& s) { s.CreateObject("Logger").AddComponent<Pelinor::Utilities::Scripts::DetectPressedKeyOrButton>(); });
+  Load([](nb::Scene& s) {
+    s.CreateObject("Logger").AddComponent<Pelinor::Utilities::Scripts::DetectPressedKeyOrButton>();
+  });
   nb::GameObject& o = *scene().Find("Logger");
   Pelinor::Utilities::Extensions::GameObjectExtensions::Hide(o);
   EXPECT_FALSE(o.activeSelf());

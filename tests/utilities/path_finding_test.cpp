@@ -58,7 +58,10 @@ int DijkstraCost(NodeGrid& g, Node& start, Node& target) {
 }
 
 TEST(NodeGrid, NeighbourCountsAndDistance) {
-  struct Case { bool diagonal; int corner, edge, inner; };
+  struct Case {
+    bool diagonal;
+    int corner, edge, inner;
+  };
   for (const Case c : {Case{true, 3, 5, 8}, Case{false, 2, 3, 4}}) {
     NodeGrid g = GridOf({"...", "...", "..."}, c.diagonal);
     EXPECT_EQ(int(g.GetNeighbours(g(0, 0)).size()), c.corner);
@@ -110,7 +113,11 @@ TEST(PathSearch, OptimalAgainstDijkstraOnRandomGrids) {
 }
 
 TEST(PathSearch, WayPointsOfACorridorAndOfATurn) {
-  struct Case { std::vector<std::string> rows; std::pair<int, int> from, to; std::vector<std::pair<int, int>> wayPoints; };
+  struct Case {
+    std::vector<std::string> rows;
+    std::pair<int, int> from, to;
+    std::vector<std::pair<int, int>> wayPoints;
+  };
   const Case cases[] = {
       // Straight corridor: only the cell next to the target.
       {{"......"}, {0, 0}, {5, 0}, {{4, 0}}},
@@ -283,7 +290,9 @@ TEST_F(LevelFixture, HidingThePathFinderFailsTheSearchAndTheQueueGoesOn) {
   Build({});
   std::vector<std::string> journal;
   auto note = [&journal](const char* tag) {
-    return [&journal, tag](const std::vector<nb::Vec3>&, bool ok) { journal.push_back(std::string(tag) + (ok ? " ok" : " failed")); };
+    return [&journal, tag](const std::vector<nb::Vec3>&, bool ok) {
+      journal.push_back(std::string(tag) + (ok ? " ok" : " failed"));
+    };
   };
   manager->RequestPath({-4.5f, -4.5f, 0}, {4.5f, 4.5f, 0}, note("A"));
   manager->RequestPath({-4.5f, -4.5f, 0}, {4.5f, -4.5f, 0}, note("B"));

@@ -23,7 +23,9 @@ using Pelinor::Utilities::Scripts::Algorithms::Randomization::RandomizationDithe
 using Pelinor::Utilities::Scripts::Algorithms::Shuffle::FisherYatesShuffle;
 
 TEST(FisherYatesShuffle, ShufflesIntoAPermutation) {
-  struct Case { int n, start; };
+  struct Case {
+    int n, start;
+  };
   nb::RandomSource random(3);
   for (const Case c : {Case{5, 10}, Case{0, 0}, Case{1, 7}, Case{-2, 0}, Case{50, -20}}) {
     FisherYatesShuffle s(c.n, c.start);
@@ -50,7 +52,11 @@ TEST(FisherYatesShuffle, EveryPermutationOfThreeAppearsAboutEquallyOften) {
 }
 
 TEST(RandomizationDither, SpreadsByAccumulatedError) {
-  struct Case { int n; std::vector<int> weights; std::vector<int> spread; };
+  struct Case {
+    int n;
+    std::vector<int> weights;
+    std::vector<int> spread;
+  };
   const Case cases[] = {
       {7, {5, 1, 1}, {0, 0, 1, 0, 2, 0, 0}},
       {6, {1, 1}, {0, 1, 0, 1, 0, 1}},

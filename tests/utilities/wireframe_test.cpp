@@ -154,9 +154,14 @@ TEST_F(WorldObjects, EdgesDoNotPanBeforeThePointerIsSeen) {
 }
 
 TEST_F(CameraTest, ViewStaysInsideTheExtentsEvenWhenNotMoving) {
-  struct Case { bool shouldMove; nb::Vec3 start; nb::Vec2 expected; };
+  struct Case {
+    bool shouldMove;
+    nb::Vec3 start;
+    nb::Vec2 expected;
+  };
   // Half sizes: 4 x 0.5 = 2 across, 4 up; extents +-10.
-  for (const Case c : {Case{false, {50, -50, 0}, {8, -6}}, Case{true, {-9, 9, 0}, {-8, 6}}, Case{false, {1, 2, 0}, {1, 2}}}) {
+  for (const Case c :
+       {Case{false, {50, -50, 0}, {8, -6}}, Case{true, {-9, 9, 0}, {-8, 6}}, Case{false, {1, 2, 0}, {1, 2}}}) {
     pan->ShouldMove = c.shouldMove;
     cam->gameObject().transform.localPosition = c.start;
     rt.Tick(1.0 / 60);

@@ -22,18 +22,24 @@ TEST_F(WorldFixture, CircleOverlapsRespectShapeScaleAndLayer) {
     c.radius = 1;
     c.layer = 4;
   });
-  struct Case { nb::Vec2 at; float r; nb::LayerMask mask; bool hit; };
+  struct Case {
+    nb::Vec2 at;
+    float r;
+    nb::LayerMask mask;
+    bool hit;
+  };
   const nb::LayerMask zero = nb::LayerMask::GetMask({0}), four = nb::LayerMask::GetMask({4});
   const Case cases[] = {
-      {{0, 0}, 0, zero, true},        // a point inside
-      {{2.5f, 0}, 0.6f, zero, true},  // the scaled box reaches x = 2
-      {{2.5f, 0}, 0.5f, zero, false}, // only touching
+      {{0, 0}, 0, zero, true},         // a point inside
+      {{2.5f, 0}, 0.6f, zero, true},   // the scaled box reaches x = 2
+      {{2.5f, 0}, 0.5f, zero, false},  // only touching
       {{0, 1.5f}, 0.4f, zero, false},
       {{11.5f, 0}, 0.6f, four, true},
       {{11.5f, 0}, 0.6f, zero, false},  // the disc is on another layer
       {{0, 0}, 1, nb::LayerMask{}, false},
   };
-  for (const Case& k : cases) EXPECT_EQ(nb::Physics2D::OverlapCircle(scene(), k.at, k.r, k.mask), k.hit) << k.at.x << "," << k.at.y;
+  for (const Case& k : cases)
+    EXPECT_EQ(nb::Physics2D::OverlapCircle(scene(), k.at, k.r, k.mask), k.hit) << k.at.x << "," << k.at.y;
   scene().Find("Box")->SetActive(false);  // hidden colliders do not count
   EXPECT_FALSE(nb::Physics2D::OverlapCircle(scene(), {0, 0}, 0, zero));
 }

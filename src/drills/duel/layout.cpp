@@ -32,15 +32,16 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleRow
   auto& options = player == 1 ? game.OptionsParentP1 : game.OptionsParentP2;
   for (int i = 0; i < 4; ++i) {
     const std::string id = p + std::to_string(i);
-    nb::GameObject& option = FaceButton(half, "P" + p + "Option" + std::to_string(i),
-                                        152 + float(i) * 259, 555, w, h, AnswerFace(info.color), [self, id] {
+    nb::GameObject& option = FaceButton(half, "P" + p + "Option" + std::to_string(i), 152 + float(i) * 259, 555, w, h,
+                                        AnswerFace(info.color), [self, id] {
                                           if (self) self->CheckAnswer(id);
                                         });
-    nb::Image& rim = Paint(Fill(*option.Child(0), "Rim", 8), nb::Color{255, 255, 255, 90}, 36);  // inside child 0, the face
+    nb::Image& rim =
+        Paint(Fill(*option.Child(0), "Rim", 8), nb::Color{255, 255, 255, 90}, 36);  // inside child 0, the face
     rim.outline = 5;
-    RightMark(option, w, h);                                                          // child 1
-    WrongMark(option, w, h);                                                          // child 2
-    Write(Fill(option, "Label", 12), "", 96, nb::Colors::White);                   // child 3
+    RightMark(option, w, h);                                      // child 1
+    WrongMark(option, w, h);                                      // child 2
+    Write(Fill(option, "Label", 12), "", 96, nb::Colors::White);  // child 3
     options[size_t(i)] = &option;
   }
   if (player == 1) {

@@ -23,8 +23,8 @@ class FillInGame : public DrillScreen {
   // Boxes in screen order: child 0 the selection highlight, child 1 the typed answer.
   std::array<nb::Ref<nb::GameObject>, 3> AnswerBox;
   nb::Ref<nb::GameObject> VerifyBtn, NextBtn;
-  std::int32_t AlredyAnswered = 0;      // boxes holding at least one digit
-  std::int32_t SelectedAnsBox = 0;      // 1-based box receiving digits; 0 none
+  std::int32_t AlredyAnswered = 0;  // boxes holding at least one digit
+  std::int32_t SelectedAnsBox = 0;  // 1-based box receiving digits; 0 none
   std::int32_t PreviourSelectedBtn = -1;
   std::int32_t CurrentSelectedBtn = 0;
   std::array<std::int32_t, 3> Answers{};
@@ -56,7 +56,7 @@ NB_DRILL_CONTROLLER(SquareRootPlay, drills::FillInGame);
 
 namespace drills {
 inline nb::Component* AddFillInController(nb::GameObject& panel, std::string_view name) {
-  return AddNamedController<AdditionPlay, SubstractPlay, MultiplyPlay, DivisionPlay, RootPlay,
-                            SquareRootPlay>(panel, name);
+  return AddNamedController<AdditionPlay, SubstractPlay, MultiplyPlay, DivisionPlay, RootPlay, SquareRootPlay>(panel,
+                                                                                                               name);
 }
 }  // namespace drills

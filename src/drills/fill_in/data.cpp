@@ -12,25 +12,19 @@ struct FillInRow {
 // The Easy rows of Addition and Multiplication and the Medium row of Multiplication keep their
 // padded look on purpose: "0 3 + 0 5 =", "12 x 07 =".
 const PerLevel<FillInRow>& Rows(Operation op) {
-  static const PerLevel<FillInRow> kAdd{{{1, 8}, {1, 8}, "0 ", " + 0 "},
-                                        {{10, 19}, {10, 24}, "", " + "},
-                                        {{20, 39}, {30, 69}, "", " + "}};
-  static const PerLevel<FillInRow> kSubtract{{{7, 14}, {1, 6}, "", " - "},
-                                             {{20, 39}, {5, 19}, "", " - "},
-                                             {{40, 99}, {20, 39}, "", " - "}};
-  static const PerLevel<FillInRow> kMultiply{{{1, 9}, {1, 9}, "0 ", " x 0 "},
-                                             {{10, 29}, {1, 9}, "", " x 0"},
-                                             {{20, 39}, {30, 69}, "", " x "}};
+  static const PerLevel<FillInRow> kAdd{
+      {{1, 8}, {1, 8}, "0 ", " + 0 "}, {{10, 19}, {10, 24}, "", " + "}, {{20, 39}, {30, 69}, "", " + "}};
+  static const PerLevel<FillInRow> kSubtract{
+      {{7, 14}, {1, 6}, "", " - "}, {{20, 39}, {5, 19}, "", " - "}, {{40, 99}, {20, 39}, "", " - "}};
+  static const PerLevel<FillInRow> kMultiply{
+      {{1, 9}, {1, 9}, "0 ", " x 0 "}, {{10, 29}, {1, 9}, "", " x 0"}, {{20, 39}, {30, 69}, "", " x "}};
   // Division: quotient first, then divisor.
-  static const PerLevel<FillInRow> kDivide{{{1, 9}, {1, 9}, "", " ÷ "},
-                                           {{5, 19}, {5, 14}, "", " ÷ "},
-                                           {{10, 29}, {10, 19}, "", " ÷ "}};
-  static const PerLevel<FillInRow> kPower{{{1, 7}, {1, 4}, "", ""},
-                                          {{1, 14}, {1, 4}, "", ""},
-                                          {{1, 19}, {1, 4}, "", ""}};
-  static const PerLevel<FillInRow> kRoot{{{1, 10}, {0, 0}, "", ""},
-                                         {{1, 20}, {0, 0}, "", ""},
-                                         {{1, 30}, {0, 0}, "", ""}};
+  static const PerLevel<FillInRow> kDivide{
+      {{1, 9}, {1, 9}, "", " ÷ "}, {{5, 19}, {5, 14}, "", " ÷ "}, {{10, 29}, {10, 19}, "", " ÷ "}};
+  static const PerLevel<FillInRow> kPower{
+      {{1, 7}, {1, 4}, "", ""}, {{1, 14}, {1, 4}, "", ""}, {{1, 19}, {1, 4}, "", ""}};
+  static const PerLevel<FillInRow> kRoot{
+      {{1, 10}, {0, 0}, "", ""}, {{1, 20}, {0, 0}, "", ""}, {{1, 30}, {0, 0}, "", ""}};
   switch (op) {
     case Operation::Add: return kAdd;
     case Operation::Subtract: return kSubtract;

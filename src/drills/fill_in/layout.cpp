@@ -44,14 +44,20 @@ void BuildKeypad(nb::GameObject& panel, FillInGame& game, const ModuleRow& info)
   for (int d = 0; d <= 9; ++d) {
     const int slot = d == 0 ? 10 : d - 1;  // 1 2 3 / 4 5 6 / 7 8 9 / Erase 0
     const float x = xs[slot % 3], y = 1060 + float(slot / 3) * 170;
-    nb::GameObject& key = FaceButton(panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.color), [self, d] {
-      if (self) self->FillAnswer(d);
-    }, 40);
+    nb::GameObject& key = FaceButton(
+        panel, "Key" + std::to_string(d), x, y, 280, 148, AnswerFace(info.color),
+        [self, d] {
+          if (self) self->FillAnswer(d);
+        },
+        40);
     FillLabel(key, "Digit", std::to_string(d), 96, nb::Colors::White);
   }
-  nb::GameObject& erase = FaceButton(panel, "Erase", xs[0], 1060 + 3 * 170, 280, 148, info.deep, [self] {
-    if (self) self->EraseNumber();
-  }, 40);
+  nb::GameObject& erase = FaceButton(
+      panel, "Erase", xs[0], 1060 + 3 * 170, 280, 148, info.deep,
+      [self] {
+        if (self) self->EraseNumber();
+      },
+      40);
   FillLabel(erase, "Glyph", "⌫", 84, nb::Colors::White);
 }
 
@@ -67,10 +73,12 @@ void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
   for (size_t i = 0; i < 3; ++i) {
     BuildQuestion(card, *game, entry, i);
     const int id = int(i) + 1;
-    nb::GameObject& box = PlainButton(panel, "AnswerBox" + std::to_string(id), 850, kRowY[i], 300, 170,
-                                     Shade(info.color, 0.8f), [self, id] {
-                                       if (self) self->SelectAnswerBox(id);
-                                     }, 36);
+    nb::GameObject& box = PlainButton(
+        panel, "AnswerBox" + std::to_string(id), 850, kRowY[i], 300, 170, Shade(info.color, 0.8f),
+        [self, id] {
+          if (self) self->SelectAnswerBox(id);
+        },
+        36);
     nb::GameObject& highlight = Fill(box, "Highlight", -8);  // child 0
     nb::Image& ring = Paint(highlight, theme::Select, 42);
     ring.outline = 12;
@@ -80,13 +88,19 @@ void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
   }
 
   BuildKeypad(panel, *game, info);
-  nb::GameObject& verify = FaceButton(panel, "VerifyBtn", 850, 1060 + 3 * 170, 280, 148, theme::Right, [self] {
-    if (self) self->VerifyAnswers();
-  }, 40);
+  nb::GameObject& verify = FaceButton(
+      panel, "VerifyBtn", 850, 1060 + 3 * 170, 280, 148, theme::Right,
+      [self] {
+        if (self) self->VerifyAnswers();
+      },
+      40);
   FillLabel(verify, "Label", "✔ Check", 64, nb::Colors::White);
-  nb::GameObject& next = FaceButton(panel, "NextBtn", 540, 1790, 600, 150, info.deep, [self] {
-    if (self) self->NextLevel();
-  }, 48);
+  nb::GameObject& next = FaceButton(
+      panel, "NextBtn", 540, 1790, 600, 150, info.deep,
+      [self] {
+        if (self) self->NextLevel();
+      },
+      48);
   FillLabel(next, "Label", "Next ▶", 80, nb::Colors::White);
   game->VerifyBtn = &verify;
   game->NextBtn = &next;

@@ -60,9 +60,7 @@ void LearnBoard::MakeTable() {
         if (row) row->text = MultiplyRow(n, k);
         break;
       case Operation::Add:
-      case Operation::Subtract:
-        Error("no Learn table for this operation");
-        return;
+      case Operation::Subtract: Error("no Learn table for this operation"); return;
     }
   }
 }

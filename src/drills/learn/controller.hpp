@@ -17,8 +17,8 @@ class LearnBoard : public DrillScreen {
   std::vector<nb::Ref<nb::GameObject>> ButtonsObj;  // strip buttons; child 0 the highlight
   std::vector<nb::Ref<nb::Text>> QuestionText;      // rows, top to bottom
   std::vector<nb::Ref<nb::Text>> AnswerText;        // Root: the result beside each row
-  bool ButtonPressEnable = true;  // false while the rows grow in; it gates nothing
-  std::int32_t AnsBoxID = 1;      // the chosen table, 1-based
+  bool ButtonPressEnable = true;                    // false while the rows grow in; it gates nothing
+  std::int32_t AnsBoxID = 1;                        // the chosen table, 1-based
 
   void OnEnable() override;
   void Startlevel();

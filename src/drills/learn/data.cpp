@@ -31,9 +31,7 @@ std::string GeneralFormat(float value) {
   return buf;
 }
 
-std::string PowerResult(int n, int k) {
-  return "= " + GeneralFormat(std::pow(float(n), float(k)));
-}
+std::string PowerResult(int n, int k) { return "= " + GeneralFormat(std::pow(float(n), float(k))); }
 
 int SquareRootStart(int button) {
   switch (button) {

@@ -34,9 +34,12 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry,
   for (int b = 0; b < shape.buttons; ++b) {
     const int n = b + 1;
     const float x = w / 2 + float(b % columns) * (w + gapX), y = h / 2 + float(b / columns) * (h + gapY);
-    nb::GameObject& button = PlainButton(strip, "Table" + std::to_string(n), x, y, w, h, theme::Card, [self, n] {
-      if (self) self->FillAnswer(n);
-    }, 40);
+    nb::GameObject& button = PlainButton(
+        strip, "Table" + std::to_string(n), x, y, w, h, theme::Card,
+        [self, n] {
+          if (self) self->FillAnswer(n);
+        },
+        40);
     nb::GameObject& highlight = Fill(button, "Highlight");  // child 0
     Paint(highlight, theme::Select, 40);
     highlight.SetActive(false);
@@ -67,10 +70,11 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
       nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), 540, y, 940, 190, theme::Card, 48);
       nb::Text& number = Write(PlaceCentred(card, "Row" + std::to_string(k), 250, 95, 200, 170), "", 110, theme::Ink);
       number.halign = nb::HAlign::Right;
-      nb::Text& exponent = Write(PlaceCentred(card, "Exponent" + std::to_string(k), 400, 45, 100, 90),
-                                   std::to_string(k), 66, info.deep);
+      nb::Text& exponent =
+          Write(PlaceCentred(card, "Exponent" + std::to_string(k), 400, 45, 100, 90), std::to_string(k), 66, info.deep);
       exponent.halign = nb::HAlign::Left;
-      nb::Text& result = Write(PlaceCentred(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, theme::Ink);
+      nb::Text& result =
+          Write(PlaceCentred(card, "Result" + std::to_string(k), 690, 95, 460, 170), "", 100, theme::Ink);
       result.halign = nb::HAlign::Left;
       board->QuestionText.emplace_back(&number);
       board->AnswerText.emplace_back(&result);

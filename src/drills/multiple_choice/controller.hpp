@@ -46,8 +46,7 @@ NB_DRILL_CONTROLLER(DivisionQuiz, drills::ChoiceGame);
 
 namespace drills {
 inline nb::Component* AddChoiceController(nb::GameObject& panel, std::string_view name) {
-  return AddNamedController<AdditionPractice, SubstractPractice, MultiplyPractice, DivisionPractice,
-                            RootPractice, SquareRootPractice, AdditionQuiz, SubstarctQuiz,
-                            MultiplyQuiz, DivisionQuiz>(panel, name);
+  return AddNamedController<AdditionPractice, SubstractPractice, MultiplyPractice, DivisionPractice, RootPractice,
+                            SquareRootPractice, AdditionQuiz, SubstarctQuiz, MultiplyQuiz, DivisionQuiz>(panel, name);
 }
 }  // namespace drills

@@ -3,9 +3,8 @@
 namespace drills {
 
 const PerLevel<PowerRow>& PowerRows() {
-  static const PerLevel<PowerRow> kRows{{{1, 7}, {1, 3}, {5, 19}},
-                                        {{1, 13}, {1, 3}, {10, 29}},
-                                        {{1, 19}, {1, 4}, {10, 29}}};
+  static const PerLevel<PowerRow> kRows{
+      {{1, 7}, {1, 3}, {5, 19}}, {{1, 13}, {1, 3}, {10, 29}}, {{1, 19}, {1, 4}, {10, 29}}};
   return kRows;
 }
 

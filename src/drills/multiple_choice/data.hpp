@@ -18,11 +18,11 @@ const PerLevel<PowerRow>& PowerRows();
 const PerLevel<Range>& SquareRootRows();
 
 struct ChoiceQuestion {
-  int num1 = 0, num2 = 0;   // operands as shown (power: base and exponent; root: the square)
-  int answer = 0;           // Practice: the value asked; Quiz: the result shown
-  int asked = 0;            // the number on the right option
-  std::string text;         // QuestionText
-  std::string exponentText; // power only: the small text beside the base
+  int num1 = 0, num2 = 0;    // operands as shown (power: base and exponent; root: the square)
+  int answer = 0;            // Practice: the value asked; Quiz: the result shown
+  int asked = 0;             // the number on the right option
+  std::string text;          // QuestionText
+  std::string exponentText;  // power only: the small text beside the base
   OptionSet options;
 };
 // Nothing for an operation the tables do not cover.

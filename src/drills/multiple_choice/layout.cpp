@@ -1,8 +1,8 @@
 #include "drills/multiple_choice/layout.hpp"
 
 #include "drills/layout_common.hpp"
-#include "kit/kit.hpp"
 #include "drills/multiple_choice/controller.hpp"
+#include "kit/kit.hpp"
 
 namespace drills {
 
@@ -45,15 +45,16 @@ void BuildChoicePanel(nb::GameObject& panel, const ModeRow& entry) {
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? 290 : 790;
     const float y = i < 2 ? 1150 : 1510;
-    nb::GameObject& option = FaceButton(panel, "Option" + std::to_string(i), x, y, w, h, AnswerFace(info.color),
-                                        [self, i] {
-                                          if (self) self->CheckAnswer(i);
-                                        });
-    nb::Image& rim = Paint(Fill(*option.Child(0), "Rim", 10), nb::Color{255, 255, 255, 90}, 40);  // inside child 0, the face
+    nb::GameObject& option =
+        FaceButton(panel, "Option" + std::to_string(i), x, y, w, h, AnswerFace(info.color), [self, i] {
+          if (self) self->CheckAnswer(i);
+        });
+    nb::Image& rim =
+        Paint(Fill(*option.Child(0), "Rim", 10), nb::Color{255, 255, 255, 90}, 40);  // inside child 0, the face
     rim.outline = 6;
-    RightMark(option, w, h);                                                            // child 1
-    WrongMark(option, w, h);                                                            // child 2
-    Write(Fill(option, "Number", 20), "", 130, nb::Colors::White);                   // child 3
+    RightMark(option, w, h);                                        // child 1
+    WrongMark(option, w, h);                                        // child 2
+    Write(Fill(option, "Number", 20), "", 130, nb::Colors::White);  // child 3
     game->OptionsParent[size_t(i)] = &option;
   }
 }

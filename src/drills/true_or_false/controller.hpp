@@ -11,9 +11,9 @@ class TrueFalseGame : public TenQuestionGame {
  public:
   using TenQuestionGame::TenQuestionGame;
 
-  nb::Ref<nb::GameObject> TimerParent;  // Time: segments in screen order, child 0 = used overlay
+  nb::Ref<nb::GameObject> TimerParent;        // Time: segments in screen order, child 0 = used overlay
   nb::Ref<nb::GameObject> TrueBtn, FalseBtn;  // child 1 right mark, child 2 wrong mark
-  std::int32_t Answer = 0;  // the result shown
+  std::int32_t Answer = 0;                    // the result shown
   std::int32_t Num1 = 0, Num2 = 0;
   std::int32_t RndmRemainAns = 0;  // kept with the others; these modes never use it
   bool IsAlredyFalse = false;      // the question on screen is counted wrong
@@ -46,7 +46,7 @@ NB_DRILL_CONTROLLER(SubstractTime, drills::TrueFalseGame);
 
 namespace drills {
 inline nb::Component* AddTrueFalseController(nb::GameObject& panel, std::string_view name) {
-  return AddNamedController<AdditionTest, SubstractTest, MultiplyTest, DivisionTest, AdditionTime,
-                            SubstractTime>(panel, name);
+  return AddNamedController<AdditionTest, SubstractTest, MultiplyTest, DivisionTest, AdditionTime, SubstractTime>(panel,
+                                                                                                                  name);
 }
 }  // namespace drills

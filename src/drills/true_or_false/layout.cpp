@@ -1,9 +1,9 @@
 #include "drills/true_or_false/layout.hpp"
 
 #include "drills/layout_common.hpp"
-#include "kit/kit.hpp"
 #include "drills/true_or_false/controller.hpp"
 #include "drills/true_or_false/data.hpp"
+#include "kit/kit.hpp"
 
 namespace drills {
 
@@ -17,7 +17,8 @@ void BuildTimer(nb::GameObject& panel, TrueFalseGame& game, nb::Color colour, fl
   const float cell = (width - gap * float(kTimerSegments - 1)) / float(kTimerSegments);
   nb::GameObject& bar = PlaceCentred(panel, "TimerParent", 540, y, width, 80);
   for (int i = 0; i < kTimerSegments; ++i) {
-    nb::GameObject& seg = PlaceCentred(bar, "Segment" + std::to_string(i + 1), cell / 2 + float(i) * (cell + gap), 40, cell, 80);
+    nb::GameObject& seg =
+        PlaceCentred(bar, "Segment" + std::to_string(i + 1), cell / 2 + float(i) * (cell + gap), 40, cell, 80);
     Paint(seg, colour, 14);
     nb::GameObject& used = Fill(seg, "Used");
     Paint(used, nb::Color{255, 255, 255, 215}, 14);
@@ -26,16 +27,16 @@ void BuildTimer(nb::GameObject& panel, TrueFalseGame& game, nb::Color colour, fl
   game.TimerParent = &bar;
 }
 
-nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const char* name,
-                             const char* word, int id, float x, nb::Color face) {
+nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const char* name, const char* word, int id,
+                             float x, nb::Color face) {
   nb::Ref<TrueFalseGame> self(&game);
   const float w = 450, h = 420;
   nb::GameObject& b = FaceButton(panel, name, x, 1420, w, h, face, [self, id] {
     if (self) self->CheckAnswer(id);
   });
   FillLabel(*b.Child(0), "Label", word, 120, nb::Colors::White);  // on child 0, the face
-  RightMark(b, w, h);                               // child 1
-  WrongMark(b, w, h);                               // child 2
+  RightMark(b, w, h);                                             // child 1
+  WrongMark(b, w, h);                                             // child 2
   return b;
 }
 

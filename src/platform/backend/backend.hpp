@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/backend/sound_recipe.hpp"
-#include "platform/base/math.hpp"
 #include "platform/base/draw_list.hpp"
+#include "platform/base/math.hpp"
 
 namespace nb {
 
@@ -33,8 +33,8 @@ class AudioDevice {
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual Vec2i ScreenSize() const = 0;                 // drawable size in pixels
-  virtual void Present(const DrawList& list) = 0;       // draw one frame
+  virtual Vec2i ScreenSize() const = 0;            // drawable size in pixels
+  virtual void Present(const DrawList& list) = 0;  // draw one frame
   virtual AudioDevice& Audio() = 0;
   virtual void Vibrate(int milliseconds) = 0;
   virtual void SetScreenSleepTimeout(int timeout) = 0;  // -1: never sleep

@@ -52,9 +52,9 @@ struct MusicRecipe {
   int beatsPerBar;
   float peak;
   Instrument melody, bass, chord;
-  std::vector<Note> notes;                 // the melody
-  std::vector<std::array<int, 3>> bars;    // each bar's chord as MIDI notes; the bass plays the
-                                           // first an octave lower
+  std::vector<Note> notes;               // the melody
+  std::vector<std::array<int, 3>> bars;  // each bar's chord as MIDI notes; the bass plays the
+                                         // first an octave lower
 };
 
 using Samples = std::vector<std::int16_t>;  // mono, at kClipRate

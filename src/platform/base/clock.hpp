@@ -9,7 +9,7 @@ struct FrameTime {
   double unscaledDeltaTime = 0;  // real seconds of this frame
   double time = 0;               // scaled seconds since start
   double unscaledTime = 0;
-  double timeScale = 1;          // 0 pauses, 1 runs
+  double timeScale = 1;  // 0 pauses, 1 runs
   std::int64_t frameCount = 0;
 };
 

@@ -27,8 +27,8 @@ struct DrawCmd {
   Color color;
   // Shape
   ShapeKind shape = ShapeKind::Rect;
-  float radius = 0;     // corner radius in local units (RoundRect)
-  float outline = 0;    // 0: filled; otherwise the stroke width in local units
+  float radius = 0;   // corner radius in local units (RoundRect)
+  float outline = 0;  // 0: filled; otherwise the stroke width in local units
   // Text: a single string, '\n' breaks lines; shrunk to fit the rect when it is too wide or tall.
   std::string text;
   float fontSize = 40;  // local units
@@ -65,12 +65,11 @@ struct DrawCmd {
   }
 
   friend bool operator==(const DrawCmd& p, const DrawCmd& q) {
-    return p.kind == q.kind && p.xf.a == q.xf.a && p.xf.b == q.xf.b && p.xf.c == q.xf.c &&
-           p.xf.d == q.xf.d && p.xf.tx == q.xf.tx && p.xf.ty == q.xf.ty && p.size == q.size &&
-           p.color == q.color && p.shape == q.shape && p.radius == q.radius &&
-           p.outline == q.outline && p.text == q.text && p.fontSize == q.fontSize &&
-           p.bold == q.bold && p.halign == q.halign && p.valign == q.valign &&
-           VerticesEqual(p.vertices, q.vertices) && p.indices == q.indices;
+    return p.kind == q.kind && p.xf.a == q.xf.a && p.xf.b == q.xf.b && p.xf.c == q.xf.c && p.xf.d == q.xf.d &&
+           p.xf.tx == q.xf.tx && p.xf.ty == q.xf.ty && p.size == q.size && p.color == q.color && p.shape == q.shape &&
+           p.radius == q.radius && p.outline == q.outline && p.text == q.text && p.fontSize == q.fontSize &&
+           p.bold == q.bold && p.halign == q.halign && p.valign == q.valign && VerticesEqual(p.vertices, q.vertices) &&
+           p.indices == q.indices;
   }
 
  private:
@@ -85,9 +84,7 @@ struct DrawCmd {
 struct DrawList {
   Color clear = Colors::White;
   std::vector<DrawCmd> cmds;
-  friend bool operator==(const DrawList& p, const DrawList& q) {
-    return p.clear == q.clear && p.cmds == q.cmds;
-  }
+  friend bool operator==(const DrawList& p, const DrawList& q) { return p.clear == q.clear && p.cmds == q.cmds; }
 };
 
 }  // namespace nb

@@ -25,7 +25,7 @@ class Log {
 
   const std::vector<LogLine>& Lines() const { return lines_; }
   bool Contains(const std::string& fragment) const;  // any kept line holds the fragment
-  void SetEcho(bool echo) { echo_ = echo; }           // false: keep lines, print nothing
+  void SetEcho(bool echo) { echo_ = echo; }          // false: keep lines, print nothing
   void Clear() { lines_.clear(); }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   const std::string& Tag() const { return tag_; }

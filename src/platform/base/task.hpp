@@ -69,8 +69,10 @@ struct Wait {
   void await_suspend(Task::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Kind;
-    if (Kind == WaitKind::Frames) p.frames = int(amount);
-    else p.seconds = amount;
+    if (Kind == WaitKind::Frames)
+      p.frames = int(amount);
+    else
+      p.seconds = amount;
   }
   void await_resume() const noexcept {}
 };

@@ -24,7 +24,9 @@ void Transform::Place(float ax, float ay, float x, float y, float w, float h) {
 Runtime& Component::runtime() const { return owner_->runtime(); }
 SceneHost& Component::host() const { return owner_->scene()->host(); }
 
-void Component::StartCoroutine(Task task, std::string name) { host().StartCoroutine(*this, std::move(task), std::move(name)); }
+void Component::StartCoroutine(Task task, std::string name) {
+  host().StartCoroutine(*this, std::move(task), std::move(name));
+}
 void Component::StopCoroutine(std::string_view name) { host().StopCoroutine(*this, name); }
 void Component::StopAllCoroutines() { host().StopAllCoroutines(*this); }
 
@@ -123,8 +125,10 @@ void GameObject::ActivationChanged(bool nowActive) {
   // activeInHierarchy just flipped), parents first.
   if (scene_ && scene_->Building()) return;  // the load itself runs OnEnable once built
   SceneHost& host = scene_->host();
-  if (nowActive) host.ObjectActivated(*this);
-  else host.ObjectDeactivated(*this);
+  if (nowActive)
+    host.ObjectActivated(*this);
+  else
+    host.ObjectDeactivated(*this);
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
   std::vector<Ref<Component>> alive(comps.begin(), comps.end());
@@ -180,9 +184,13 @@ GameObject& Instantiate(const GameObject& original, GameObject& parent) {
   GameObject& top = parent.AddChild(original.name);
   const bool wantActive = original.activeSelf();
   top.active_ = false;
-  struct Pending { GameObject* obj; std::unique_ptr<Component> comp; };
+  struct Pending {
+    GameObject* obj;
+    std::unique_ptr<Component> comp;
+  };
   std::vector<Pending> pending;
-  std::function<void(const GameObject&, GameObject&, bool)> copy = [&](const GameObject& src, GameObject& dst, bool isTop) {
+  std::function<void(const GameObject&, GameObject&, bool)> copy = [&](const GameObject& src, GameObject& dst,
+                                                                       bool isTop) {
     dst.transform = src.transform;
     if (!isTop) dst.active_ = src.activeSelf();
     for (auto& c : src.Components())

@@ -38,14 +38,14 @@ class DrawContext;
 
 // Layout in the parent's rect (canvas units, y down) plus free transform fields for world objects.
 struct Transform {
-  Vec2 anchorMin{0.5f, 0.5f};        // fractions of the parent rect, (0,0) top-left
+  Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent rect, (0,0) top-left
   Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};            // fraction of own rect
-  Vec2 anchoredPosition{0, 0};       // pivot offset from the anchor point
-  Vec2 sizeDelta{100, 100};          // size beyond the anchor rect
+  Vec2 pivot{0.5f, 0.5f};       // fraction of own rect
+  Vec2 anchoredPosition{0, 0};  // pivot offset from the anchor point
+  Vec2 sizeDelta{100, 100};     // size beyond the anchor rect
   Vec3 localScale{1, 1, 1};
-  float rotation = 0;                // degrees, clockwise on screen
-  Vec3 localPosition{0, 0, 0};       // world-space objects (outside any canvas)
+  float rotation = 0;           // degrees, clockwise on screen
+  Vec3 localPosition{0, 0, 0};  // world-space objects (outside any canvas)
   // Written by the animator only, composed on top of the fields above when drawing.
   Vec2 animOffset{0, 0};
   float animScale = 1;
@@ -126,22 +126,25 @@ class Component : public Lifetime {
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran in this stretch of being shown: never twice
-  bool updates_ = true;         // its type overrides Update
-  bool animates_ = true;        // its type overrides IsAnimating
+  bool updates_ = true;           // its type overrides Update
+  bool animates_ = true;          // its type overrides IsAnimating
 };
 
 // Whether T's type replaces the base hooks the frame loop polls. When the member cannot be
 // named from here (a non-public override) the answer is yes, which only costs a visit.
 template <class T>
 constexpr bool OverridesUpdate() {
-  if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-  else return true;
+  if constexpr (requires { &T::Update; })
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else
+    return true;
 }
 template <class T>
 constexpr bool OverridesIsAnimating() {
   if constexpr (requires { &T::IsAnimating; })
     return !std::is_same_v<decltype(&T::IsAnimating), bool (Component::*)() const>;
-  else return true;
+  else
+    return true;
 }
 
 // Base for copyable components: Instantiate copies them field by field.
@@ -175,7 +178,7 @@ class GameObject : public Lifetime {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(int(1e9)); }
-  std::string Path() const;                                  // "Canvas/HomePanel/Settings"
+  std::string Path() const;  // "Canvas/HomePanel/Settings"
 
   // Activity
   bool activeSelf() const { return active_; }

@@ -20,17 +20,17 @@ class SceneHost {
  public:
   virtual ~SceneHost() = default;
 
-  virtual Runtime& Owner() = 0;                         // what runtime() hands to components
+  virtual Runtime& Owner() = 0;  // what runtime() hands to components
   virtual Log& HostLog() = 0;
   virtual const FrameTime& HostTime() const = 0;
 
   // Lifecycle events of the live tree (never called while a scene is being built).
-  virtual void ComponentAdded(Component& component) = 0;      // Awake, OnEnable, queue Start
-  virtual void ObjectActivated(GameObject& object) = 0;       // before its OnEnable hooks
-  virtual void ObjectDeactivated(GameObject& object) = 0;     // before its OnDisable hooks
-  virtual void TreeChanged() = 0;                             // children reordered or moved
-  virtual void ScheduleDestroy(GameObject& object) = 0;       // at the end of the frame
-  virtual std::uint64_t StampCreation() = 0;                  // increasing: order of creation
+  virtual void ComponentAdded(Component& component) = 0;   // Awake, OnEnable, queue Start
+  virtual void ObjectActivated(GameObject& object) = 0;    // before its OnEnable hooks
+  virtual void ObjectDeactivated(GameObject& object) = 0;  // before its OnDisable hooks
+  virtual void TreeChanged() = 0;                          // children reordered or moved
+  virtual void ScheduleDestroy(GameObject& object) = 0;    // at the end of the frame
+  virtual std::uint64_t StampCreation() = 0;               // increasing: order of creation
 
   // Timed sequences owned by a component.
   virtual void StartCoroutine(Component& owner, Task task, std::string name) = 0;

@@ -25,7 +25,7 @@ struct AppInfo {
   std::string productName;   // the name the app shows and shares under
   std::string organisation;  // the user's data folder is <data home>/<organisation>/<dataFolder>
   std::string dataFolder;
-  std::string logTag;        // every log line starts "[logTag]"
+  std::string logTag;  // every log line starts "[logTag]"
   FontSet fonts;
 };
 

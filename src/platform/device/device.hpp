@@ -23,7 +23,7 @@ class Device {
   int SleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int value);
   std::string platform = "LinuxPlayer";
-  std::string identifier;   // the app's, from its AppInfo (see Adopt)
+  std::string identifier;  // the app's, from its AppInfo (see Adopt)
   std::string productName;
   void Adopt(const AppInfo& app) {
     identifier = app.identifier;

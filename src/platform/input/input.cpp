@@ -8,10 +8,9 @@ namespace nb {
 
 namespace {
 const char* const kKeyNames[int(Key::Count)] = {
-    "none", "escape", "return", "space", "backspace", "left", "right", "up", "down",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
-    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+    "none", "escape", "return", "space", "backspace", "left", "right", "up", "down", "0", "1", "2", "3", "4", "5",
+    "6",    "7",      "8",      "9",     "a",         "b",    "c",     "d",  "e",    "f", "g", "h", "i", "j", "k",
+    "l",    "m",      "n",      "o",     "p",         "q",    "r",     "s",  "t",    "u", "v", "w", "x", "y", "z"};
 }  // namespace
 
 Key KeyFromName(const std::string& name) {
@@ -38,9 +37,10 @@ std::vector<InputEvent> Input::BeginFrame() {
   mouseDown_ = mouseUp_ = false;
   wheel_ = 0;
   // Touches that ended last frame are gone; the rest stand still until moved.
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+      touches_.end());
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};
@@ -48,7 +48,8 @@ std::vector<InputEvent> Input::BeginFrame() {
   std::vector<InputEvent> events;
   events.swap(queued_);
   for (const InputEvent& e : events) {
-    auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
+    auto touch =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
     switch (e.kind) {
       case InputEvent::Kind::KeyDown:
         if (e.key > Key::None && e.key < Key::Count) {
@@ -63,8 +64,10 @@ std::vector<InputEvent> Input::BeginFrame() {
         }
         break;
       case InputEvent::Kind::PointerDown:
-        if (touch == touches_.end()) touches_.push_back({e.pointerId, e.position, {0, 0}, TouchPhase::Began});
-        else *touch = {e.pointerId, e.position, {0, 0}, TouchPhase::Began};
+        if (touch == touches_.end())
+          touches_.push_back({e.pointerId, e.position, {0, 0}, TouchPhase::Began});
+        else
+          *touch = {e.pointerId, e.position, {0, 0}, TouchPhase::Began};
         if (e.pointerId == 0) {
           mouseDown_ = mouseHeld_ = true;
           mouse_ = e.position;
@@ -90,9 +93,7 @@ std::vector<InputEvent> Input::BeginFrame() {
           mouse_ = e.position;
         }
         break;
-      case InputEvent::Kind::Wheel:
-        wheel_ += e.wheel;
-        break;
+      case InputEvent::Kind::Wheel: wheel_ += e.wheel; break;
     }
   }
   return events;

@@ -9,9 +9,51 @@
 namespace nb {
 
 enum class Key {
-  None, Escape, Return, Space, Backspace, Left, Right, Up, Down,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  None,
+  Escape,
+  Return,
+  Space,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
   Count
 };
 Key KeyFromName(const std::string& name);  // "escape", "a", "left", "5"; None when unknown
@@ -21,7 +63,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
-  Vec2 position;       // screen pixels
+  Vec2 position;  // screen pixels
   Vec2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
 };
@@ -52,7 +94,7 @@ class Input {
   void Queue(const InputEvent& e) { queued_.push_back(e); }
   bool HasQueued() const { return !queued_.empty(); }
   void DropQueued() { queued_.clear(); }  // events that must never be seen (input gate closed)
-  std::vector<InputEvent> BeginFrame();  // clears last frame's edges, applies queued, returns them
+  std::vector<InputEvent> BeginFrame();   // clears last frame's edges, applies queued, returns them
 
  private:
   bool down_[int(Key::Count)] = {};

@@ -1,10 +1,10 @@
 #include "platform/prefs/prefs.hpp"
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "platform/base/log.hpp"
 #include "platform/device/atomic_file.hpp"
@@ -59,7 +59,8 @@ void Prefs::Load() {
     log_.Warning("preferences file " + path_ + " " + problem + "; kept aside as " + aside + ", starting on defaults");
   } else {
     // It cannot even be moved: never overwrite it, keep this run's settings in memory.
-    log_.Warning("preferences file " + path_ + " " + problem + " and cannot be moved aside; starting on defaults, settings kept in memory only");
+    log_.Warning("preferences file " + path_ + " " + problem +
+                 " and cannot be moved aside; starting on defaults, settings kept in memory only");
     path_.clear();
   }
 }
@@ -112,8 +113,10 @@ bool Prefs::Flush() {
   }
   nlohmann::json ints = nlohmann::json::object(), strings = nlohmann::json::object();
   for (auto& [k, v] : values_) {
-    if (auto* n = std::get_if<std::int32_t>(&v)) ints[k] = *n;
-    else strings[k] = std::get<std::string>(v);
+    if (auto* n = std::get_if<std::int32_t>(&v))
+      ints[k] = *n;
+    else
+      strings[k] = std::get<std::string>(v);
   }
   const std::string text = nlohmann::json{{"ints", ints}, {"strings", strings}}.dump(1) + "\n";
   std::string why;

@@ -24,11 +24,13 @@ std::vector<Component*> Runtime::NewestFirst(const std::vector<GameObject*>& top
     top->ForEach([&](GameObject& o) {
       for (auto& c : o.Components()) all.push_back(c.get());
     });
-  std::stable_sort(all.begin(), all.end(), [](const Component* a, const Component* b) { return a->creation_ > b->creation_; });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const Component* a, const Component* b) { return a->creation_ > b->creation_; });
   return all;
 }
 
-Runtime::Runtime(Backend& b) : device(b, log), backend_(b), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", *this)) {}
+Runtime::Runtime(Backend& b)
+    : device(b, log), backend_(b), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", *this)) {}
 
 Runtime::~Runtime() {
   std::vector<GameObject*> tops;
@@ -102,9 +104,10 @@ void Runtime::LoadSceneNow(const std::string& name) {
     scene_->Root().ForEach([&](GameObject& o) { objects.insert(&o); });
     tweens.CancelWhere([&](const GameObject* target) { return objects.count(target) != 0; });
   }
-  needStart_.erase(std::remove_if(needStart_.begin(), needStart_.end(),
-                                  [&](const Ref<Component>& r) { return !r || r->gameObject().scene() != persistent_.get(); }),
-                   needStart_.end());
+  needStart_.erase(
+      std::remove_if(needStart_.begin(), needStart_.end(),
+                     [&](const Ref<Component>& r) { return !r || r->gameObject().scene() != persistent_.get(); }),
+      needStart_.end());
   pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
                                        [&](const Ref<GameObject>& r) { return !r || r->scene() != persistent_.get(); }),
                         pendingDestroy_.end());
@@ -335,18 +338,19 @@ GameObject* Runtime::HitTest(Vec2 pixels) const {
   if (!scene_) return nullptr;
   GameObject* hit = nullptr;
   // World objects sit behind every canvas, so they are tested first and any UI hit wins.
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, WalkOptions{}, [&](GameObject& o, const TreeFrame& f) {
-    Affine2D inv;
-    if (f.RectXf().Invert(inv)) {
-      const Vec2 local = inv.Apply(pixels);
-      for (auto& c : o.Components())
-        if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
-          hit = &o;  // later in draw order = on top
-          break;
-        }
-    }
-    return WalkStep::Children;
-  });
+  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, WalkOptions{},
+           [&](GameObject& o, const TreeFrame& f) {
+             Affine2D inv;
+             if (f.RectXf().Invert(inv)) {
+               const Vec2 local = inv.Apply(pixels);
+               for (auto& c : o.Components())
+                 if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
+                   hit = &o;  // later in draw order = on top
+                   break;
+                 }
+             }
+             return WalkStep::Children;
+           });
   return hit;
 }
 
@@ -405,8 +409,7 @@ void Runtime::DispatchPointer(const InputEvent& e) {
         ForHandlers(*o, [&](Component& c) { c.OnPointerClick(pe); });
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

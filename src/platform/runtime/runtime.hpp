@@ -64,7 +64,7 @@ class Runtime final : public SceneHost {
   TweenEngine tweens;
   Device device;
   std::vector<SoundEvent> soundJournal;  // oldest first; bounded (see RecordSound)
-  Color clearColor = Colors::White;  // behind everything
+  Color clearColor = Colors::White;      // behind everything
   int AllocateAudioChannel() { return nextAudioChannel_++; }
   void RecordSound(int channel, std::string source, std::string clip);
   // Every journal entry with a sequence number above `after`, oldest first.
@@ -105,7 +105,7 @@ class Runtime final : public SceneHost {
   // True while something changes by itself (sequences waiting, tweens, animations, a pending
   // load, queued input): the backend keeps ticking. Otherwise it may sleep until input.
   bool WantsFrames() const;
-  double NextWakeIn() const;                 // seconds until a timed sequence is due, or -1
+  double NextWakeIn() const;  // seconds until a timed sequence is due, or -1
   const DrawList& LastFrame() const { return lastFrame_; }
   int FramesDrawn() const { return framesDrawn_; }
   void ForceRedraw() { forceRedraw_ = true; }

@@ -19,8 +19,8 @@ class WorldView {
 
 // One object as the walk reaches it.
 struct TreeFrame {
-  Affine2D xf;         // the object's pivot to pixels
-  Vec2 size;           // its rect in canvas units ({0,0} for world objects)
+  Affine2D xf;  // the object's pivot to pixels
+  Vec2 size;    // its rect in canvas units ({0,0} for world objects)
   Vec2 pivot;
   float alpha = 1;     // product of the animator alphas from the root down to this object
   bool world = false;  // outside any canvas
@@ -46,8 +46,8 @@ std::vector<GameObject*> DrawOrder(const std::vector<const GameObject*>& sceneRo
 // Visits roots (already in drawing order) and their descendants. A world root is skipped when
 // there is no world view. The visitor: WalkStep(GameObject&, const TreeFrame&).
 template <class Visitor>
-void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView,
-              WalkOptions options, Visitor&& visit);
+void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView, WalkOptions options,
+              Visitor&& visit);
 
 // ----- implementation -----
 
@@ -80,8 +80,8 @@ bool WalkBelow(GameObject& o, const TreeFrame& f, const WalkOptions& options, Vi
 }  // namespace detail
 
 template <class Visitor>
-void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView,
-              WalkOptions options, Visitor&& visit) {
+void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView, WalkOptions options,
+              Visitor&& visit) {
   for (GameObject* root : roots) {
     if (!options.includeHidden && !root->activeSelf()) continue;
     TreeFrame f;

@@ -61,9 +61,7 @@ void Ads::RequestInterstitial() {
 
 bool Ads::IsShowing() const { return bool(overlay_) && !overlay_->IsDestroyPending(); }
 
-bool Ads::BlocksBackKey() const {
-  return IsShowing() || closedFrame_ == runtime_.time.frameCount;
-}
+bool Ads::BlocksBackKey() const { return IsShowing() || closedFrame_ == runtime_.time.frameCount; }
 
 void Ads::Close() {
   if (!IsShowing()) return;

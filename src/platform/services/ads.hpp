@@ -62,14 +62,14 @@ class Ads {
   void SetMode(AdsMode mode) { mode_ = mode; }  // takes effect with the next request
   bool IsShowing() const;
   bool BlocksBackKey() const;
-  void Close();                   // closes the ad on screen and requests the next
+  void Close();  // closes the ad on screen and requests the next
   int Shown() const { return shown_; }
   int Requests() const { return requests_; }
 
  private:
   friend class Interstitial;
   enum class State { Empty, Loading, Loaded, Failed };
-  State Resolve() const;          // settles a finished load
+  State Resolve() const;  // settles a finished load
   void Present();
 
   Runtime& runtime_;

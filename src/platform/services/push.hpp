@@ -9,7 +9,7 @@
 namespace nb {
 
 struct PushMessage {
-  std::string from;                           // the sender
+  std::string from;  // the sender
   std::string body;
   std::map<std::string, std::string> data;
 };
@@ -21,10 +21,10 @@ class Push {
 
   // An empty token makes a fresh random one.
   explicit Push(std::string token = {});
-  int SubscribeTokenReceived(TokenHandler fn);     // called at once with the token
+  int SubscribeTokenReceived(TokenHandler fn);  // called at once with the token
   int SubscribeMessageReceived(MessageHandler fn);
   void Unsubscribe(int id);
-  void Deliver(const PushMessage& message);        // to every message subscriber
+  void Deliver(const PushMessage& message);  // to every message subscriber
   const std::string& Token() const { return token_; }
   size_t Subscribers() const { return tokenFns_.size() + messageFns_.size(); }
 

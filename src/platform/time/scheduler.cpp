@@ -12,7 +12,8 @@ void Scheduler::Start(Component& owner, Task task, std::string name, std::int64_
   // A hidden object cannot run sequences (they would stop at once anyway).
   if (!owner.gameObject().activeInHierarchy()) return;
   if (!ticking_) Sweep();
-  entries_.push_back(std::make_unique<Entry>(Entry{Ref<Component>(&owner), &owner, std::move(name), std::move(task), frame}));
+  entries_.push_back(
+      std::make_unique<Entry>(Entry{Ref<Component>(&owner), &owner, std::move(name), std::move(task), frame}));
   Entry& e = *entries_.back();
   Resume(e, frame);  // runs at once up to its first wait
 }
@@ -76,12 +77,8 @@ void Scheduler::Tick(const FrameTime& time) {
         p.seconds -= time.unscaledDeltaTime;
         due = p.seconds <= 1e-9;
         break;
-      case WaitKind::Frames:
-        due = --p.frames <= 0;
-        break;
-      case WaitKind::None:
-        due = true;
-        break;
+      case WaitKind::Frames: due = --p.frames <= 0; break;
+      case WaitKind::None: due = true; break;
     }
     if (due) Resume(*e, time.frameCount);
   }
@@ -104,12 +101,8 @@ double Scheduler::NextDueIn(double timeScale) const {
       case WaitKind::Seconds:
         if (timeScale > 0) best = std::min(best, std::max(0.0, p.seconds) / timeScale);
         break;
-      case WaitKind::RealSeconds:
-        best = std::min(best, std::max(0.0, p.seconds));
-        break;
-      default:
-        best = 0;
-        break;
+      case WaitKind::RealSeconds: best = std::min(best, std::max(0.0, p.seconds)); break;
+      default: best = 0; break;
     }
   }
   return best == std::numeric_limits<double>::infinity() ? -1 : best;

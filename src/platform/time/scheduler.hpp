@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/ref.hpp"
 #include "platform/base/clock.hpp"
+#include "platform/base/ref.hpp"
 #include "platform/base/task.hpp"
 
 namespace nb {
@@ -21,8 +21,8 @@ class Scheduler {
   void Stop(const Component& owner, std::string_view name);  // every sequence of that name
   void StopAll(const Component& owner);
   void Tick(const FrameTime& time);
-  bool HasPending() const;                                   // anything waiting to run
-  double NextDueIn(double timeScale) const;                  // seconds of real time, or -1
+  bool HasPending() const;                   // anything waiting to run
+  double NextDueIn(double timeScale) const;  // seconds of real time, or -1
   size_t Count() const { return entries_.size(); }
   bool IsRunning(const Component& owner, std::string_view name) const;
   void Clear() { entries_.clear(); }

@@ -64,12 +64,14 @@ TweenHandle TweenEngine::ColorTo(GameObject& target, Color to, float duration) {
 }
 
 void TweenEngine::Cancel(int id) {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.id == id; }), tweens_.end());
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.id == id; }),
+                tweens_.end());
 }
 
 void TweenEngine::Cancel(const GameObject& target) {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target.get() == &target; }),
-                tweens_.end());
+  tweens_.erase(
+      std::remove_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target.get() == &target; }),
+      tweens_.end());
 }
 
 void TweenEngine::CancelAll() { tweens_.clear(); }

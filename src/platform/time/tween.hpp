@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/base/math.hpp"
-#include "platform/base/ref.hpp"
 #include "platform/base/clock.hpp"
 #include "platform/base/easing.hpp"
+#include "platform/base/math.hpp"
+#include "platform/base/ref.hpp"
 
 namespace nb {
 
@@ -21,7 +21,7 @@ class TweenHandle {
   TweenHandle(TweenEngine* engine, int id) : engine_(engine), id_(id) {}
   TweenHandle& SetEase(Ease ease);
   TweenHandle& OnComplete(std::function<void()> fn);
-  TweenHandle& SetLoopPingPong();   // back and forth for ever
+  TweenHandle& SetLoopPingPong();  // back and forth for ever
   TweenHandle& SetDelay(float seconds);
   TweenHandle& SetIgnoreTimeScale(bool ignore);
   int Id() const { return id_; }
@@ -35,8 +35,8 @@ class TweenEngine {
  public:
   enum class Property { Scale, Position, Color };
   TweenHandle Scale(GameObject& target, Vec3 to, float duration);
-  TweenHandle Move(GameObject& target, Vec2 to, float duration);          // anchoredPosition
-  TweenHandle ColorTo(GameObject& target, Color to, float duration);     // Image or Text colour
+  TweenHandle Move(GameObject& target, Vec2 to, float duration);      // anchoredPosition
+  TweenHandle ColorTo(GameObject& target, Color to, float duration);  // Image or Text colour
   void Cancel(int id);
   void Cancel(const GameObject& target);
   void CancelAll();
@@ -53,7 +53,7 @@ class TweenEngine {
     int id;
     Ref<GameObject> target;
     Property property;
-    Vec3 from, to;        // colour as r,g,b in 0..255 with alpha in `alphaFrom/To`
+    Vec3 from, to;  // colour as r,g,b in 0..255 with alpha in `alphaFrom/To`
     float alphaFrom = 255, alphaTo = 255;
     float duration, elapsed = 0, delay = 0;
     Ease ease = Ease::OutQuad;

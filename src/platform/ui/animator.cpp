@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "platform/core/scene.hpp"
 #include "platform/base/easing.hpp"
+#include "platform/core/scene.hpp"
 
 namespace nb {
 
 void Animator::Play(const std::string& state, int, float normalizedTime) {
   auto it = states_.find(state);
   if (it == states_.end()) {
-    if (gameObject().scene()) host().HostLog().Warning("animator on " + gameObject().name + " has no state \"" + state + "\"");
+    if (gameObject().scene())
+      host().HostLog().Warning("animator on " + gameObject().name + " has no state \"" + state + "\"");
     return;
   }
   current_ = state;
@@ -65,20 +66,11 @@ void Animator::Apply(float t) {
       tr.animAlpha = std::min(1.f, 0.2f + t * 1.6f);
       break;
     }
-    case Clip::Kind::Pop:
-      tr.animScale = t < 1 ? 1 + clip.amount * std::sin(t * 3.14159265f) : 1;
-      break;
-    case Clip::Kind::Shake:
-      tr.animOffset = {clip.offset.x * std::sin(t * 6 * 2 * 3.14159265f) * (1 - t), 0};
-      break;
-    case Clip::Kind::Pulse:
-      tr.animScale = 1 + clip.amount * 0.5f * (1 - std::cos(t * 2 * 3.14159265f));
-      break;
-    case Clip::Kind::FadeIn:
-      tr.animAlpha = t;
-      break;
-    case Clip::Kind::Idle:
-      break;
+    case Clip::Kind::Pop: tr.animScale = t < 1 ? 1 + clip.amount * std::sin(t * 3.14159265f) : 1; break;
+    case Clip::Kind::Shake: tr.animOffset = {clip.offset.x * std::sin(t * 6 * 2 * 3.14159265f) * (1 - t), 0}; break;
+    case Clip::Kind::Pulse: tr.animScale = 1 + clip.amount * 0.5f * (1 - std::cos(t * 2 * 3.14159265f)); break;
+    case Clip::Kind::FadeIn: tr.animAlpha = t; break;
+    case Clip::Kind::Idle: break;
   }
 }
 

@@ -13,8 +13,8 @@ namespace nb {
 struct Clip {
   enum class Kind { SlideIn, Pop, Shake, Pulse, FadeIn, Idle } kind = Kind::Idle;
   float duration = 0.5f;
-  Vec2 offset{0, 0};   // SlideIn start offset / Shake amplitude
-  float amount = 0.2f; // Pop overshoot / Pulse depth
+  Vec2 offset{0, 0};    // SlideIn start offset / Shake amplitude
+  float amount = 0.2f;  // Pop overshoot / Pulse depth
   bool loop = false;
   static Clip SlideIn(Vec2 from, float seconds) { return {Kind::SlideIn, seconds, from, 0, false}; }
   static Clip Pop(float overshoot, float seconds) { return {Kind::Pop, seconds, {}, overshoot, false}; }

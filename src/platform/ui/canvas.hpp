@@ -2,8 +2,8 @@
 // laid out in canvas units by their Transform anchors. The scaler turns the reference resolution
 // into the drawing scale: scale = 2^lerp(log2(w/refW), log2(h/refH), match) (width-or-height match).
 #pragma once
-#include "platform/core/object.hpp"
 #include "platform/base/draw_list.hpp"
+#include "platform/core/object.hpp"
 
 namespace nb {
 
@@ -17,7 +17,7 @@ class CanvasScaler : public ComponentT<CanvasScaler> {
   Vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0.5f;  // 0 = width, 1 = height
   float ScaleFactorFor(Vec2i screen) const;
-  float scaleFactor = 1;            // last computed (written each frame by the runtime)
+  float scaleFactor = 1;  // last computed (written each frame by the runtime)
 };
 
 // What a component's Draw receives: the map from its local rect (top-left origin) to pixels.

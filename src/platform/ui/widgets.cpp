@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace nb {
 
 float CanvasScaler::ScaleFactorFor(Vec2i screen) const {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/draw_list.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/base/draw_list.hpp"
 
 namespace nb {
 
@@ -21,15 +21,18 @@ class Graphic : public Component {
 class Image : public Graphic {
  public:
   ShapeKind shape = ShapeKind::RoundRect;
-  float radius = 36;   // corner radius, canvas units
-  float outline = 0;   // 0 filled
+  float radius = 36;  // corner radius, canvas units
+  float outline = 0;  // 0 filled
   void Draw(DrawContext& ctx) const override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
 };
 
 class Text : public Graphic {
  public:
-  Text() { raycastTarget = false; color = Colors::Black; }
+  Text() {
+    raycastTarget = false;
+    color = Colors::Black;
+  }
   std::string text;
   float fontSize = 56;
   bool bold = false;

@@ -28,7 +28,7 @@ struct BoneWeight {
 class Mesh {
  public:
   std::vector<Vec3> vertices;
-  std::vector<Color> colors;       // empty, or one per vertex
+  std::vector<Color> colors;  // empty, or one per vertex
   std::vector<Vec3> normals;
   std::vector<Vec4> tangents;
   std::array<std::vector<Vec2>, 4> uv;  // texture coordinate channels 0..3

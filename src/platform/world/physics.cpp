@@ -13,8 +13,7 @@ std::vector<C*> CollidersIn(const Scene& scene, LayerMask mask) {
 }
 }  // namespace
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Scene& scene, Vec2 point, float radius,
-                                                     LayerMask mask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Scene& scene, Vec2 point, float radius, LayerMask mask) {
   std::vector<Collider2D*> hits;
   for (Collider2D* c : CollidersIn<Collider2D>(scene, mask))
     if (c->OverlapsCircle(point, radius)) hits.push_back(c);

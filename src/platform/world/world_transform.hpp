@@ -16,8 +16,7 @@ inline Affine2D LocalToParent(const Transform& t) {
 // From the object's own frame to world units (the scene root's frame).
 inline Affine2D LocalToWorld(const GameObject& object) {
   Affine2D m = LocalToParent(object.transform);
-  for (const GameObject* p = object.Parent(); p && p->Parent(); p = p->Parent())
-    m = LocalToParent(p->transform) * m;
+  for (const GameObject* p = object.Parent(); p && p->Parent(); p = p->Parent()) m = LocalToParent(p->transform) * m;
   return m;
 }
 

@@ -44,7 +44,7 @@ struct HeapSlot {  // plain pointer: compare through the items
   bool Less(const HeapSlot& o) const { return item->CompareTo(*o.item) < 0; }
 };
 template <class T>
-  requires HasHeapPriority<T>
+requires HasHeapPriority<T>
 struct HeapSlot<T> {  // pointer with its priority key
   using Key = decltype(std::declval<const T&>().HeapPriority());
   Key key{};

@@ -32,8 +32,7 @@ template <class T>
 class ObjectPool {
  public:
   // The holder object `name` is made at the top of `scene`; `obj` is the template to copy.
-  ObjectPool(nb::Scene& scene, std::string name, const nb::GameObject& obj, int amount, bool canGrow,
-             int growthAmount)
+  ObjectPool(nb::Scene& scene, std::string name, const nb::GameObject& obj, int amount, bool canGrow, int growthAmount)
       : amount(amount), canGrow(canGrow), growthAmount(growthAmount), objectToPool(&obj), log(&scene.runtime().log) {
     Holder = &scene.CreateObject(std::move(name));
     AddObjects(amount);

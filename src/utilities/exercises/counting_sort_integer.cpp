@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-CountingSort_Integer::Result CountingSort_Integer::SortReporting(const std::vector<int>& A, int min,
-                                                                 int max) {
+CountingSort_Integer::Result CountingSort_Integer::SortReporting(const std::vector<int>& A, int min, int max) {
   Result result;
   // 64-bit width: min = INT_MIN with max = INT_MAX must not overflow.
   const std::int64_t width = max > min ? std::int64_t(max) - min : 0;
@@ -18,8 +17,7 @@ CountingSort_Integer::Result CountingSort_Integer::SortReporting(const std::vect
   }
   result.sorted.reserve(A.size() - std::size_t(result.skipped));
   for (std::int64_t slot = 0; slot < width; ++slot)
-    result.sorted.insert(result.sorted.end(), std::size_t(counts[std::size_t(slot)]),
-                         int(slot + min));
+    result.sorted.insert(result.sorted.end(), std::size_t(counts[std::size_t(slot)]), int(slot + min));
   newArray = result.sorted;
   return result;
 }

@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/object.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 
 namespace Pelinor::Utilities::Scripts {

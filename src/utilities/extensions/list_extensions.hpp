@@ -53,7 +53,9 @@ std::string ToString(const std::vector<T>& list) {
 }
 
 template <class T>
-std::vector<T> ToArray(const std::vector<T>& list) { return list; }
+std::vector<T> ToArray(const std::vector<T>& list) {
+  return list;
+}
 
 // Appends only onto a list that already holds something; an empty list stays empty.
 // A list added to itself is copied first (inserting a vector's own range is undefined).

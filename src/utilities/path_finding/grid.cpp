@@ -40,8 +40,8 @@ void Grid::CreateGrid() {
       nb::WorldPosition(gameObject()) - right * (GridWorldSize.x / 2) - up * (GridWorldSize.y / 2);
   for (int x = 0; x < gridSize.x; ++x)
     for (int y = 0; y < gridSize.y; ++y) {
-      const nb::Vec3 centre = bottomLeft + right * (float(x) * nodeDiameter + NodeRadius) +
-                              up * (float(y) * nodeDiameter + NodeRadius);
+      const nb::Vec3 centre =
+          bottomLeft + right * (float(x) * nodeDiameter + NodeRadius) + up * (float(y) * nodeDiameter + NodeRadius);
       grid(x, y) = Node(!IsBlocked(centre), centre, x, y);
     }
   Path.clear();
@@ -62,8 +62,7 @@ Node* Grid::GetNodeFromWorldPosition(nb::Vec3 worldPosition) {
 
 namespace {
 // An axis-aligned square of `side` around a world point, as a filled rect in pixels.
-void Square(nb::DrawList& out, const nb::Affine2D& worldToPixels, nb::Vec3 centre, float side,
-            nb::Color color) {
+void Square(nb::DrawList& out, const nb::Affine2D& worldToPixels, nb::Vec3 centre, float side, nb::Color color) {
   const nb::Vec2 a = worldToPixels.Apply({centre.x - side / 2, centre.y - side / 2});
   const nb::Vec2 b = worldToPixels.Apply({centre.x + side / 2, centre.y + side / 2});
   nb::DrawCmd cmd;
@@ -78,7 +77,8 @@ void Square(nb::DrawList& out, const nb::Affine2D& worldToPixels, nb::Vec3 centr
 std::vector<char> Flags(const NodeGrid& grid, const std::vector<Node*>& list) {
   std::vector<char> flags(std::size_t(grid.MaxSize()), 0);
   for (const Node* n : list)
-    if (grid.Contains(n->GridX, n->GridY)) flags[std::size_t(n->GridX) * std::size_t(grid.Height()) + std::size_t(n->GridY)] = 1;
+    if (grid.Contains(n->GridX, n->GridY))
+      flags[std::size_t(n->GridX) * std::size_t(grid.Height()) + std::size_t(n->GridY)] = 1;
   return flags;
 }
 }  // namespace
@@ -106,7 +106,8 @@ void Grid::Draw(nb::DrawContext& ctx) const {
     const float side = nodeDiameter - 0.1f;
     if (OnlyDrawPath) {
       log.Info(nb::Str("Path count = ", Path.size()));
-      for (const Node* n : Path) Square(ctx.list(), worldToPixels, flat(n->WorldPoint), side, ctx.Fade(GizmoColors.path));
+      for (const Node* n : Path)
+        Square(ctx.list(), worldToPixels, flat(n->WorldPoint), side, ctx.Fade(GizmoColors.path));
     } else {
       const std::vector<char> onPath = Flags(grid, Path), targeted = Flags(grid, Target);
       for (int x = 0; x < grid.Width(); ++x)
@@ -114,9 +115,7 @@ void Grid::Draw(nb::DrawContext& ctx) const {
           const Node& n = grid(x, y);
           const std::size_t i = std::size_t(x) * std::size_t(grid.Height()) + std::size_t(y);
           if (targeted[i]) continue;
-          const nb::Color c = onPath[i] ? GizmoColors.path
-                              : n.Walkable    ? GizmoColors.walkable
-                                              : GizmoColors.blocked;
+          const nb::Color c = onPath[i] ? GizmoColors.path : n.Walkable ? GizmoColors.walkable : GizmoColors.blocked;
           Square(ctx.list(), worldToPixels, flat(n.WorldPoint), side, ctx.Fade(c));
         }
     }

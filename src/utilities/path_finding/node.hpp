@@ -33,9 +33,7 @@ class Node {
   }
   // The same order as CompareTo as one number (costs are never negative), so the heap can
   // compare without reading the cell.
-  std::uint64_t HeapPriority() const {
-    return ~((std::uint64_t(std::uint32_t(FCost())) << 32) | std::uint32_t(HCost));
-  }
+  std::uint64_t HeapPriority() const { return ~((std::uint64_t(std::uint32_t(FCost())) << 32) | std::uint32_t(HCost)); }
 
  private:
   friend class PathSearch;

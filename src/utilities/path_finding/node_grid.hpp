@@ -88,7 +88,7 @@ class NodeGrid {
     int dx, dy, cost;
   };
   static constexpr Step kSteps[8] = {{-1, -1, 14}, {-1, 0, 10}, {-1, 1, 14}, {0, -1, 10},
-                                     {0, 1, 10},   {1, -1, 14},  {1, 0, 10},  {1, 1, 14}};
+                                     {0, 1, 10},   {1, -1, 14}, {1, 0, 10},  {1, 1, 14}};
   std::vector<Node> cells_;
   int width_ = 0;
   int height_ = 0;

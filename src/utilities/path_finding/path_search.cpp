@@ -63,8 +63,8 @@ std::vector<nb::Vec3> PathSearch::SimplifyPath(const std::vector<Node*>& path, n
   return wayPoints;
 }
 
-std::vector<nb::Vec3> PathSearch::WayPoints(const Node& startNode, Node& endNode,
-                                            std::vector<Node*>* pathOut, nb::Log* log) {
+std::vector<nb::Vec3> PathSearch::WayPoints(const Node& startNode, Node& endNode, std::vector<Node*>* pathOut,
+                                            nb::Log* log) {
   std::vector<Node*> path = RetracePath(startNode, endNode);
   std::vector<nb::Vec3> wayPoints = SimplifyPath(path, log);
   std::reverse(wayPoints.begin(), wayPoints.end());

@@ -5,8 +5,7 @@
 
 namespace Pelinor::Utilities::Scripts::Algorithms::Randomization {
 
-std::vector<int> RandomizationDither::Spread(int numberOfGenaration,
-                                             const std::vector<int>& LikelihoodList) {
+std::vector<int> RandomizationDither::Spread(int numberOfGenaration, const std::vector<int>& LikelihoodList) {
   std::vector<int> output;
   if (LikelihoodList.empty()) return output;
   // 64-bit accumulators: large weights summed many times must not overflow.
@@ -29,8 +28,7 @@ std::vector<int> RandomizationDither::Spread(int numberOfGenaration,
   return output;
 }
 
-std::vector<int> RandomizationDither::Generate(int numberOfGenaration,
-                                               const std::vector<int>& LikelihoodList,
+std::vector<int> RandomizationDither::Generate(int numberOfGenaration, const std::vector<int>& LikelihoodList,
                                                nb::RandomSource& random) {
   std::vector<int> output = Spread(numberOfGenaration, LikelihoodList);
   Mix(output, random);

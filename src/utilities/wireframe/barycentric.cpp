@@ -65,7 +65,8 @@ void Barycentric::CalculateBarycentric(nb::Mesh& mesh) {
   std::size_t start = 0;
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
     const std::size_t count = mesh.GetTriangles(s).size();
-    mesh.SetTriangles(std::vector<int>(tris.begin() + std::ptrdiff_t(start), tris.begin() + std::ptrdiff_t(start + count)), s);
+    mesh.SetTriangles(
+        std::vector<int>(tris.begin() + std::ptrdiff_t(start), tris.begin() + std::ptrdiff_t(start + count)), s);
     start += count;
   }
   mesh.colors = std::move(coords.colors);

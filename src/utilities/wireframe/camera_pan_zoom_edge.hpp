@@ -9,8 +9,8 @@ namespace Pelinor::Utilities::WireFrame {
 
 class CameraPanZoomEdge : public nb::ComponentT<CameraPanZoomEdge> {
  public:
-  float PanSpeed = 10;        // world units per second
-  float ScreenPadding = 10;   // pixels of border that pan
+  float PanSpeed = 10;       // world units per second
+  float ScreenPadding = 10;  // pixels of border that pan
   float ScrollSpeed = 1;
   nb::Vec2 MinMaxX{-10, 10};  // camera x
   nb::Vec2 MinMaxY{1, 10};    // orthographic size

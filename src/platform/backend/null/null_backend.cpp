@@ -1,6 +1,5 @@
 #include "platform/backend/null/null_backend.hpp"
 
-
 #include <algorithm>
 
 namespace nb {

@@ -20,7 +20,11 @@ class NullAudio : public AudioDevice {
   std::string Playing(int channel) const;  // clip name or ""
 
  private:
-  struct Channel { std::string clip; bool loop = false; bool playing = false; };
+  struct Channel {
+    std::string clip;
+    bool loop = false;
+    bool playing = false;
+  };
   std::map<int, Channel> channels_;
   std::vector<std::string> registered_;
 };
@@ -30,7 +34,10 @@ class NullBackend : public Backend {
   explicit NullBackend(Vec2i screen = {1080, 1920}) : screen_(screen) {}
   Vec2i ScreenSize() const override { return screen_; }
   void SetScreenSize(Vec2i s) { screen_ = s; }
-  void Present(const DrawList& list) override { last_ = list; ++presents_; }
+  void Present(const DrawList& list) override {
+    last_ = list;
+    ++presents_;
+  }
   AudioDevice& Audio() override { return audio_; }
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void SetScreenSleepTimeout(int t) override { sleepTimeout = t; }

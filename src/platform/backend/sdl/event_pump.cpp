@@ -78,7 +78,7 @@ void EventPump::Translate(const SDL_Event& e, Input& input, bool& quit) {
     case SDL_FINGERUP: {
       const int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) return;  // a finger we never saw go down
-      ev.kind = e.type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
+      ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
                 : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
                                          : InputEvent::Kind::PointerMove;
       ev.pointerId = id;

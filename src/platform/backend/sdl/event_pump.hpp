@@ -24,8 +24,8 @@ class EventPump {
   }
 
  private:
-  Vec2 WindowToPixels(float x, float y) const;   // window coordinates
-  Vec2 NormalToPixels(float x, float y) const;   // 0..1 across the window (fingers)
+  Vec2 WindowToPixels(float x, float y) const;  // window coordinates
+  Vec2 NormalToPixels(float x, float y) const;  // 0..1 across the window (fingers)
   int FingerId(SDL_FingerID finger, bool press);
 
   SDL_Window* window_;

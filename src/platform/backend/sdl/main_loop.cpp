@@ -10,7 +10,7 @@
 namespace nb {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kMaxStep = 0.1;       // a stall (debugger, slow disk) must not jump the game
+constexpr double kMaxStep = 0.1;  // a stall (debugger, slow disk) must not jump the game
 }  // namespace
 
 int RunInteractive(Runtime& rt, SdlBackend& be) {

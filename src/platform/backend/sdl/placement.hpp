@@ -8,17 +8,17 @@
 namespace nb::sdl {
 
 struct Placement {
-  Vec2 center;         // screen pixels
-  float scaleX = 1;    // pixels per local unit along the rect's x axis
-  float scaleY = 1;    // ... and y axis
-  float angle = 0;     // degrees, clockwise on screen
+  Vec2 center;            // screen pixels
+  float scaleX = 1;       // pixels per local unit along the rect's x axis
+  float scaleY = 1;       // ... and y axis
+  float angle = 0;        // degrees, clockwise on screen
   bool mirrored = false;  // the map flips (negative determinant): draw flipped vertically
 
   Vec2 PixelSize(Vec2 size) const { return {size.x * scaleX, size.y * scaleY}; }
   // A map gone bad (NaN or infinity from a division by zero upstream) draws nothing.
   bool Finite() const {
-    return std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(scaleX) &&
-           std::isfinite(scaleY) && std::isfinite(angle);
+    return std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(scaleX) && std::isfinite(scaleY) &&
+           std::isfinite(angle);
   }
   // Near-zero turns draw on the fast axis-aligned path.
   bool Upright() const { return !mirrored && std::fabs(angle) < 0.01f; }

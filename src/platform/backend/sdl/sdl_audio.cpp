@@ -98,8 +98,8 @@ void SdlAudio::FinishSynth() {
   if (!open_) return;
   for (auto& [name, clip] : clips_)
     if (!clip.chunk && !clip.pcm.empty())  // a zero-length chunk would fail to play
-      clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                         Uint32(clip.pcm.size() * sizeof(std::int16_t))));
+      clip.chunk.reset(
+          Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()), Uint32(clip.pcm.size() * sizeof(std::int16_t))));
 }
 
 bool SdlAudio::Silent() {

@@ -42,13 +42,13 @@ class SdlAudio : public AudioDevice {
 
  private:
   struct Clip {
-    sdl::Samples pcm;      // owned here: the chunk only points into it
+    sdl::Samples pcm;  // owned here: the chunk only points into it
     sdl::ChunkPtr chunk;
   };
   explicit SdlAudio(Log& log) : log_(&log) {}
   bool OpenDriver();
-  void EnsureOpen();     // first sound: open the device (falling back to dummy), load the clips
-  void FinishSynth();    // wait for the workers, take their clips, make chunks if the device is open
+  void EnsureOpen();   // first sound: open the device (falling back to dummy), load the clips
+  void FinishSynth();  // wait for the workers, take their clips, make chunks if the device is open
   // One registration: synthesised by its own worker, read only after the join.
   struct Batch {
     std::vector<NamedClip> recipes;
@@ -57,16 +57,16 @@ class SdlAudio : public AudioDevice {
   };
 
   Log* log_;
-  bool wanted_ = true;   // false: never open a device
-  bool tried_ = false;   // the device was asked for once, successfully or not
+  bool wanted_ = true;  // false: never open a device
+  bool tried_ = false;  // the device was asked for once, successfully or not
   bool subsystem_ = false;
   bool open_ = false;
   int channels_ = 0;
   std::map<std::string, Clip> clips_;
-  std::set<std::string> known_;                 // every registered name (the main thread's view)
+  std::set<std::string> known_;  // every registered name (the main thread's view)
   // Synthesis takes tens of milliseconds: workers do it while the first frames draw.
   std::vector<std::unique_ptr<Batch>> batches_;
-  std::atomic<bool> cancel_{false};             // set on destruction: stop synthesising
+  std::atomic<bool> cancel_{false};  // set on destruction: stop synthesising
 };
 
 }  // namespace nb

@@ -16,13 +16,13 @@
 namespace nb {
 
 struct SdlOptions {
-  bool offscreen = false;            // SDL's offscreen video driver: no display needed
-  Vec2i windowSize{540, 960};        // portrait phone shape; 1080 x 1920 is the reference layout
-  AppInfo app;                       // window title, data folder names, fonts
+  bool offscreen = false;      // SDL's offscreen video driver: no display needed
+  Vec2i windowSize{540, 960};  // portrait phone shape; 1080 x 1920 is the reference layout
+  AppInfo app;                 // window title, data folder names, fonts
   // "software" keeps start-up fast and memory small (GL costs ~100 ms and ~90 MB here);
   // "" lets SDL choose.
   std::string renderDriver = "software";
-  bool audio = true;                 // false: a silent device (benchmarks)
+  bool audio = true;  // false: a silent device (benchmarks)
 };
 
 class SdlBackend : public Backend {
@@ -78,9 +78,9 @@ class SdlBackend : public Backend {
   std::optional<sdl::SubsystemGuard> haptics_;
   sdl::HapticPtr haptic_;
   bool hapticTried_ = false;
-  DrawList last_;  // kept for screenshots
-  std::vector<SDL_Rect> opaque_;          // this frame's opaque fills, in drawing order
-  std::vector<std::size_t> opaqueFrom_;   // per command + 1: where the later commands' fills start
+  DrawList last_;                        // kept for screenshots
+  std::vector<SDL_Rect> opaque_;         // this frame's opaque fills, in drawing order
+  std::vector<std::size_t> opaqueFrom_;  // per command + 1: where the later commands' fills start
   int presents_ = 0;
 };
 

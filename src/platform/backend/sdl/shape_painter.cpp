@@ -231,9 +231,9 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
   const int x1 = x0 + cw, x2 = x3 - cw, y1 = y0 + ch, y2 = y3 - ch;
   if (outline == 0) {
     // Whole-width rows: SDL fills narrow tall rects several times slower per pixel than wide ones.
-    Fill({x1, y0, x2 - x1, ch}, c);   // between the top corners
-    Fill({x0, y1, w, y2 - y1}, c);    // the band between the corner rows, edge to edge
-    Fill({x1, y2, x2 - x1, ch}, c);   // between the bottom corners
+    Fill({x1, y0, x2 - x1, ch}, c);  // between the top corners
+    Fill({x0, y1, w, y2 - y1}, c);   // the band between the corner rows, edge to edge
+    Fill({x1, y2, x2 - x1, ch}, c);  // between the bottom corners
   } else {
     // A stroke's straight sides: whole rows of ink, then one row of partial coverage.
     const int full = std::min(int(outline), std::min(cw, ch));
@@ -260,7 +260,8 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
   // scaled down, unless its exact texture is at hand.
   const ShapeKey family{0, 0, 0, outline > 0, Rgb(c), c.a};
   // Watched in 1/64 px: a slow pop keeps its rounded radius for a frame or two, still moving.
-  if (sizes_.Moving(family, int(std::lround(std::max(exactRadius, outline) * 64))) && k == 1 && !cache_.Find(keyFor(1, c.a)) && !cache_.Find(keyFor(1, 255))) {
+  if (sizes_.Moving(family, int(std::lround(std::max(exactRadius, outline) * 64))) && k == 1 &&
+      !cache_.Find(keyFor(1, c.a)) && !cache_.Find(keyFor(1, 255))) {
     const int rung = LadderRung(float(corner));
     if (rung != corner && 2 * rung + 1 <= kMaxSide) {
       k = float(rung) / float(corner);

@@ -19,10 +19,10 @@
 namespace nb::sdl {
 
 struct ShapeKey {
-  int w = 0, h = 0;       // texture size in pixels
-  int radius = 0;         // corner radius in pixels
-  int outline = 0;        // stroke width in quarter pixels, 0 = filled
-  std::uint32_t rgb = 0;  // the colour is in the pixels: SDL blends unmodulated pixels ~3x faster
+  int w = 0, h = 0;          // texture size in pixels
+  int radius = 0;            // corner radius in pixels
+  int outline = 0;           // stroke width in quarter pixels, 0 = filled
+  std::uint32_t rgb = 0;     // the colour is in the pixels: SDL blends unmodulated pixels ~3x faster
   std::uint8_t alpha = 255;  // ... and so is a steady translucency (~7x faster than an alpha mod)
   friend bool operator==(const ShapeKey& p, const ShapeKey& q) {
     return p.w == q.w && p.h == q.h && p.radius == q.radius && p.outline == q.outline && p.rgb == q.rgb &&

@@ -33,8 +33,7 @@ char32_t NextCodepoint(const std::string& s, std::size_t& i) {
 
 // Joiners, variation selectors, skin tones and keycaps belong to the glyph before them.
 bool JoinsPrevious(char32_t cp) {
-  return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
-         cp == 0x20E3;
+  return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) || cp == 0x20E3;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -52,7 +51,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 int EmojiHeight(int px) { return std::max(1, int(std::lround(px * 1.15))); }
 
 constexpr int kMinPx = 2;
-constexpr int kMaxPx = 600;    // larger than any text a 1080 x 1920 screen shows
+constexpr int kMaxPx = 600;  // larger than any text a 1080 x 1920 screen shows
 constexpr float kMaxBox = 8192;
 
 // Multiplies (or divides) colour by alpha in an ARGB8888 surface. Scaling premultiplied keeps
@@ -67,7 +66,9 @@ void Premultiply(SDL_Surface& s, bool undo) {
         row[x] = 0;
         continue;
       }
-      const auto scale = [&](Uint32 c) { return undo ? std::min<Uint32>(255, (c * 255 + a / 2) / a) : (c * a + 127) / 255; };
+      const auto scale = [&](Uint32 c) {
+        return undo ? std::min<Uint32>(255, (c * 255 + a / 2) / a) : (c * a + 127) / 255;
+      };
       row[x] = (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
     }
   }
@@ -81,8 +82,8 @@ SurfacePtr Shrink(SurfacePtr src, int w, int h) {
   if (!src) return src;
   Premultiply(*src, false);
   while (src && (src->w >= 2 * w + 2 || src->h >= 2 * h + 2)) {
-    SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, std::max(src->w / 2, w), std::max(src->h / 2, h), 32,
-                                                   src->format->format));
+    SurfacePtr half(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(src->w / 2, w), std::max(src->h / 2, h), 32, src->format->format));
     if (!half || SDL_SoftStretchLinear(src.get(), nullptr, half.get(), nullptr) != 0) return nullptr;
     src = std::move(half);
   }
@@ -95,8 +96,8 @@ SurfacePtr Shrink(SurfacePtr src, int w, int h) {
 
 }  // namespace
 
-std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const FontFiles& files,
-                                                 std::string& error, std::string& warning) {
+std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const FontFiles& files, std::string& error,
+                                                 std::string& warning) {
   std::unique_ptr<TextPainter> tp(new TextPainter(renderer));
   struct Need {
     FontSlot& slot;
@@ -116,14 +117,15 @@ std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const F
   }
   tp->emoji_.font.reset(TTF_OpenFont(files.emoji.path.c_str(), 109));
   if (!tp->emoji_.font)
-    warning = Str("emoji font not found (", files.emoji.path, "): emoji drawn with ", files.fallback.name,
-                  "; install ", files.emoji.package);
+    warning = Str("emoji font not found (", files.emoji.path, "): emoji drawn with ", files.fallback.name, "; install ",
+                  files.emoji.package);
   return tp;
 }
 
 TTF_Font* TextPainter::FontFor(Face face, bool bold, int px) {
-  FontSlot& slot = face == Emoji ? emoji_ : face == Fallback ? (bold ? fallbackBold_ : fallback_)
-                                                             : (bold ? bold_ : regular_);
+  FontSlot& slot = face == Emoji      ? emoji_
+                   : face == Fallback ? (bold ? fallbackBold_ : fallback_)
+                                      : (bold ? bold_ : regular_);
   if (face != Emoji && slot.px != px) {
     TTF_SetFontSize(slot.font.get(), px);
     slot.px = px;
@@ -182,8 +184,8 @@ bool TextPainter::Measure(std::vector<Line>& lines, bool bold, int px, int& w, i
   return w > 0;
 }
 
-SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h,
-                                HAlign halign, Color color) {
+SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h, HAlign halign,
+                                Color color) {
   SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!block) return block;
   // Transparent pixels carry the ink's colour so filtered edges never turn dark.
@@ -238,7 +240,8 @@ SDL_Rect InkBounds(const SDL_Surface& s) {
 // The pixels turned clockwise by quarter turns (1-3); a copy for 0.
 SurfacePtr Turned(const SDL_Surface& in, int turns) {
   const bool swap = turns % 2 != 0;
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, swap ? in.h : in.w, swap ? in.w : in.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr out(
+      SDL_CreateRGBSurfaceWithFormat(0, swap ? in.h : in.w, swap ? in.w : in.h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return out;
   const auto src = [&](int x, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in.pixels) + y * in.pitch)[x];
@@ -246,10 +249,10 @@ SurfacePtr Turned(const SDL_Surface& in, int turns) {
   for (int y = 0; y < out->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
     for (int x = 0; x < out->w; ++x)
-      row[x] = turns == 1 ? src(y, in.h - 1 - x)
-             : turns == 2 ? src(in.w - 1 - x, in.h - 1 - y)
-             : turns == 3 ? src(in.w - 1 - y, x)
-                          : src(x, y);
+      row[x] = turns == 1   ? src(y, in.h - 1 - x)
+               : turns == 2 ? src(in.w - 1 - x, in.h - 1 - y)
+               : turns == 3 ? src(in.w - 1 - y, x)
+                            : src(x, y);
   }
   return out;
 }
@@ -311,8 +314,8 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
   return &layouts_.Insert(emoji ? tinted : plain, std::move(layout), bytes);
 }
 
-const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, int boxH, bool bold,
-                                     HAlign halign, Color color, int turns) {
+const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, int boxH, bool bold, HAlign halign,
+                                     Color color, int turns) {
   if (text.empty() || px < 1 || boxW < 1 || boxH < 1) return nullptr;
   const Uint32 rgb = (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
   const TextKey key{text, px, boxW, boxH, bold, halign, rgb, turns};
@@ -358,7 +361,8 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   TextKey key{cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, rgb, std::max(turns, 0)};
   const TextKey family{cmd.text, 0, 0, 0, cmd.bold, cmd.halign, rgb, key.turns};
   // Watched in 1/64 px: a slow tween keeps its rounded size for a frame or two, still moving.
-  if (sizes_.Moving(family, int(std::lround(cmd.fontSize * p.scaleY * fit * 64))) && fit == 1 && cmd.fontSize > 0 && !cache_.Find(key)) {
+  if (sizes_.Moving(family, int(std::lround(cmd.fontSize * p.scaleY * fit * 64))) && fit == 1 && cmd.fontSize > 0 &&
+      !cache_.Find(key)) {
     const int rung = std::min(LadderRung(cmd.fontSize * p.scaleY), kMaxPx);
     if (rung != px) {
       unit = float(rung) / cmd.fontSize;
@@ -369,8 +373,12 @@ void TextPainter::Draw(const DrawCmd& cmd) {
   }
   const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, key.turns);
   if (!img || !img->texture) return;
-  const float ox = cmd.halign == HAlign::Left ? 0 : cmd.halign == HAlign::Right ? float(boxW - img->w) : (boxW - img->w) / 2.f;
-  const float oy = cmd.valign == VAlign::Top ? 0 : cmd.valign == VAlign::Bottom ? float(boxH - img->h) : (boxH - img->h) / 2.f;
+  const float ox = cmd.halign == HAlign::Left    ? 0
+                   : cmd.halign == HAlign::Right ? float(boxW - img->w)
+                                                 : (boxW - img->w) / 2.f;
+  const float oy = cmd.valign == VAlign::Top      ? 0
+                   : cmd.valign == VAlign::Bottom ? float(boxH - img->h)
+                                                  : (boxH - img->h) / 2.f;
   const SDL_Rect& ink = img->ink;
   const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / unit, (oy + ink.y + ink.h / 2.f) / unit});
   const float dw = ink.w * p.scaleX / unit, dh = ink.h * p.scaleY / unit;

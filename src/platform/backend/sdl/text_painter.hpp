@@ -1,11 +1,10 @@
 // Draws Text commands with SDL_ttf in the app's faces (AppInfo::fonts): the main face, glyphs it
 // lacks (check and cross marks among them) from the fallback face, emoji from a colour bitmap
-// font: each line is cut into runs per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised once per
-// (string, pixel size, box, bold, alignment) and coloured per colour: the colour is in the
-// pixels, not a colour mod, since SDL blends unmodulated pixels about three times faster. Only
-// the inked part of the block becomes a texture, so a tall font's line space costs nothing.
-// Text turned by quarter turns (a player's half upside down) keeps a texture turned once, when
-// it is made, and is copied upright.
+// font: each line is cut into runs per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised
+// once per (string, pixel size, box, bold, alignment) and coloured per colour: the colour is in the pixels, not a
+// colour mod, since SDL blends unmodulated pixels about three times faster. Only the inked part of the block becomes a
+// texture, so a tall font's line space costs nothing. Text turned by quarter turns (a player's half upside down) keeps
+// a texture turned once, when it is made, and is copied upright.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -31,16 +30,15 @@ struct TextKey {
   std::uint32_t rgb = 0;
   int turns = 0;  // clockwise quarter turns baked into the texture
   friend bool operator==(const TextKey& p, const TextKey& q) {
-    return p.text == q.text && p.px == q.px && p.boxW == q.boxW && p.boxH == q.boxH &&
-           p.bold == q.bold && p.halign == q.halign && p.rgb == q.rgb && p.turns == q.turns;
+    return p.text == q.text && p.px == q.px && p.boxW == q.boxW && p.boxH == q.boxH && p.bold == q.bold &&
+           p.halign == q.halign && p.rgb == q.rgb && p.turns == q.turns;
   }
 };
 struct TextKeyHash {
   std::size_t operator()(const TextKey& k) const {
     std::size_t h = std::hash<std::string>()(k.text);
     for (std::size_t v : {std::size_t(k.px), std::size_t(k.boxW), std::size_t(k.boxH),
-                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgb),
-                          std::size_t(k.turns)})
+                          std::size_t(k.bold) * 2 + std::size_t(k.halign), std::size_t(k.rgb), std::size_t(k.turns)})
       h = h * 1000003u ^ v;
     return h;
   }
@@ -48,16 +46,16 @@ struct TextKeyHash {
 
 // One rasterised text block: its laid-out size, and the texture of its inked part.
 struct TextImage {
-  TexturePtr texture;  // null when nothing inks (spaces only); turned as its key says
-  int w = 0, h = 0;    // the whole block, as aligned in the box
+  TexturePtr texture;        // null when nothing inks (spaces only); turned as its key says
+  int w = 0, h = 0;          // the whole block, as aligned in the box
   SDL_Rect ink{0, 0, 0, 0};  // where the texture sits in the block, before turning
-  int px = 0;          // the size it was drawn at after shrinking
+  int px = 0;                // the size it was drawn at after shrinking
 };
 
 // A text laid out for a box: the block's size and its inked pixels, white (or, with emoji, in
 // the colour it was made for).
 struct TextLayout {
-  SurfacePtr pixels;   // null when nothing inks
+  SurfacePtr pixels;  // null when nothing inks
   int w = 0, h = 0;
   SDL_Rect ink{0, 0, 0, 0};
   int px = 0;
@@ -68,8 +66,8 @@ class TextPainter {
  public:
   // Opens the fonts; empty error on success, else a message naming the package to install.
   // A missing emoji font only adds a warning: emoji then come from the fallback face.
-  static std::unique_ptr<TextPainter> Create(SDL_Renderer* renderer, const FontFiles& files,
-                                             std::string& error, std::string& warning);
+  static std::unique_ptr<TextPainter> Create(SDL_Renderer* renderer, const FontFiles& files, std::string& error,
+                                             std::string& warning);
   void Draw(const DrawCmd& cmd);
   void NextFrame() {
     cache_.NextFrame();
@@ -83,8 +81,8 @@ class TextPainter {
   std::size_t CachedCount() const { return cache_.Count(); }
 
   // The block a text becomes for a box, for tests: its size and the size it was drawn at.
-  const TextImage* Render(const std::string& text, int px, int boxW, int boxH, bool bold,
-                          HAlign halign, Color color, int turns = 0);
+  const TextImage* Render(const std::string& text, int px, int boxW, int boxH, bool bold, HAlign halign, Color color,
+                          int turns = 0);
 
  private:
   enum Face { Main, Fallback, Emoji, FaceCount };
@@ -108,8 +106,7 @@ class TextPainter {
   bool Measure(std::vector<Line>& lines, bool bold, int px, int& w, int& h);
   const TextLayout* Layout(const TextKey& key, Color ink);
   static SurfacePtr Recolour(const SDL_Surface& white, Color c);
-  SurfacePtr Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h,
-                     HAlign halign, Color color);
+  SurfacePtr Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h, HAlign halign, Color color);
 
   SDL_Renderer* renderer_;
   FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;

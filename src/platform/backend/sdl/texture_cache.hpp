@@ -2,8 +2,8 @@
 // frame that needs more than the budget still draws whole (the cache grows for that frame and
 // shrinks back when the screen changes).
 #pragma once
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 

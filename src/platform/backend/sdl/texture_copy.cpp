@@ -26,14 +26,13 @@ void CopyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
   SDL_RenderCopyF(renderer, texture, &s, &d);
 }
 
-void CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, float angle,
-                bool mirrored, Uint8 alpha) {
+void CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, float angle, bool mirrored,
+                Uint8 alpha) {
   int sw = 0, sh = 0;
   SDL_GetRendererOutputSize(renderer, &sw, &sh);
   if (dst.w * dst.h <= float(sw) * float(sh)) {
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;
   }
   // Corners of the rect turned clockwise (screen y points down) about its centre; the quad's

@@ -12,7 +12,7 @@ void CopyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
 // Turned about its centre (and mirrored). Up to the screen's area this is RenderCopyEx, which
 // filters smoothly and turns quarter turns exactly (an upside-down half screen); larger copies
 // go through a textured quad, which the rasteriser clips.
-void CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, float angle,
-                bool mirrored, Uint8 alpha);
+void CopyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, float angle, bool mirrored,
+                Uint8 alpha);
 
 }  // namespace nb::sdl
