@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,26 @@ struct PerLevel {
   T easy, medium, hard;
   const T& operator[](Level level) const {
     return level == Level::Easy ? easy : level == Level::Medium ? medium : hard;
+  }
+};
+
+// A table with one entry per operation, in Operation order; an entry left out is an operation
+// the table has nothing for. At() answers null for such an operation and for a value outside
+// the enum, so no table ever hands one operation's row to another; the caller logs and stops.
+template <class T>
+struct PerOperation {
+  std::optional<T> add{}, subtract{}, multiply{}, divide{}, power{}, squareRoot{};
+  const T* At(game::Operation op) const {
+    const std::optional<T>* entry = nullptr;
+    switch (op) {
+      case game::Operation::Add: entry = &add; break;
+      case game::Operation::Subtract: entry = &subtract; break;
+      case game::Operation::Multiply: entry = &multiply; break;
+      case game::Operation::Divide: entry = &divide; break;
+      case game::Operation::Power: entry = &power; break;
+      case game::Operation::SquareRoot: entry = &squareRoot; break;
+    }
+    return entry && *entry ? &**entry : nullptr;
   }
 };
 

@@ -5,35 +5,21 @@ namespace drills {
 const PerLevel<OperandRows>* OperandRanges(Operation op) {
   // In every Subtract row the smallest first operand exceeds the largest second one, so a
   // difference is never below 1.
-  static const PerLevel<OperandRows> kAdd{{{1, 8}, {1, 14}}, {{5, 19}, {20, 49}}, {{30, 49}, {30, 89}}};
-  static const PerLevel<OperandRows> kSubtract{{{7, 14}, {1, 6}}, {{20, 39}, {5, 19}}, {{40, 99}, {20, 39}}};
-  static const PerLevel<OperandRows> kMultiply{{{1, 9}, {1, 9}}, {{10, 29}, {1, 9}}, {{10, 29}, {10, 29}}};
-  static const PerLevel<OperandRows> kDivide{{{1, 9}, {1, 9}}, {{5, 19}, {5, 14}}, {{10, 29}, {10, 19}}};
-  switch (op) {
-    case Operation::Add: return &kAdd;
-    case Operation::Subtract: return &kSubtract;
-    case Operation::Multiply: return &kMultiply;
-    case Operation::Divide: return &kDivide;
-    case Operation::Power:
-    case Operation::SquareRoot: return nullptr;
-  }
-  return nullptr;
+  using Rows = PerLevel<OperandRows>;
+  static const PerOperation<Rows> kRows{Rows{{{1, 8}, {1, 14}}, {{5, 19}, {20, 49}}, {{30, 49}, {30, 89}}},  // add
+                                        Rows{{{7, 14}, {1, 6}}, {{20, 39}, {5, 19}}, {{40, 99}, {20, 39}}},  // subtract
+                                        Rows{{{1, 9}, {1, 9}}, {{10, 29}, {1, 9}}, {{10, 29}, {10, 29}}},    // multiply
+                                        Rows{{{1, 9}, {1, 9}}, {{5, 19}, {5, 14}}, {{10, 29}, {10, 19}}}};   // divide
+  return kRows.At(op);
 }
 
 const ChoiceRows* ChoiceWrongRanges(Operation op) {
-  static const ChoiceRows kAdd{{{1, 14}, {20, 69}, {30, 199}}, {{1, 14}, {20, 69}, {30, 199}}};
-  static const ChoiceRows kSubtract{{{1, 14}, {15, 39}, {25, 99}}, {{1, 14}, {15, 39}, {25, 99}}};
-  static const ChoiceRows kMultiply{{{1, 69}, {10, 199}, {100, 899}}, {{1, 9}, {1, 9}, {10, 29}}};
-  static const ChoiceRows kDivide{{{1, 9}, {5, 19}, {10, 29}}, {{1, 9}, {5, 14}, {10, 19}}};
-  switch (op) {
-    case Operation::Add: return &kAdd;
-    case Operation::Subtract: return &kSubtract;
-    case Operation::Multiply: return &kMultiply;
-    case Operation::Divide: return &kDivide;
-    case Operation::Power:
-    case Operation::SquareRoot: return nullptr;
-  }
-  return nullptr;
+  static const PerOperation<ChoiceRows> kRows{
+      ChoiceRows{{{1, 14}, {20, 69}, {30, 199}}, {{1, 14}, {20, 69}, {30, 199}}},  // add
+      ChoiceRows{{{1, 14}, {15, 39}, {25, 99}}, {{1, 14}, {15, 39}, {25, 99}}},    // subtract
+      ChoiceRows{{{1, 69}, {10, 199}, {100, 899}}, {{1, 9}, {1, 9}, {10, 29}}},    // multiply
+      ChoiceRows{{{1, 9}, {5, 19}, {10, 29}}, {{1, 9}, {5, 14}, {10, 19}}}};       // divide
+  return kRows.At(op);
 }
 
 std::optional<Operands> DrawOperands(Operation op, Level level, nb::RandomSource& random) {

@@ -3,6 +3,10 @@
 #include <set>
 
 #include "drill_fixture.hpp"
+#include "drills/fill_in/data.hpp"
+#include "drills/learn/data.hpp"
+#include "drills/questions.hpp"
+#include "drills/true_or_false/data.hpp"
 #include "game/modules.hpp"
 #include "platform/ui/animator.hpp"
 
@@ -39,3 +43,23 @@ TEST(ModeScreens, EveryRowIsOnItsPanelWithItsIntro) {
 
 }  // namespace
 }  // namespace drills_test
+
+// Every per-operation table of the drills answers only for what it has: an operation it lacks,
+// or a value outside the enum, gets nothing (the controller logs it) instead of another row.
+TEST(DrillTables, AnOperationATableLacksGetsNothing) {
+  using game::Operation;
+  const auto unknown = static_cast<Operation>(99);
+  for (Operation op : {Operation::Power, Operation::SquareRoot, unknown}) {
+    EXPECT_EQ(drills::OperandRanges(op), nullptr);
+    EXPECT_EQ(drills::ChoiceWrongRanges(op), nullptr);
+    EXPECT_EQ(drills::FalseResultRanges(op), nullptr);
+  }
+  EXPECT_FALSE(drills::LearnShapeOf(Operation::Add));
+  EXPECT_FALSE(drills::LearnShapeOf(unknown));
+  EXPECT_EQ(drills::LearnShapeOf(Operation::Power)->rows, 5);
+  nb::RandomSource random;
+  EXPECT_FALSE(drills::MakeFillInQuestion(unknown, drills::Level::Easy, random));
+  EXPECT_TRUE(drills::MakeFillInQuestion(Operation::SquareRoot, drills::Level::Easy, random));
+  EXPECT_EQ(drills::AnswerLimit(unknown), 0);
+  EXPECT_EQ(drills::AnswerLimit(Operation::Power), 6);
+}

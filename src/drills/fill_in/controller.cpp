@@ -42,7 +42,12 @@ void FillInGame::Deal() {
   const Level level = CurrentLevel();
   const nb::Ref<nb::Text>* single[3] = {&Question1Text, &Question2Text, &Question3Text};
   for (size_t i = 0; i < 3; ++i) {
-    const FillInQuestion q = MakeFillInQuestion(ModeInfo().operation, level, Random());
+    const std::optional<FillInQuestion> made = MakeFillInQuestion(ModeInfo().operation, level, Random());
+    if (!made) {
+      Error("has no questions for its operation");
+      return;
+    }
+    const FillInQuestion& q = *made;
     Answers[i] = q.answer;
     switch (ModeInfo().operation) {
       case Operation::Power:

@@ -11,35 +11,30 @@ struct FillInRow {
 
 // The Easy rows of Addition and Multiplication and the Medium row of Multiplication keep their
 // padded look on purpose: "0 3 + 0 5 =", "12 x 07 =".
-const PerLevel<FillInRow>& Rows(Operation op) {
-  static const PerLevel<FillInRow> kAdd{
-      {{1, 8}, {1, 8}, "0 ", " + 0 "}, {{10, 19}, {10, 24}, "", " + "}, {{20, 39}, {30, 69}, "", " + "}};
-  static const PerLevel<FillInRow> kSubtract{
-      {{7, 14}, {1, 6}, "", " - "}, {{20, 39}, {5, 19}, "", " - "}, {{40, 99}, {20, 39}, "", " - "}};
-  static const PerLevel<FillInRow> kMultiply{
-      {{1, 9}, {1, 9}, "0 ", " x 0 "}, {{10, 29}, {1, 9}, "", " x 0"}, {{20, 39}, {30, 69}, "", " x "}};
-  // Division: quotient first, then divisor.
-  static const PerLevel<FillInRow> kDivide{
-      {{1, 9}, {1, 9}, "", " ÷ "}, {{5, 19}, {5, 14}, "", " ÷ "}, {{10, 29}, {10, 19}, "", " ÷ "}};
-  static const PerLevel<FillInRow> kPower{
-      {{1, 7}, {1, 4}, "", ""}, {{1, 14}, {1, 4}, "", ""}, {{1, 19}, {1, 4}, "", ""}};
-  static const PerLevel<FillInRow> kRoot{
-      {{1, 10}, {0, 0}, "", ""}, {{1, 20}, {0, 0}, "", ""}, {{1, 30}, {0, 0}, "", ""}};
-  switch (op) {
-    case Operation::Add: return kAdd;
-    case Operation::Subtract: return kSubtract;
-    case Operation::Multiply: return kMultiply;
-    case Operation::Divide: return kDivide;
-    case Operation::Power: return kPower;
-    case Operation::SquareRoot: return kRoot;
-  }
-  return kAdd;
+const PerLevel<FillInRow>* Rows(Operation op) {
+  using Rows = PerLevel<FillInRow>;
+  static const PerOperation<Rows> kRows{
+      // add
+      Rows{{{1, 8}, {1, 8}, "0 ", " + 0 "}, {{10, 19}, {10, 24}, "", " + "}, {{20, 39}, {30, 69}, "", " + "}},
+      // subtract
+      Rows{{{7, 14}, {1, 6}, "", " - "}, {{20, 39}, {5, 19}, "", " - "}, {{40, 99}, {20, 39}, "", " - "}},
+      // multiply
+      Rows{{{1, 9}, {1, 9}, "0 ", " x 0 "}, {{10, 29}, {1, 9}, "", " x 0"}, {{20, 39}, {30, 69}, "", " x "}},
+      // divide: quotient first, then divisor
+      Rows{{{1, 9}, {1, 9}, "", " ÷ "}, {{5, 19}, {5, 14}, "", " ÷ "}, {{10, 29}, {10, 19}, "", " ÷ "}},
+      // power
+      Rows{{{1, 7}, {1, 4}, "", ""}, {{1, 14}, {1, 4}, "", ""}, {{1, 19}, {1, 4}, "", ""}},
+      // square root
+      Rows{{{1, 10}, {0, 0}, "", ""}, {{1, 20}, {0, 0}, "", ""}, {{1, 30}, {0, 0}, "", ""}}};
+  return kRows.At(op);
 }
 
 }  // namespace
 
-FillInQuestion MakeFillInQuestion(Operation op, Level level, nb::RandomSource& random) {
-  const FillInRow& row = Rows(op)[level];
+std::optional<FillInQuestion> MakeFillInQuestion(Operation op, Level level, nb::RandomSource& random) {
+  const PerLevel<FillInRow>* rows = Rows(op);
+  if (!rows) return std::nullopt;
+  const FillInRow& row = (*rows)[level];
   FillInQuestion q;
   const int a = row.first.Draw(random);
   if (op == Operation::SquareRoot) {
@@ -65,15 +60,9 @@ FillInQuestion MakeFillInQuestion(Operation op, Level level, nb::RandomSource& r
 }
 
 int AnswerLimit(Operation op) {
-  switch (op) {
-    case Operation::Add: return 3;
-    case Operation::Subtract: return 3;
-    case Operation::Multiply: return 4;
-    case Operation::Divide: return 3;
-    case Operation::Power: return 6;
-    case Operation::SquareRoot: return 2;
-  }
-  return 3;
+  static const PerOperation<int> kLimits{3, 3, 4, 3, 6, 2};
+  const int* limit = kLimits.At(op);
+  return limit ? *limit : 0;
 }
 
 }  // namespace drills

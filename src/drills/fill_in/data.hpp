@@ -13,9 +13,11 @@ struct FillInQuestion {
   std::string exponentText;  // ... and its exponent beside it
   int answer = 0;
 };
-FillInQuestion MakeFillInQuestion(Operation op, Level level, nb::RandomSource& random);
+// Nothing for an operation the drill has no rows for.
+std::optional<FillInQuestion> MakeFillInQuestion(Operation op, Level level, nb::RandomSource& random);
 
-// Characters an answer box takes; a digit beyond the limit is dropped.
+// Characters an answer box takes; a digit beyond the limit is dropped (0 for an unknown
+// operation: no box takes a digit).
 int AnswerLimit(Operation op);
 
 }  // namespace drills

@@ -6,15 +6,11 @@
 namespace drills {
 
 std::optional<LearnShape> LearnShapeOf(Operation op) {
-  switch (op) {
-    case Operation::Multiply:
-    case Operation::Divide: return LearnShape{10, 10};
-    case Operation::Power: return LearnShape{10, 5};
-    case Operation::SquareRoot: return LearnShape{3, 10};
-    case Operation::Add:
-    case Operation::Subtract: return std::nullopt;
-  }
-  return std::nullopt;
+  // Addition and Subtraction have no Learn screen.
+  static const PerOperation<LearnShape> kShapes{std::nullopt,       std::nullopt,      LearnShape{10, 10},
+                                                LearnShape{10, 10}, LearnShape{10, 5}, LearnShape{3, 10}};
+  const LearnShape* shape = kShapes.At(op);
+  return shape ? std::optional<LearnShape>(*shape) : std::nullopt;
 }
 
 std::string MultiplyRow(int n, int k) {

@@ -3,19 +3,13 @@
 namespace drills {
 
 const PerLevel<Range>* FalseResultRanges(Operation op) {
-  static const PerLevel<Range> kAdd{{1, 19}, {10, 39}, {30, 99}};
-  static const PerLevel<Range> kSubtract{{1, 14}, {10, 39}, {20, 99}};
-  static const PerLevel<Range> kMultiply{{1, 79}, {10, 299}, {100, 899}};
-  static const PerLevel<Range> kDivideRaise{{1, 9}, {1, 9}, {1, 9}};
-  switch (op) {
-    case Operation::Add: return &kAdd;
-    case Operation::Subtract: return &kSubtract;
-    case Operation::Multiply: return &kMultiply;
-    case Operation::Divide: return &kDivideRaise;
-    case Operation::Power:
-    case Operation::SquareRoot: return nullptr;
-  }
-  return nullptr;
+  using Rows = PerLevel<Range>;
+  // Division's row is how far above the true quotient a false one lies.
+  static const PerOperation<Rows> kRows{Rows{{1, 19}, {10, 39}, {30, 99}},     // add
+                                        Rows{{1, 14}, {10, 39}, {20, 99}},     // subtract
+                                        Rows{{1, 79}, {10, 299}, {100, 899}},  // multiply
+                                        Rows{{1, 9}, {1, 9}, {1, 9}}};         // divide
+  return kRows.At(op);
 }
 
 std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random) {
