@@ -18,15 +18,15 @@ STRIP = re.compile(
     r'//[^\n]*|/\*.*?\*/|R"(?P<d>[^(]*)\(.*?\)(?P=d)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 
 
-def frozen_names():
-    path = os.path.join(ROOT, "CONVENTIONS.md")
-    with open(path, encoding="utf-8") as f:
+def listed_names(section, pattern):
+    """The names written in backticks between <!-- SECTION begin --> and <!-- SECTION end -->."""
+    with open(os.path.join(ROOT, "CONVENTIONS.md"), encoding="utf-8") as f:
         text = f.read()
-    start = text.find("<!-- frozen names begin -->")
-    end = text.find("<!-- frozen names end -->")
+    start = text.find(f"<!-- {section} begin -->")
+    end = text.find(f"<!-- {section} end -->")
     if start < 0 or end < 0:
-        sys.exit("check_names: CONVENTIONS.md has no frozen names section")
-    return set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)`", text[start:end]))
+        sys.exit(f"check_names: CONVENTIONS.md has no {section} section")
+    return set(re.findall(pattern, text[start:end]))
 
 
 # Our own accessors are PascalCase; the object model's properties keep the lowerCamel idiom the
@@ -35,19 +35,9 @@ def frozen_names():
 LOWER_ACCESSOR = re.compile(r"\b([a-z][A-Za-z0-9]*)\(\)\s*(?:const\s*)?(?:override\s*)?\{")
 
 
-def object_model_names():
-    with open(os.path.join(ROOT, "CONVENTIONS.md"), encoding="utf-8") as f:
-        text = f.read()
-    start = text.find("<!-- object model begin -->")
-    end = text.find("<!-- object model end -->")
-    if start < 0 or end < 0:
-        sys.exit("check_names: CONVENTIONS.md has no object model section")
-    return set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)\(\)`", text[start:end]))
-
-
 def main():
-    frozen = frozen_names()
-    properties = object_model_names()
+    frozen = listed_names("frozen names", r"`([A-Za-z_][A-Za-z0-9_]*)`")
+    properties = listed_names("object model", r"`([A-Za-z_][A-Za-z0-9_]*)\(\)`")
     bad = 0
     for top in ("src", "tests", "bench"):
         for dirpath, _, files in os.walk(os.path.join(ROOT, top)):

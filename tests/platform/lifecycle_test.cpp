@@ -3,15 +3,6 @@
 using namespace nbtest;
 using nb::GameObject;
 
-namespace {
-Journal Only(const Journal& j, const std::string& hook) {
-  Journal out;
-  for (auto& e : j)
-    if (e.find(hook) != std::string::npos) out.push_back(e);
-  return out;
-}
-}  // namespace
-
 struct Lifecycle : JournalHolder, RuntimeFixture {};
 
 TEST_F(Lifecycle, LoadRunsEveryAwakeBeforeEnableAndStartOnFirstFrame) {

@@ -16,6 +16,14 @@ namespace nbtest {
 
 using Journal = std::vector<std::string>;
 
+// The entries of a journal for one hook ("Start", "OnDestroy"), in order.
+inline Journal Only(const Journal& j, const std::string& hook) {
+  Journal out;
+  for (auto& e : j)
+    if (e.find(hook) != std::string::npos) out.push_back(e);
+  return out;
+}
+
 class Recorder : public nb::Component {
  public:
   Recorder(Journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}

@@ -12,13 +12,6 @@ using nb::GameObject;
 
 namespace {
 
-Journal Only(const Journal& j, const std::string& hook) {
-  Journal out;
-  for (auto& e : j)
-    if (e.find(hook) != std::string::npos) out.push_back(e);
-  return out;
-}
-
 // A recorder Instantiate can copy.
 class CopyableRecorder : public nb::ComponentT<CopyableRecorder> {
  public:
