@@ -115,6 +115,32 @@ TEST_F(RuntimeRules, AComponentAddedToAHiddenObjectWaitsUntilItIsShown) {
   EXPECT_EQ(j, (Journal{"N.Awake", "N.OnEnable", "N.Start"}));
 }
 
+// Waiting components start in the first frame they can, however long they waited: one shown
+// after many still frames, and one whose enabled flag is turned on directly (no call tells the
+// runtime about that).
+TEST_F(RuntimeRules, WaitingComponentsStartTheFrameTheyCan) {
+  GameObject *hidden = nullptr, *shown = nullptr;
+  Recorder* off = nullptr;
+  Load([&](nb::Scene& s) {
+    hidden = &s.CreateObject("Hidden");
+    hidden->AddComponent<Recorder>(j, "H");
+    hidden->SetActive(false);
+    shown = &s.CreateObject("Shown");
+    off = &shown->AddComponent<Recorder>(j, "D");
+    off->enabled = false;
+  });
+  for (int i = 0; i < 100; ++i) rt.Tick(0.016);
+  EXPECT_TRUE(Only(j, "Start").empty());
+  off->enabled = true;
+  rt.Tick(0.016);
+  EXPECT_EQ(Only(j, "Start"), (Journal{"D.Start"}));
+  for (int i = 0; i < 100; ++i) rt.Tick(0.016);
+  hidden->SetActive(true);
+  EXPECT_TRUE(rt.WantsFrames()) << "a component waiting to start keeps the loop awake";
+  rt.Tick(0.016);
+  EXPECT_EQ(Only(j, "Start"), (Journal{"D.Start", "H.Start"}));
+}
+
 // Scene unload and shutdown say goodbye newest first, whatever the tree looks like.
 TEST_F(RuntimeRules, UnloadAndShutdownDestroyInReverseOrderOfCreation) {
   auto build = [](Journal& j) {

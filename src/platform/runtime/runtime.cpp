@@ -140,6 +140,7 @@ void Runtime::FinishBuild(Scene& s) {
     if (Component* c = r.get(); c && c->enabled && c->gameObject().activeInHierarchy()) DeliverEnable(*c);
   for (auto& r : refs) needStart_.push_back(r);
   pollsStale_ = true;
+  startsDue_ = true;
 }
 
 void Runtime::ComponentAdded(Component& c) {
@@ -151,9 +152,13 @@ void Runtime::ComponentAdded(Component& c) {
   }
   if (ref && c.enabled && c.gameObject().activeInHierarchy()) DeliverEnable(c);
   if (ref) needStart_.push_back(ref);
+  startsDue_ = true;
 }
 
-void Runtime::ObjectActivated(GameObject&) { pollsStale_ = true; }
+void Runtime::ObjectActivated(GameObject&) {
+  pollsStale_ = true;
+  startsDue_ = true;
+}
 
 void Runtime::ObjectDeactivated(GameObject& o) {
   pollsStale_ = true;
@@ -203,6 +208,10 @@ void Runtime::Tick(double realSeconds) {
 }
 
 void Runtime::RunStarts() {
+  // The waiting components are looked at only after something was shown or added: a still
+  // frame does not pay for every component hidden since the load.
+  if (!startsDue_) return;
+  startsDue_ = false;
   std::vector<Ref<Component>> batch;
   batch.swap(needStart_);
   std::vector<Ref<Component>> later;
@@ -211,6 +220,9 @@ void Runtime::RunStarts() {
     if (!c || c->started_) continue;
     if (!c->enabled || !c->gameObject().activeInHierarchy()) {
       later.push_back(r);  // starts in the first frame it is shown
+      // `enabled` is a plain field that can turn on without telling the runtime: a shown but
+      // disabled component is looked at again next frame.
+      if (!c->enabled && c->gameObject().activeInHierarchy()) startsDue_ = true;
       continue;
     }
     c->started_ = true;
@@ -287,8 +299,9 @@ bool Runtime::WantsFrames() const {
   if (input.HasQueued() || !pendingScene_.empty() || !pendingDestroy_.empty()) return true;
   if (tweens.HasActive() && time.timeScale > 0) return true;
   if (NextWakeIn() == 0) return true;
-  for (auto& r : needStart_)
-    if (Component* c = r.get(); c && !c->started_ && c->enabled && c->gameObject().activeInHierarchy()) return true;
+  if (startsDue_)
+    for (auto& r : needStart_)
+      if (Component* c = r.get(); c && !c->started_ && c->enabled && c->gameObject().activeInHierarchy()) return true;
   if (!scene_) return false;
   RefreshPolls();
   for (auto& r : animators_)

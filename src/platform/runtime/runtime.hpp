@@ -149,6 +149,7 @@ class Runtime final : public SceneHost {
   std::string pendingScene_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> needStart_;
+  bool startsDue_ = false;  // something was shown or added since the waiting list was last read
   std::map<std::type_index, std::shared_ptr<void>> services_;
   std::function<bool()> inputGate_;
   WorldView* worldView_ = nullptr;
