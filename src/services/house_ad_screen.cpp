@@ -1,17 +1,14 @@
 #include "services/house_ad_screen.hpp"
 
 #include "game/theme.hpp"
+#include "kit/layout.hpp"
 #include "platform/ui/widgets.hpp"
 
 namespace {
 
+// A plain (not bold) text on a new child; callers place it.
 nb::Text& AddText(nb::GameObject& parent, const std::string& name, const std::string& s, float size, nb::Color color) {
-  nb::GameObject& o = parent.AddChild(name);
-  auto& t = o.AddComponent<nb::Text>();
-  t.text = s;
-  t.fontSize = size;
-  t.color = color;
-  return t;
+  return kit::Write(parent.AddChild(name), s, size, color, /*bold=*/false);
 }
 
 // The card itself, centred over a dimmed, press-taking backdrop.
