@@ -3,6 +3,7 @@
 
     python3 scripts/layers.py graph   # every folder -> folder edge, with how many includes
     python3 scripts/layers.py check   # fails on an edge the table does not allow, or a cycle
+    python3 scripts/layers.py table   # the table as Markdown (CONVENTIONS.md)
 
 The table is scripts/layers.txt: one line per folder, "folder: allowed folders | outside
 libraries" (folders are paths under src/; a file belongs to the longest folder that holds it). A folder may always
@@ -102,12 +103,17 @@ def main():
     graph = {}
     for (a, b) in found:
         graph.setdefault(a, set()).add(b)
+    if mode == "table":  # the table as Markdown, for CONVENTIONS.md
+        print("| folder | may depend on |\n| --- | --- |")
+        for a, allowed in table.items():
+            print(f"| `{a}` | " + (", ".join(f"`{b}`" for b in sorted(allowed)) or "nothing") + " |")
+        return 0
     if mode == "graph":
         for (a, b), incs in sorted(found.items()):
             mark = "" if b in table[a] else "   <-- not allowed"
             print(f"{a} -> {b} ({len(incs)}){mark}")
     elif mode != "check":
-        sys.exit("usage: layers.py graph|check")
+        sys.exit("usage: layers.py graph|check|table")
     bad = 0
     for rel in unknown:
         print(f"layers: {rel} is in no folder of scripts/layers.txt")
