@@ -1,5 +1,7 @@
 #include "automation/driver.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -73,25 +75,37 @@ bool Driver::Tap(const std::string& name) {
   return TapAt(p.CenterPixels());
 }
 
-bool Driver::Swipe(const std::string& name, Vec2 dir) {
-  GameObject* o = Find(name);
+bool Driver::Stroke(GameObject* o, const std::string& name, Vec2 from, Vec2 to, double seconds) {
   if (!o || !o->activeInHierarchy()) {
     why_ = o ? name + " is hidden" : "no object named " + name;
     return false;
   }
-  const ScreenPlacement p = rt_.PlacementOf(*o);
-  const Vec2 c = p.CenterPixels();
-  const float len = 0.3f * std::min(p.size.x * p.xf.ScaleX(), p.size.y * p.xf.ScaleY());
-  const Vec2 from = c - dir * (len / 2), to = c + dir * (len / 2);
+  const int moves = std::max(2, int(seconds / frame_ + 0.5));
   rt_.input.Queue({InputEvent::Kind::PointerDown, 0, from});
   rt_.Tick(frame_);
-  for (int i = 1; i <= 4; ++i) {
-    rt_.input.Queue({InputEvent::Kind::PointerMove, 0, from + (to - from) * (float(i) / 4)});
+  for (int i = 1; i <= moves; ++i) {
+    rt_.input.Queue({InputEvent::Kind::PointerMove, 0, from + (to - from) * (float(i) / float(moves))});
     rt_.Tick(frame_);
   }
   rt_.input.Queue({InputEvent::Kind::PointerUp, 0, to});
   rt_.Tick(frame_);
   return true;
+}
+
+bool Driver::Swipe(const std::string& name, Vec2 dir) {
+  GameObject* o = Find(name);
+  if (!o || !o->activeInHierarchy()) return Stroke(o, name, {}, {}, 0);
+  const ScreenPlacement p = rt_.PlacementOf(*o);
+  const Vec2 c = p.CenterPixels();
+  const float len = 0.4f * std::min(p.size.x * p.xf.ScaleX(), p.size.y * p.xf.ScaleY());
+  return Stroke(o, name, c - dir * (len / 2), c + dir * (len / 2), 0.2);
+}
+
+bool Driver::Drag(const std::string& name, Vec2 delta, double seconds) {
+  GameObject* o = Find(name);
+  if (!o || !o->activeInHierarchy()) return Stroke(o, name, {}, {}, 0);
+  const Vec2 c = rt_.PlacementOf(*o).CenterPixels();
+  return Stroke(o, name, c, c + delta, seconds);
 }
 
 void Driver::Key(nb::Key key) {
@@ -129,6 +143,17 @@ std::string Driver::DumpJson() const {
     j["name"] = o.name;
     if (auto* t = o.GetComponent<nb::Text>()) j["text"] = t->text;
     if (auto* b = o.GetComponent<Button>()) j["button"] = b->interactable;
+    if (const ScreenPlacement p = rt_.PlacementOf(o); p.valid) {
+      const Vec2 a = p.xf.Apply({0, 0}), b = p.xf.Apply({p.size.x, p.size.y});
+      const auto round = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e9f ? std::lround(v) : 0L; };
+      j["rect"] = {round(std::min(a.x, b.x)), round(std::min(a.y, b.y)), round(std::fabs(b.x - a.x)),
+                   round(std::fabs(b.y - a.y))};
+    }
+    for (auto& c : o.Components())
+      if (std::string state = c->StateName(); !state.empty()) {
+        j["state"] = state;
+        break;
+      }
     nlohmann::json kids = nlohmann::json::array();
     for (auto& c : o.Children())
       if (c->activeSelf()) kids.push_back(dump(*c));

@@ -21,17 +21,25 @@ class Driver {
   // object is missing or hidden. The tap goes through hit testing: something on top takes it.
   bool Tap(const std::string& name);
   bool TapAt(Vec2 pixels);
-  bool Swipe(const std::string& name, Vec2 direction);  // a finger drag across the object
+  // A real stroke across the object: pointer down, moves over the frames of about 0.2 s of game
+  // time, up; about 40 % of the object's smaller side long.
+  bool Swipe(const std::string& name, Vec2 direction);
+  // A stroke from the object's centre by (dx, dy) window pixels over `seconds` of game time.
+  bool Drag(const std::string& name, Vec2 delta, double seconds);
   void Back() { Key(nb::Key::Escape); }
   void Key(nb::Key key);
   void Frames(int n);
   void Advance(double seconds);                     // whole frames on the manual clock
   std::string Text(const std::string& name) const;  // the Text on it or below it
   bool Visible(const std::string& name) const;
-  std::string DumpJson() const;  // the active tree, one line
+  // The shown tree, one line: each object's name, text, button state, its screen rectangle
+  // ("rect": [x, y, w, h] in window pixels, top left origin, y down) and the "state" a component
+  // shows (an animator's state, a picture's name).
+  std::string DumpJson() const;
   const std::string& Why() const { return why_; }
 
  private:
+  bool Stroke(GameObject* o, const std::string& name, Vec2 from, Vec2 to, double seconds);
   Runtime& rt_;
   double frame_;
   std::string why_;

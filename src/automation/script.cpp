@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -46,7 +47,10 @@ const std::vector<Command>& ScriptSession::Commands() {
       {"tap", "NAME", "press and release at the object's centre, through hit testing", &ScriptSession::Tap},
       {"back", "", "the device back key", &ScriptSession::Back},
       {"key", "NAME", "press and release a key (escape, space, left, ...)", &ScriptSession::Key},
-      {"swipe", "NAME left|right|up|down", "a finger drag across the object", &ScriptSession::Swipe},
+      {"swipe", "NAME left|right|up|down", "a stroke across the object (about 40 % of it, in 0.2 s)",
+       &ScriptSession::Swipe},
+      {"drag", "NAME DX DY SECONDS", "a stroke from the object's centre by DX, DY window pixels over SECONDS",
+       &ScriptSession::Drag},
       {"wait", "SECONDS", "run that many seconds of frames on the virtual clock", &ScriptSession::Wait},
       {"frames", "N", "run N frames", &ScriptSession::Frames},
       {"shot", "NAME", "save the screen as NAME.png in the --shots folder", &ScriptSession::Shot},
@@ -128,6 +132,21 @@ Reply ScriptSession::Swipe(const Words& w, const std::string&) {
   else
     return Err("unknown direction " + w[2]);
   if (!driver_.Swipe(w[1], d)) return Err(driver_.Why());
+  return Ok();
+}
+
+Reply ScriptSession::Drag(const Words& w, const std::string&) {
+  if (w.size() < 5) return Err("drag needs an object name, DX, DY and SECONDS");
+  char* end = nullptr;
+  const float dx = std::strtof(w[2].c_str(), &end);
+  const bool dxOk = end && *end == '\0';
+  const float dy = std::strtof(w[3].c_str(), &end);
+  const bool dyOk = end && *end == '\0';
+  double seconds = 0;
+  if (!dxOk || !dyOk || !std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > 100000 || std::fabs(dy) > 100000)
+    return Err("drag needs DX and DY in window pixels");
+  if (!ParseNumber(w[4], seconds) || seconds > 60) return Err("drag needs SECONDS from 0 to 60");
+  if (!driver_.Drag(w[1], {dx, dy}, seconds)) return Err(driver_.Why());
   return Ok();
 }
 

@@ -64,6 +64,7 @@ class ScriptSession {
   Reply Back(const Words& w, const std::string& line);
   Reply Key(const Words& w, const std::string& line);
   Reply Swipe(const Words& w, const std::string& line);
+  Reply Drag(const Words& w, const std::string& line);
   Reply Wait(const Words& w, const std::string& line);
   Reply Frames(const Words& w, const std::string& line);
   Reply Shot(const Words& w, const std::string& line);

@@ -126,3 +126,42 @@ TEST_F(ScriptFixture, DumpIsOneLineOfJson) {
 }
 
 }  // namespace
+
+namespace {
+
+// Strokes a script makes reach the object as real pointer events: down, moves spread over the
+// frames of the given time, up, from the object's centre by the given window pixels.
+struct StrokeRecorder : nb::Component {
+  std::vector<nb::Vec2> moves;
+  nb::Vec2 down, up;
+  int frames = 0, downFrame = -1, upFrame = -1;
+  bool HandlesPointer() const override { return true; }
+  void Update() override { ++frames; }
+  void OnPointerDown(const nb::PointerEvent& e) override { down = e.position, downFrame = frames; }
+  void OnDrag(const nb::PointerEvent& e) override { moves.push_back(e.position); }
+  void OnPointerUp(const nb::PointerEvent& e) override { up = e.position, upFrame = frames; }
+  std::string StateName() const override { return moves.empty() ? "still" : "stroked"; }
+};
+
+TEST_F(ScriptFixture, DragAndSwipeAreRealStrokesAndDumpTellsRectsAndStates) {
+  auto* pad = rt.Find("Canvas/HomePanel/Count");
+  auto& rec = pad->AddComponent<StrokeRecorder>();
+  rt.Tick(0);
+  // The canvas fills the 1080 x 1920 screen unscaled: the 400 x 200 pad's centre is (540, 960).
+  EXPECT_NE(Run("dump").find(R"("name":"Count","rect":[340,860,400,200],"state":"still")"), std::string::npos)
+      << Run("dump");
+  EXPECT_EQ(Run("drag Count 120 -30 0.5"), "ok");
+  EXPECT_EQ(rec.down, (nb::Vec2{540, 960}));
+  EXPECT_EQ(rec.up, (nb::Vec2{660, 930}));
+  EXPECT_EQ(rec.moves.size(), 30u) << "0.5 s at 60 frames a second";
+  EXPECT_NE(Run("dump").find(R"("state":"stroked")"), std::string::npos);
+  rec.moves.clear();
+  EXPECT_EQ(Run("swipe Count left"), "ok");
+  EXPECT_EQ(rec.moves.size(), 12u) << "about 0.2 s";
+  EXPECT_FLOAT_EQ(rec.down.x - rec.up.x, 80) << "40 % of the pad's 200 px side";
+  for (const char* bad :
+       {"drag Count", "drag Count x 1 0.2", "drag Count 1 1 -1", "drag Count 1 1 61", "drag Nope 1 1 1"})
+    EXPECT_EQ(Run(bad).rfind("error", 0), 0u) << bad;
+}
+
+}  // namespace

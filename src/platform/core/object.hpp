@@ -106,6 +106,9 @@ class Component : public Lifetime {
   // countdown counted in Update). An idle screen is not ticked at all, so a component that counts
   // time in Update MUST return true while it counts; timed sequences and tweens need nothing.
   virtual bool IsAnimating() const { return false; }
+  // The state this component shows, when it has one a test or script may ask for (an animator's
+  // state, the picture a button shows); empty otherwise.
+  virtual std::string StateName() const { return {}; }
 
   // Timed sequences owned by this component.
   void StartCoroutine(Task task, std::string name = {});

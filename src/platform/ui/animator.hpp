@@ -32,6 +32,7 @@ class Animator : public ComponentT<Animator> {
   void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
   void SetTrigger(const std::string& trigger);
   const std::string& CurrentState() const { return current_; }
+  std::string StateName() const override { return current_; }
   bool IsPlaying() const;
   void Update() override;
   void OnDisable() override;
