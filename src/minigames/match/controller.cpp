@@ -175,8 +175,7 @@ void questionGenerator::getAnswerBtn(nb::Button& A) {
   AudioManager::Instance->PlayClickClip();
   answerButton = &A;
   ansClicked = true;
-  for (const auto& b : answerbtns)
-    ShowState(b.get(), b.get() == &A ? match_state::AnswerPicked : match_state::Answer);
+  for (const auto& b : answerbtns) ShowState(b.get(), b.get() == &A ? match_state::AnswerPicked : match_state::Answer);
   SetPressable(answerbtns, false);
 }
 

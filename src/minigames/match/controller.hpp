@@ -21,12 +21,12 @@ class questionGenerator : public nb::Component {
   using Buttons = std::array<nb::Ref<nb::Button>, minigames::kMatchPairs>;
   using Texts = std::array<nb::Ref<nb::Text>, minigames::kMatchPairs>;
 
-  Texts questiontxt;             // question labels, top to bottom
-  Texts answertxt;               // answer labels, top to bottom
-  nb::Ref<nb::Text> level;       // the stored best, shown during play
-  nb::Ref<nb::Text> timertxt;    // the clock's text, "60" at the start of a game
-  Buttons questionbtns;          // each with an animator
-  Buttons answerbtns;            // each with an animator
+  Texts questiontxt;                     // question labels, top to bottom
+  Texts answertxt;                       // answer labels, top to bottom
+  nb::Ref<nb::Text> level;               // the stored best, shown during play
+  nb::Ref<nb::Text> timertxt;            // the clock's text, "60" at the start of a game
+  Buttons questionbtns;                  // each with an animator
+  Buttons answerbtns;                    // each with an animator
   std::vector<std::int32_t> answerList;  // answers still to be dealt onto answer buttons
   std::vector<std::int32_t> ansSubList;  // the answer of question n at n - 1
   std::vector<std::int32_t> queindex;    // kept with the others; nothing reads it

@@ -37,10 +37,7 @@ MatchQuestion Quotient(nb::RandomSource& r, const char* sign) {
 }
 
 const std::array<Kind, 4> kKinds{{
-    {" + ", Sum},
-    {" - ", Difference},
-    {" x ", Product},
-    {" \xC3\xB7 ", Quotient},  // ÷
+    {" + ", Sum}, {" - ", Difference}, {" x ", Product}, {" \xC3\xB7 ", Quotient},  // ÷
 }};
 
 struct StateLook {

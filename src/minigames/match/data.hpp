@@ -9,17 +9,17 @@
 
 namespace minigames {
 
-inline constexpr int kMatchPairs = 5;               // question and answer buttons per screen
-inline constexpr float kMatchStartSeconds = 60;     // the clock at the start of a game
-inline constexpr float kMatchBonusSeconds = 10;     // added for each cleared screen
-inline constexpr double kMatchGrowSeconds = 0.3;    // a dealt button grows from nothing
-inline constexpr double kMatchWakeStep = 0.3;       // pair i's animators wake (i + 1) steps after a deal
-inline constexpr double kMatchRightSeconds = 0.1;   // a right pair stays this long before vanishing
-inline constexpr double kMatchWrongSeconds = 0.3;   // a wrong pair flashes this long
+inline constexpr int kMatchPairs = 5;                   // question and answer buttons per screen
+inline constexpr float kMatchStartSeconds = 60;         // the clock at the start of a game
+inline constexpr float kMatchBonusSeconds = 10;         // added for each cleared screen
+inline constexpr double kMatchGrowSeconds = 0.3;        // a dealt button grows from nothing
+inline constexpr double kMatchWakeStep = 0.3;           // pair i's animators wake (i + 1) steps after a deal
+inline constexpr double kMatchRightSeconds = 0.1;       // a right pair stays this long before vanishing
+inline constexpr double kMatchWrongSeconds = 0.3;       // a wrong pair flashes this long
 inline constexpr double kMatchNextScreenSeconds = 0.5;  // after the fifth pair, the next screen
 
 struct MatchQuestion {
-  std::string label;   // "42 ÷ 6"
+  std::string label;    // "42 ÷ 6"
   std::int32_t answer;  // 7
 };
 

@@ -10,12 +10,12 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kAlarm = "\xE2\x8F\xB0";                 // ⏰
+constexpr const char* kAlarm = "\xE2\x8F\xB0";                  // ⏰
 constexpr const char* kStopwatch = "\xE2\x8F\xB1\xEF\xB8\x8F";  // ⏱️
-constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";            // 🏆
-constexpr const char* kAgain = "\xF0\x9F\x94\x84";             // 🔄
+constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";             // 🏆
+constexpr const char* kAgain = "\xF0\x9F\x94\x84";              // 🔄
 
-constexpr float kBoardTop = 250;                 // under the band
+constexpr float kBoardTop = 250;                   // under the band
 constexpr float kQuestionX = 290, kAnswerX = 790;  // the two columns' centres
 constexpr float kFirstRowY = 430, kRowStep = 215;  // in the board, from its top
 constexpr float kButtonW = 440, kButtonH = 180;
@@ -66,7 +66,7 @@ nb::GameObject& Results(const ShellHooks& shell, nb::GameObject& canvas, questio
   const float top = card.y - card.h / 2;
   WideButton(panel, "Restart", {card.x, top + 780, 560, 170}, theme::MiniGames, kAgain, "Play again",
              Call(game, &questionGenerator::RestartMatchGame));
-  WideButton(panel, "Back", {card.x, top + 980, 560, 170}, theme::Calm, kBackArrow, "Back", shell.back);
+  WideButton(panel, "Back", {card.x, top + 980, 560, 170}, theme::InkSoft, kBackArrow, "Back", shell.back);
   return panel;
 }
 
