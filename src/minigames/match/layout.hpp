@@ -1,4 +1,5 @@
-// The match game: its canvas, the two columns of buttons and the results panel.
+// The match game's screen: its canvas, the clock and the best score, the two columns of buttons
+// (questions left, answers right) and the results panel with Restart and Back.
 #pragma once
 #include "minigames/common/frame.hpp"
 
