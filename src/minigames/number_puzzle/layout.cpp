@@ -32,8 +32,9 @@ nb::GameObject& PuzzleButton(nb::GameObject& parent, const std::string& name, ki
     board->ExchangeBtndata(*self);
   });
   kit::FillLabel(b, "Label", "", kNumberSize, theme::Ink);
-  kit::RightMark(b, box.w, box.h);
-  kit::WrongMark(b, box.w, box.h);
+  // The rings follow the faces they go round: a pill for right, a square for wrong.
+  kit::RightMark(b, box.w, box.h).GetComponent<nb::Image>()->radius = 76;
+  kit::WrongMark(b, box.w, box.h).GetComponent<nb::Image>()->radius = 12;
   b.AddComponent<PuzzleButtonPicture>().Show(PuzzlePicture::Default);
   return b;
 }
@@ -76,9 +77,17 @@ nb::Text& BuildClock(nb::GameObject& board) {
   return kit::Label(pill, "timetxt", {205, 55, 200, 100}, "0", 70, theme::Ink);
 }
 
-// The win card: the score, the best, a new puzzle and the way back.
+// Moves a kit button down by `dy` together with the shadow beside it.
+void MoveDown(nb::GameObject& parent, const std::string& name, float dy) {
+  for (const std::string& n : {name, name + "Shadow"})
+    if (nb::GameObject* o = parent.FindChild(n)) o->transform.anchoredPosition.y += dy;
+}
+
+// The win card, a little taller than the common one: the score, the best, a new puzzle and the
+// way back.
 void BuildWinPanel(nb::GameObject& panel, PuzzleGenerator& g, PTimeManager& clock) {
   nb::GameObject* card = panel.FindChild("Card");
+  card->transform.Place(0, 0, 540, 960, 860, 1080);
   card->FindChild("Icon")->transform.Place(0, 0, 430, 150, 300, 200);
   card->FindChild("Icon")->GetComponent<nb::Text>()->fontSize = 150;
   card->FindChild("Title")->transform.Place(0, 0, 430, 320, 760, 120);
@@ -89,11 +98,11 @@ void BuildWinPanel(nb::GameObject& panel, PuzzleGenerator& g, PTimeManager& cloc
   score.color = theme::Ink;
   score.bold = true;
   clock.score = &score;
-  clock.bestScore = &kit::Label(*card, "BestScore", {430, 545, 740, 80}, "Best Score = 0", theme::BodySize * 0.9f,
+  clock.bestScore = &kit::Label(*card, "BestScore", {430, 565, 740, 80}, "Best Score = 0", theme::BodySize * 0.9f,
                                 theme::InkSoft, false);
-  kit::WideButton(panel, "Restart", {540, 1165, 560, 150}, theme::MiniGames, "\xF0\x9F\x94\x84", "Again",
+  kit::WideButton(panel, "Restart", {540, 1190, 560, 170}, theme::MiniGames, "\xF0\x9F\x94\x84", "Again",
                   kit::Call(g, &PuzzleGenerator::RestartPuzzleGame));
-  panel.FindChild("Back")->transform.Place(0, 0, 540, 1335, 560, 150);
+  MoveDown(panel, "Back", 110);  // from under the score to the card's foot
 }
 
 }  // namespace
