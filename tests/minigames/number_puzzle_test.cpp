@@ -287,7 +287,7 @@ TEST(NumberPuzzle, TheBestTimeIsTheFewestSeconds) {
   p.Enter();
   EXPECT_EQ(p.h.Pref("PBestScore"), "");
   struct Round {
-    double idle;         // seconds spent before moving
+    double idle;  // seconds spent before moving
     bool becomesBest;
   };
   const Round rounds[] = {{10, true}, {30, false}, {0, true}};

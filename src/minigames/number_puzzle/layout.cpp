@@ -46,8 +46,8 @@ void BuildEquations(nb::GameObject& board, PuzzleGenerator& g) {
     const std::string n = std::to_string(k);
     for (int side = 0; side < 2; ++side) {
       const int slot = 2 * k + side;
-      nb::GameObject& s = PuzzleButton(board, "Slot" + std::to_string(slot),
-                                       {side == 0 ? kLeftX : kRightX, y, kSlotW, kSlotH}, g);
+      nb::GameObject& s =
+          PuzzleButton(board, "Slot" + std::to_string(slot), {side == 0 ? kLeftX : kRightX, y, kSlotW, kSlotH}, g);
       g.questionBtns[size_t(slot)] = &s;
       g.questiontxt[size_t(slot)] = s.Child(0)->GetComponent<nb::Text>();
     }
