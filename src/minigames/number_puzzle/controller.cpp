@@ -113,7 +113,13 @@ void PuzzleGenerator::SelectedBtn(nb::GameObject& btn) {
   if (!selectedButton) {
     Click();
     selectedButton = &btn;
-    runtime().tweens.Scale(btn, {kPulseScale, kPulseScale, 1}, kPulseSeconds).SetLoopPingPong();
+    // A button picked while it still pops in pulses from full size, not from the pop's scale.
+    runtime().tweens.Cancel(btn);
+    btn.transform.localScale = {1, 1, 1};
+    runtime()
+        .tweens.Scale(btn, {kPulseScale, kPulseScale, 1}, kPulseSeconds)
+        .SetEase(nb::Ease::InOutSine)
+        .SetLoopPingPong();
   } else if (selectedButton.get() != &btn) {
     selectedButton2 = &btn;
     StopScaleAnimations();
