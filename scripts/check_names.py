@@ -33,6 +33,9 @@ def listed_names(section, pattern):
 # game's code is written against (the list in CONVENTIONS.md). A one-line lowerCamel member
 # function defined in src/ must be one of them.
 LOWER_ACCESSOR = re.compile(r"\b([a-z][A-Za-z0-9]*)\(\)\s*(?:const\s*)?(?:override\s*)?\{")
+# A function returning nothing is an operation, not an accessor: the contract's own lowerCamel
+# operations (a board's button reset) keep their names.
+VOID_OPERATION = re.compile(r"\bvoid\s+(?:\w+::)*([a-z][A-Za-z0-9]*)\(\)")
 
 
 def main():
@@ -49,7 +52,8 @@ def main():
                 with open(path, encoding="utf-8", errors="replace") as f:
                     code = STRIP.sub(" ", f.read())
                 if top == "src":
-                    for name in sorted(set(LOWER_ACCESSOR.findall(code))):
+                    operations = set(VOID_OPERATION.findall(code))
+                    for name in sorted(set(LOWER_ACCESSOR.findall(code)) - operations):
                         if name not in properties and not re.search(r"operator\s+" + name + r"\(\)", code):
                             print(f"names: {os.path.relpath(path, ROOT)}: {name}() is a lowerCamel accessor outside the object model")
                             bad += 1

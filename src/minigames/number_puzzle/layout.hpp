@@ -1,4 +1,9 @@
-// The number puzzle: its canvas, the equations, slots and pool, and the win panel.
+// The number puzzle: its canvas, the five equations with their slots and results, the pool of
+// ten numbers, the clock and the win panel with its Restart button.
+//
+// Names for scripts: slots `Slot0`..`Slot9` (2k and 2k + 1 are equation k's operands), pool
+// `Pool1`..`Pool10`, results `Result0`..`Result4`, the seconds `timetxt`; the win panel
+// `PuzzleWinpanel` with `Score`, `BestScore`, `Restart` and `Back`.
 #pragma once
 #include "minigames/common/frame.hpp"
 
