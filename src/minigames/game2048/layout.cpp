@@ -118,8 +118,13 @@ Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell) {
   gm->ScoreTracker = &tracker;
   gm->TileStyleHolder = &styles;
 
-  nb::GameObject& hint = kit::Place(root, "Hint", {540, 1700, 980, 130});
-  kit::Write(hint, "Swipe to slide the tiles.\nTwo equal tiles join into one!", 46, theme::InkSoft, false);
+  nb::GameObject& newGame = kit::WideButton(root, "NewGame2048", {540, 1660, 520, 150}, theme::MiniGames,
+                                            "\xF0\x9F\x94\x84", "New game",
+                                            kit::Call(*gm, &twofourGameManager::Restart_1_2048));
+  Recentre(root.FindChild("NewGame2048Shadow"));
+  Recentre(&newGame);
+  nb::GameObject& hint = kit::Place(root, "Hint", {540, 1820, 980, 120});
+  kit::Write(hint, "Swipe to slide the tiles.\nTwo equal tiles join into one!", 42, theme::InkSoft, false);
   Recentre(&hint);
 
   constexpr const char* kRestartIcon = "\xF0\x9F\x94\x84";  // 🔄
