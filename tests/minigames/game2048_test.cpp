@@ -95,11 +95,11 @@ TEST(Game2048, LinesSettleWithOneMergePerCellAndScoreTheMergedValues) {
     int gained;
   };
   const Case cases[] = {
-      {{2, 2, 2, 2}, false, kLeft, {4, 2, 2, 0}, 4},   {{2, 2, 2, 2}, false, kRight, {0, 2, 2, 4}, 4},
-      {{4, 4, 2, 2}, false, kLeft, {8, 2, 2, 0}, 8},   {{2, 0, 2, 2}, false, kLeft, {4, 2, 0, 0}, 4},
-      {{0, 2, 2, 0}, false, kLeft, {4, 0, 0, 0}, 4},   {{0, 0, 0, 2}, false, kLeft, {2, 0, 0, 0}, 0},
-      {{4, 2, 2, 0}, false, kRight, {0, 0, 4, 4}, 4},  {{2, 2, 4, 8}, false, kLeft, {4, 4, 8, 0}, 4},
-      {{2, 2, 2, 0}, true, kUp, {4, 2, 0, 0}, 4},      {{2, 2, 2, 0}, true, kDown, {0, 0, 2, 4}, 4},
+      {{2, 2, 2, 2}, false, kLeft, {4, 2, 2, 0}, 4},    {{2, 2, 2, 2}, false, kRight, {0, 2, 2, 4}, 4},
+      {{4, 4, 2, 2}, false, kLeft, {8, 2, 2, 0}, 8},    {{2, 0, 2, 2}, false, kLeft, {4, 2, 0, 0}, 4},
+      {{0, 2, 2, 0}, false, kLeft, {4, 0, 0, 0}, 4},    {{0, 0, 0, 2}, false, kLeft, {2, 0, 0, 0}, 0},
+      {{4, 2, 2, 0}, false, kRight, {0, 0, 4, 4}, 4},   {{2, 2, 4, 8}, false, kLeft, {4, 4, 8, 0}, 4},
+      {{2, 2, 2, 0}, true, kUp, {4, 2, 0, 0}, 4},       {{2, 2, 2, 0}, true, kDown, {0, 0, 2, 4}, 4},
       {{8, 8, 16, 16}, true, kDown, {0, 8, 8, 32}, 32},
   };
   test::GameHarness h;
@@ -145,7 +145,7 @@ TEST(Game2048, TheFirst2048WinsOnceAndTheGameGoesOnAfterContinue) {
   EXPECT_TRUE(h.Visible("WinPanel2048"));
   EXPECT_EQ(h.Panel(), "MoreGames2048GameWinPanel");
   EXPECT_EQ(Count(h.Sounds(), "levelcomplete"), 1);
-  EXPECT_EQ(Filled(h), 2);  // the winning move still brought its new tile
+  EXPECT_EQ(Filled(h), 2);         // the winning move still brought its new tile
   h.driver().Key(nb::Key::Right);  // the board is held while the panel is up
   h.Advance(0.6);
   EXPECT_EQ(h.TextOf("Tile00"), "2048");
@@ -228,9 +228,9 @@ TEST(Game2048, StrokesCountFromFiftyOnePixelsAndUnderOneAndAHalfSeconds) {
     const char* cellAfter;  // where the 2 ends; Tile11 when nothing moved
   };
   const Case cases[] = {
-      {{60, 0}, 1.0, "Tile13"},  {{-60, 0}, 0.2, "Tile10"},  {{0, -60}, 0.2, "Tile01"}, {{0, 60}, 0.2, "Tile31"},
-      {{50, 0}, 0.2, "Tile11"},  {{51, 0}, 0.2, "Tile13"},   {{49, 0}, 0.2, "Tile11"},  {{60, 0}, 1.5, "Tile11"},
-      {{60, 0}, 1.4, "Tile13"},  {{40, 40}, 0.2, "Tile31"},  {{-40, -40}, 0.2, "Tile01"}, {{40, -40}, 0.2, "Tile01"},
+      {{60, 0}, 1.0, "Tile13"}, {{-60, 0}, 0.2, "Tile10"}, {{0, -60}, 0.2, "Tile01"},   {{0, 60}, 0.2, "Tile31"},
+      {{50, 0}, 0.2, "Tile11"}, {{51, 0}, 0.2, "Tile13"},  {{49, 0}, 0.2, "Tile11"},    {{60, 0}, 1.5, "Tile11"},
+      {{60, 0}, 1.4, "Tile13"}, {{40, 40}, 0.2, "Tile31"}, {{-40, -40}, 0.2, "Tile01"}, {{40, -40}, 0.2, "Tile01"},
   };
   test::GameHarness h;
   Enter(h);
@@ -254,8 +254,8 @@ TEST(Game2048, ArrowKeysMoveLikeStrokes) {
     nb::Key key;
     const char* cellAfter;
   };
-  const Case cases[] = {{nb::Key::Left, "Tile10"}, {nb::Key::Right, "Tile13"}, {nb::Key::Up, "Tile01"},
-                        {nb::Key::Down, "Tile31"}};
+  const Case cases[] = {
+      {nb::Key::Left, "Tile10"}, {nb::Key::Right, "Tile13"}, {nb::Key::Up, "Tile01"}, {nb::Key::Down, "Tile31"}};
   test::GameHarness h;
   Enter(h);
   for (const Case& c : cases) {
@@ -348,8 +348,7 @@ TEST(Game2048, EveryTileFrom2To131072HasAReadableStyleAndUnknownNumbersAreReport
   cell.SetNumber(8);
   const nb::Color eight = square.GetComponent<nb::Image>()->color;
   cell.SetNumber(12);
-  EXPECT_TRUE(
-      h.LogContains("Invalid tile number 12. Cannot apply style as this tile is not contained in tile list"));
+  EXPECT_TRUE(h.LogContains("Invalid tile number 12. Cannot apply style as this tile is not contained in tile list"));
   EXPECT_EQ(h.TextOf("Tile00"), "8");  // the old look stays
   EXPECT_TRUE(square.GetComponent<nb::Image>()->color == eight);
   cell.SetNumber(0);

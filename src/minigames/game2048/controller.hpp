@@ -69,8 +69,8 @@ class twofourGameManager : public nb::Component {
   bool _moveMade = false;
   std::array<bool, 4> _lineMoveComplete{true, true, true, true};
   std::array<std::array<Tile*, 4>, 4> _allTiles{};  // [row][column]; cells of our own board
-  std::vector<Line> _columns;                      // top to bottom
-  std::vector<Line> _rows;                         // left to right
+  std::vector<Line> _columns;                       // top to bottom
+  std::vector<Line> _rows;                          // left to right
   std::vector<Tile*> _emptyTiles;
   bool _has2048Reached = false;
 };

@@ -118,9 +118,9 @@ Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell) {
   gm->ScoreTracker = &tracker;
   gm->TileStyleHolder = &styles;
 
-  nb::GameObject& newGame = kit::WideButton(root, "NewGame2048", {540, 1660, 520, 150}, theme::MiniGames,
-                                            "\xF0\x9F\x94\x84", "New game",
-                                            kit::Call(*gm, &twofourGameManager::Restart_1_2048));
+  nb::GameObject& newGame =
+      kit::WideButton(root, "NewGame2048", {540, 1660, 520, 150}, theme::MiniGames, "\xF0\x9F\x94\x84", "New game",
+                      kit::Call(*gm, &twofourGameManager::Restart_1_2048));
   Recentre(root.FindChild("NewGame2048Shadow"));
   Recentre(&newGame);
   nb::GameObject& hint = kit::Place(root, "Hint", {540, 1820, 980, 120});

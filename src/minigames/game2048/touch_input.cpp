@@ -27,14 +27,9 @@ void TouchInputManager::Update() {
         _fingerStartTime = float(runtime().time.time);
         _fingerStartPos = t.position;
         break;
-      case nb::TouchPhase::Canceled:
-        _isSwipe = false;
-        break;
-      case nb::TouchPhase::Ended:
-        TouchEnded(t.position, *_gm);
-        break;
-      default:
-        break;
+      case nb::TouchPhase::Canceled: _isSwipe = false; break;
+      case nb::TouchPhase::Ended: TouchEnded(t.position, *_gm); break;
+      default: break;
     }
   }
 }

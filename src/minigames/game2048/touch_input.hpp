@@ -10,7 +10,7 @@ class twofourGameManager;
 
 class TouchInputManager : public nb::Component {
  public:
-  float minSwipeDist = 50;  // pixels; a stroke must be longer
+  float minSwipeDist = 50;    // pixels; a stroke must be longer
   float maxSwipeTime = 1.5f;  // seconds; a stroke must be quicker
 
   void Update() override;
