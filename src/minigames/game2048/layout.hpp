@@ -1,4 +1,6 @@
-// The 2048 screen: its canvas, the board and the game-over and win panels.
+// The 2048 screen: its canvas with the score cards, the board of 16 cells (Tile00 top left to
+// Tile33 bottom right, inside Board2048) and a New game button, and the game-over and win panels
+// (each with Restart; the win panel also with Continue).
 #pragma once
 #include "minigames/common/frame.hpp"
 
