@@ -20,7 +20,7 @@ using namespace fifteen;
 
 constexpr float kCountsY = 385;    // the moves and best cards, under the band
 constexpr float kButtonsY = 1665;  // pause / play and instructions, under the board
-constexpr kit::Box kWinCard{540, 930, 860, 1040};
+constexpr kit::Box kWinCard{540, 890, 860, 1120};
 
 // A caption over a number, on a white card.
 nb::Text& CountCard(nb::GameObject& parent, const std::string& name, float x, const std::string& caption,
@@ -79,15 +79,15 @@ nb::GameObject& WinPanel(const ShellHooks& shell, nb::GameObject& canvas, fiftee
   nb::GameObject& c = *panel.FindChild("Card");
   c.transform.Place(0, 0, kWinCard.x, kWinCard.y, kWinCard.w, kWinCard.h);
   const float w = kWinCard.w;
-  c.FindChild("Icon")->transform.Place(0, 0, w / 2, 130, 300, 200);
-  c.FindChild("Title")->transform.Place(0, 0, w / 2, 300, w - 100, 110);
-  c.FindChild("Line")->transform.Place(0, 0, w / 2, 390, w - 120, 80);
+  c.FindChild("Icon")->transform.Place(0, 0, w / 2, 150, 300, 200);
+  c.FindChild("Title")->transform.Place(0, 0, w / 2, 320, w - 100, 110);
+  c.FindChild("Line")->transform.Place(0, 0, w / 2, 415, w - 120, 80);
   scores.finalscoretxt =
-      &kit::Label(c, "finalscoretxt", {w / 2, 480, w - 120, 90}, "Score = 0", theme::HeadingSize * 0.9f, theme::Ink);
-  scores.finalbestscoretxt = &kit::Label(c, "finalbestscoretxt", {w / 2, 560, w - 120, 70}, "Best Score = 0",
+      &kit::Label(c, "finalscoretxt", {w / 2, 515, w - 120, 90}, "Score = 0", theme::HeadingSize * 0.9f, theme::Ink);
+  scores.finalbestscoretxt = &kit::Label(c, "finalbestscoretxt", {w / 2, 600, w - 120, 70}, "Best Score = 0",
                                          theme::BodySize, theme::InkSoft);
-  // The card's Back stays where the common card puts it (870 below the card's top here).
-  kit::WideButton(panel, "Restart", {kWinCard.x, kWinCard.y - kWinCard.h / 2 + 675, 560, 170}, theme::No,
+  // The card's Back stays where the common card puts it (950 below the card's top here).
+  kit::WideButton(panel, "Restart", {kWinCard.x, kWinCard.y - kWinCard.h / 2 + 760, 560, 170}, theme::No,
                   "\xF0\x9F\x94\x84", "New game", kit::Call(board, &GameControllerfifteen::Restart15Game));
   return panel;
 }
