@@ -38,6 +38,7 @@ LOWER_ACCESSOR = re.compile(r"\b([a-z][A-Za-z0-9]*)\(\)\s*(?:const\s*)?(?:overri
 def main():
     frozen = listed_names("frozen names", r"`([A-Za-z_][A-Za-z0-9_]*)`")
     properties = listed_names("object model", r"`([A-Za-z_][A-Za-z0-9_]*)\(\)`")
+    properties |= listed_names("contract operations", r"`([A-Za-z_][A-Za-z0-9_]*)\(\)`")
     bad = 0
     for top in ("src", "tests", "bench"):
         for dirpath, _, files in os.walk(os.path.join(ROOT, top)):

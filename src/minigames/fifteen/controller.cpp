@@ -4,8 +4,8 @@
 
 #include "game/enum_manager.hpp"
 #include "minigames/fifteen/data.hpp"
-#include "minigames/fifteen/score_manager.hpp"
 #include "minigames/fifteen/puzzle.hpp"
+#include "minigames/fifteen/score_manager.hpp"
 #include "minigames/fifteen/time_manager.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/ui/canvas.hpp"

@@ -7,13 +7,13 @@
 
 namespace minigames::fifteen {
 
-inline constexpr int kSide = 4;                    // cells per row and column
-inline constexpr int kTiles = kSide * kSide - 1;   // 15
-inline constexpr int kNoBest = 10000;              // stored best meaning "no win yet"
-inline constexpr int kShownBestLimit = 9999;       // a best above this is not shown
-inline constexpr float kCameraSize = 5;            // half the visible height, world units
-inline constexpr float kStep = 1.2f;               // distance between cell centres
-inline constexpr float kTileSize = 1.1f;           // a tile's side; the rest is the groove
+inline constexpr int kSide = 4;                   // cells per row and column
+inline constexpr int kTiles = kSide * kSide - 1;  // 15
+inline constexpr int kNoBest = 10000;             // stored best meaning "no win yet"
+inline constexpr int kShownBestLimit = 9999;      // a best above this is not shown
+inline constexpr float kCameraSize = 5;           // half the visible height, world units
+inline constexpr float kStep = 1.2f;              // distance between cell centres
+inline constexpr float kTileSize = 1.1f;          // a tile's side; the rest is the groove
 inline constexpr float kTileRadius = 0.2f;
 inline constexpr float kTileFont = 0.6f;
 // The grid origin: the first cell sits one step right of and one step below it. The board's

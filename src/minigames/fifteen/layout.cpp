@@ -84,8 +84,8 @@ nb::GameObject& WinPanel(const ShellHooks& shell, nb::GameObject& canvas, fiftee
   c.FindChild("Line")->transform.Place(0, 0, w / 2, 415, w - 120, 80);
   scores.finalscoretxt =
       &kit::Label(c, "finalscoretxt", {w / 2, 515, w - 120, 90}, "Score = 0", theme::HeadingSize * 0.9f, theme::Ink);
-  scores.finalbestscoretxt = &kit::Label(c, "finalbestscoretxt", {w / 2, 600, w - 120, 70}, "Best Score = 0",
-                                         theme::BodySize, theme::InkSoft);
+  scores.finalbestscoretxt =
+      &kit::Label(c, "finalbestscoretxt", {w / 2, 600, w - 120, 70}, "Best Score = 0", theme::BodySize, theme::InkSoft);
   // The card's Back stays where the common card puts it (950 below the card's top here).
   kit::WideButton(panel, "Restart", {kWinCard.x, kWinCard.y - kWinCard.h / 2 + 760, 560, 170}, theme::No,
                   "\xF0\x9F\x94\x84", "New game", kit::Call(board, &GameControllerfifteen::Restart15Game));

@@ -21,8 +21,8 @@ void TileFace::Draw(nb::DrawContext& ctx) const {
   shade.size = size;
   shade.shape = nb::ShapeKind::RoundRect;
   shade.radius = radius;
-  shade.color = ctx.Fade(nb::Color{std::uint8_t(face.r * 3 / 5), std::uint8_t(face.g * 3 / 5),
-                                   std::uint8_t(face.b * 3 / 5), face.a});
+  shade.color = ctx.Fade(
+      nb::Color{std::uint8_t(face.r * 3 / 5), std::uint8_t(face.g * 3 / 5), std::uint8_t(face.b * 3 / 5), face.a});
   nb::DrawCmd& top = ctx.Add(nb::DrawCmd::Kind::Shape);
   top.xf = CentredRect(ctx, size);
   top.size = size;
