@@ -4,6 +4,7 @@
 #include "app/enter_sub_game.hpp"
 #include "app/more_game_handler.hpp"
 #include "game/all_panel.hpp"
+#include "minigames/fifteen/time_manager.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -39,8 +40,7 @@ void Run(nb::Runtime& rt, const app::BackRow& row) {
       case Op::ExitPuzzle: MoreGameHandler::Instance->ExitPuzzleGame(); break;
       case Op::ExitMatch: MoreGameHandler::Instance->ExitMatchGame(); break;
       case Op::CloseInstructions:
-        // The fifteen puzzle's own instruction controller takes this over with the puzzle.
-        if (auto& panel = MoreGameHandler::Instance->FifteenInstructionPanel) panel->SetActive(false);
+        if (fifteentimeManager::Instance) fifteentimeManager::Instance->instructionclosed();
         break;
     }
   }
