@@ -47,16 +47,3 @@ nb::GameObject& ResultPanel(const ShellHooks& shell, nb::GameObject& canvas, con
 }
 
 }  // namespace minigames
-
-namespace minigames {
-void ComingSoonBoard(nb::GameObject& root, const std::string& icon, const std::string& rules) {
-  nb::GameObject& c = kit::Card(root, "Board", {540, 1000, 900, 1100});
-  for (nb::GameObject* o : {root.FindChild("BoardShadow"), &c}) {
-    o->transform.anchorMin = o->transform.anchorMax = {0.5f, 0.5f};
-    o->transform.anchoredPosition = {0, o == &c ? 40.f : 52.f};
-  }
-  kit::Label(c, "Icon", {450, 330, 400, 400}, icon, 300, theme::Ink);
-  kit::Label(c, "Rules", {450, 700, 780, 260}, rules, theme::BodySize, theme::Ink, false);
-  kit::Label(c, "Soon", {450, 960, 780, 90}, "Coming soon!", theme::HeadingSize, theme::MiniGames);
-}
-}  // namespace minigames

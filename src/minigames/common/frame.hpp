@@ -25,8 +25,3 @@ nb::GameObject& ResultPanel(const ShellHooks& shell, nb::GameObject& canvas, con
                             const std::string& icon, const std::string& title, const std::string& line);
 
 }  // namespace minigames
-
-namespace minigames {
-// The board card of a game still to come: its picture, its rules and "Coming soon!".
-void ComingSoonBoard(nb::GameObject& canvas, const std::string& icon, const std::string& rules);
-}  // namespace minigames
