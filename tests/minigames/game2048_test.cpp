@@ -9,26 +9,19 @@
 #include <vector>
 
 #include "minigames/game2048/tile.hpp"
+#include "play_helpers.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
 
+using mgtest::CellName;
 using Board = std::array<int, 16>;  // row by row from the top left; 0 is an empty cell
 
 const nb::Vec2 kLeft{-1, 0}, kRight{1, 0}, kUp{0, -1}, kDown{0, 1};  // window directions, y down
 
-std::string CellName(int index) {
-  std::string name = "Tile";
-  name += char('0' + index / 4);
-  name += char('0' + index % 4);
-  return name;
-}
-
 Tile& CellAt(test::GameHarness& h, int index) { return *h.driver().Find(CellName(index))->GetComponent<Tile>(); }
 
-void SetBoard(test::GameHarness& h, const Board& b) {
-  for (int i = 0; i < 16; ++i) CellAt(h, i).SetNumber(b[size_t(i)]);
-}
+void SetBoard(test::GameHarness& h, const Board& b) { mgtest::SetBoard2048(h, b); }
 
 // What the cells show: the number, or "" for an empty cell.
 std::vector<std::string> Shown(test::GameHarness& h) {

@@ -12,6 +12,7 @@
 
 #include "app/more_game_handler.hpp"
 #include "game/enum_manager.hpp"
+#include "play_helpers.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -73,6 +74,59 @@ void CheckInvariants(test::GameHarness& h, const std::string& step) {
   }
 }
 
+// Now and then the monkey finishes what it plays, as a child who knows the way would, so that
+// every end panel comes up: a 2048 board one join short of 2048 or one move short of full, the
+// fifteen puzzle solved tap by tap, the number puzzle filled by its plan, the match clock run out.
+void Finish(test::GameHarness& h, std::mt19937& pick) {
+  if (h.ads().IsShowing()) return;
+  switch (h.PanelValue()) {
+    case P::MoreGames2048Panel:
+      h.Advance(0.6);  // let a slide settle first
+      if (pick() % 2) {
+        mgtest::SetBoard2048(h, {1024, 1024, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        h.driver().Key(nb::Key::Left);  // joins into 2048
+      } else {
+        // Full but one corner; after this move no two neighbours are equal, whatever comes in.
+        mgtest::SetBoard2048(h, {2, 4, 2, 4, 4, 2, 4, 2, 32, 4, 2, 4, 8, 16, 8, 0});
+        h.driver().Key(nb::Key::Right);
+      }
+      h.Advance(1.0);
+      break;
+    case P::MoreGames15Panel: {
+      mgtest::Seen seen = mgtest::Look(h);
+      if (seen.names[0].empty() && seen.names[1].empty()) return;  // paused: the board is hidden
+      for (int cell : mgtest::Solve(seen.board)) {
+        if (h.PanelValue() != P::MoreGames15Panel || seen.names[size_t(cell)].empty()) return;
+        h.Tap(seen.names[size_t(cell)]);
+        seen = mgtest::Look(h);
+      }
+      break;
+    }
+    case P::MoreGamesPuzzle: {
+      // A fresh deal, then the plan read off the screen.
+      h.Back();
+      if (h.ads().IsShowing() || h.PanelValue() != P::MoreGamesHomePanel || !h.Tap("EnterPuzzleGame")) return;
+      if (h.ads().IsShowing()) return;
+      std::vector<int> pool, results;
+      for (int i = 1; i <= 10; ++i) pool.push_back(std::atoi(h.TextOf("Pool" + std::to_string(i)).c_str()));
+      for (int k = 0; k < 5; ++k) results.push_back(std::atoi(h.TextOf("Result" + std::to_string(k)).c_str()));
+      const auto plan = mgtest::PlanPuzzle(pool, results);
+      if (!plan) return;
+      for (int k = 0; k < 5; ++k)
+        for (int side = 0; side < 2; ++side) {
+          const int from = side ? (*plan)[size_t(k)].second : (*plan)[size_t(k)].first;
+          h.Tap("Pool" + std::to_string(from + 1));
+          h.Tap("Slot" + std::to_string(2 * k + side));
+          h.Advance(0.35);
+        }
+      h.Advance(1.2);
+      break;
+    }
+    case P::MoreGamesMatch: h.Advance(61); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 TEST(MiniGameMonkey, TheScreenAlwaysAgreesWithThePanelValue) {
@@ -94,6 +148,9 @@ TEST(MiniGameMonkey, TheScreenAlwaysAgreesWithThePanelValue) {
       if (what == 0) {
         h.Back();
         did = "back";
+      } else if (what == 19 && pick() % 3 == 0) {
+        Finish(h, pick);
+        did = "finish";
       } else if (what == 1) {
         h.Advance(double(pick() % 90) / 60.0);
         did = "wait";
@@ -123,6 +180,6 @@ TEST(MiniGameMonkey, TheScreenAlwaysAgreesWithThePanelValue) {
       if (testing::Test::HasFatalFailure()) return;
     }
   }
-  for (P v : {P::MoreGamesHomePanel, P::MoreGames2048Panel, P::MoreGames15Panel, P::MoreGamesPuzzle, P::MoreGamesMatch})
+  for (int v = P::MoreGamesHomePanel; v < EnumManager::kPanelCount; ++v)
     EXPECT_TRUE(visited.count(v)) << EnumManager::PanelName(v) << " was never reached";
 }

@@ -9,23 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "play_helpers.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
+
+using namespace mgtest;
 
 using Move = std::pair<std::string, std::string>;  // tap this, then that
 
 std::string SlotName(int i) { return "Slot" + std::to_string(i); }
 std::string PoolName(int i) { return "Pool" + std::to_string(i + 1); }  // 0-based index
-
-// The four checks as a child would do them, in equation order: +, −, ×, ÷ (remainder dropped), ×.
-const std::array<std::function<bool(int, int, int)>, 5> kHolds{{
-    [](int x, int y, int r) { return x + y == r; },
-    [](int x, int y, int r) { return x - y == r; },
-    [](int x, int y, int r) { return x * y == r; },
-    [](int x, int y, int r) { return y != 0 && x / y == r; },
-    [](int x, int y, int r) { return x * y == r; },
-}};
 
 class Puzzle {
  public:
@@ -65,25 +59,7 @@ class Puzzle {
   // out a pair for an equation.
   std::optional<std::array<std::pair<int, int>, 5>> Plan(
       const std::function<bool(int k, int left, int right)>& accept = nullptr) const {
-    const std::vector<int> pool = Pool(), results = Results();
-    std::array<std::pair<int, int>, 5> plan{};
-    std::array<bool, 10> used{};
-    std::function<bool(int)> fill = [&](int k) {
-      if (k == 5) return true;
-      for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j) {
-          if (i == j || used[size_t(i)] || used[size_t(j)]) continue;
-          if (!kHolds[size_t(k)](pool[size_t(i)], pool[size_t(j)], results[size_t(k)])) continue;
-          if (accept && !accept(k, pool[size_t(i)], pool[size_t(j)])) continue;
-          used[size_t(i)] = used[size_t(j)] = true;
-          plan[size_t(k)] = {i, j};
-          if (fill(k + 1)) return true;
-          used[size_t(i)] = used[size_t(j)] = false;
-        }
-      return false;
-    };
-    if (!fill(0)) return std::nullopt;
-    return plan;
+    return PlanPuzzle(Pool(), Results(), accept);
   }
   // The moves that fill equations [from, to) by the plan.
   static std::vector<Move> Moves(const std::array<std::pair<int, int>, 5>& plan, int from = 0, int to = 5) {
