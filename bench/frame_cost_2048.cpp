@@ -10,51 +10,16 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/boot.hpp"
 #include "automation/driver.hpp"
+#include "bench_game.hpp"
 #include "game/app_info.hpp"
 #include "minigames/game2048/controller.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 namespace {
 
-struct Game {
-  nb::Log bootLog;
-  std::unique_ptr<nb::SdlBackend> backend;
-  std::unique_ptr<nb::Runtime> rt;
-  std::unique_ptr<nb::Driver> driver;
-
-  Game() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    bootLog.SetEcho(false);
-    nb::SdlOptions o;
-    o.app = game::AppDescription();
-    o.offscreen = true;
-    o.windowSize = {1080, 1920};
-    o.audio = false;
-    backend = nb::SdlBackend::Create(o, bootLog);
-    if (!backend) return;
-    app::BootOptions boot;
-    boot.seed = 7;
-    boot.ads = nb::AdsMode::Off;
-    boot.pushToken = "bench";
-    boot.firstScene = "Home";
-    boot.echoLog = false;
-    boot.attach = [this](nb::Runtime& r) { backend->SetLog(r.log); };
-    rt = app::Boot(*backend, boot);
-    driver = std::make_unique<nb::Driver>(*rt);
-    driver->Advance(1.0);
-  }
-  void Frame() {
-    rt->ForceRedraw();
-    rt->Tick(0);  // no time passes: the picture stays where it is
-  }
-};
-
-Game& TheGame() {
-  static Game g;
-  return g;
-}
+using bench::Game;
+using bench::TheGame;
 
 // A busy board: every line has numbers to slide and to merge, all sixteen cells drawn.
 void FillBoard() {
