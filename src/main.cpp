@@ -1,8 +1,11 @@
 // numbloom: the game, its scripted and controlled runs, and the library's demo.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "app/boot.hpp"
 #include "automation/script.hpp"
@@ -44,13 +49,40 @@ int Fail(const std::string& why, int code = 2) {
   return code;
 }
 
+// Digits only on either side of the x; from_chars refuses what does not fit an int.
+bool ParseSide(std::string_view digits, int& out) {
+  if (digits.empty() || !std::isdigit(static_cast<unsigned char>(digits[0]))) return false;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+  return ec == std::errc() && end == digits.data() + digits.size();
+}
+
 bool ParseSize(const std::string& s, nb::Vec2i& out) {
+  const size_t x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  const std::string_view all(s);
   int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (!ParseSide(all.substr(0, x), w) || !ParseSide(all.substr(x + 1), h)) return false;
   if (w < 120 || h < 120 || w > 8192 || h > 8192) return false;
   out = {w, h};
   return true;
+}
+
+// A path the game reads must be a regular file: a folder, device or FIFO could block or never
+// end. A missing file is fine only where `mayBeMissing` (the preferences are made on first run).
+std::optional<std::string> NotARegularFile(const std::string& path, bool mayBeMissing) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT && mayBeMissing) return std::nullopt;
+    return std::string(std::strerror(errno));
+  }
+  if (S_ISDIR(st.st_mode)) return std::string("it is a folder");
+  if (!S_ISREG(st.st_mode)) return std::string("it is not a regular file");
+  return std::nullopt;
+}
+
+std::string NonEmpty(const std::string& option, const std::string& v) {
+  if (v.empty()) throw BadValue(option + " needs a file name, not an empty one");
+  return v;
 }
 
 std::uint32_t ParseSeed(const std::string& v) {
@@ -68,7 +100,9 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
   cli.allow_extras();  // reported below in our own words
   cli.set_version_flag("--version", "numbloom 0.1");
   cli.add_flag("--offscreen", o.offscreen, "render without a display (software, for shots and tests)");
-  cli.add_option("--script", o.script, "play the commands in FILE, then exit (non-zero on a failure)")
+  cli.add_option_function<std::string>(
+         "--script", [&o](const std::string& v) { o.script = NonEmpty("--script", v); },
+         "play the commands in FILE, then exit (non-zero on a failure)")
       ->option_text("FILE");
   cli.add_option("--shots", o.shots, "where \"shot NAME\" saves NAME.png (with --script or --control)")
       ->option_text("DIR");
@@ -77,7 +111,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
          "--seed", [&o](const std::string& v) { o.seed = ParseSeed(v); },
          "seed the random engine (same seed, same questions)")
       ->option_text("N");
-  cli.add_option("--prefs", o.prefs, "preferences file (default: the user's data folder)")->option_text("FILE");
+  cli.add_option_function<std::string>(
+         "--prefs", [&o](const std::string& v) { o.prefs = NonEmpty("--prefs", v); },
+         "preferences file (default: the user's data folder)")
+      ->option_text("FILE");
   cli.add_option_function<std::string>(
          "--ads",
          [&o](const std::string& v) {
@@ -125,6 +162,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
   }
   if (!o.script.empty() && o.control) return Fail("--script and --control do not go together");
   if (!o.shots.empty() && o.script.empty() && !o.control) return Fail("--shots needs --script or --control");
+  if (!o.prefs.empty())
+    if (auto why = NotARegularFile(o.prefs, true)) return Fail("cannot use " + o.prefs + " for preferences: " + *why);
   return std::nullopt;
 }
 
@@ -136,9 +175,7 @@ int main(int argc, char** argv) {
 
   std::ifstream script;
   if (!opt.script.empty()) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(opt.script, ec))
-      return Fail("cannot read script " + opt.script + ": it is a folder");
+    if (auto why = NotARegularFile(opt.script, false)) return Fail("cannot read script " + opt.script + ": " + *why);
     script.open(opt.script);
     if (!script) return Fail("cannot read script " + opt.script + ": " + std::strerror(errno));
   }

@@ -1,6 +1,8 @@
 #include "app/boot.hpp"
 
+#include <cstdint>
 #include <random>
+#include <string>
 
 #include "app/scenes.hpp"
 #include "game/app_info.hpp"
@@ -12,12 +14,16 @@
 namespace app {
 
 namespace {
-// A registration token for this install; it stays in memory and never reaches the log.
-std::string NewPushToken(std::uint32_t seed) {
-  std::mt19937 g(seed ^ 0x9e3779b9u);
-  const char* hex = "0123456789abcdef";
+// A registration token for this install, drawn from the system's random source (not the
+// question seed, so --seed cannot predict it): 256 bits as hex. It never reaches the log.
+std::string NewPushToken() {
+  std::random_device source;
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string t;
-  for (int i = 0; i < 64; ++i) t += hex[g() % 16];
+  for (int word = 0; word < 8; ++word) {
+    const std::uint32_t bits = source();
+    for (int nibble = 0; nibble < 8; ++nibble) t += kHex[(bits >> (4 * nibble)) & 0xf];
+  }
   return t;
 }
 }  // namespace
@@ -37,7 +43,7 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
                                         : o.dataFolder + "/prefs.json");
 
   rt->AddService<nb::Ads>(*rt, o.ads).SetScreenBuilder(HouseAdScreen());
-  rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken(o.seed) : o.pushToken);
+  rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken() : o.pushToken);
   rt->AddService<nb::Share>(rt->log);
   game::RegisterSounds(backend.Audio());
   RegisterScenes(*rt);

@@ -22,7 +22,7 @@ struct BootOptions {
   std::string dataFolder;  // the user's data folder; "" when there is none
   std::string prefsPath;   // "": <dataFolder>/prefs.json (nothing kept without a folder)
   nb::AdsMode ads = nb::AdsMode::House;
-  std::string pushToken;  // "": a token made from the seed
+  std::string pushToken;  // "": a fresh one from the system's random source
   std::string firstScene = "Splash";
   bool echoLog = true;                                                // false: keep log lines, print nothing
   std::vector<std::pair<std::string, nb::SceneBuilder>> extraScenes;  // e.g. the library's demo

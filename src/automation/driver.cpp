@@ -4,26 +4,42 @@
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/widgets.hpp"
 
 namespace nb {
 
 namespace {
-bool EndsWithPath(const std::string& path, const std::string& suffix) {
-  if (suffix.size() > path.size()) return false;
-  if (path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
-  return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+// "HomePanel/Count" as its parts, split once per lookup rather than once per object looked at.
+std::vector<std::string_view> PathParts(const std::string& name) {
+  std::vector<std::string_view> parts;
+  std::string_view rest(name);
+  for (size_t slash; (slash = rest.find('/')) != std::string_view::npos; rest.remove_prefix(slash + 1))
+    parts.push_back(rest.substr(0, slash));
+  parts.push_back(rest);
+  return parts;
+}
+
+// True when the object's path ("Canvas/HomePanel/Count", the scene root left out) ends with the
+// parts, walking up the parents instead of building the path.
+bool EndsWithParts(const GameObject& o, const std::vector<std::string_view>& parts) {
+  const GameObject* at = &o;
+  for (size_t i = parts.size(); i-- > 0; at = at->Parent())
+    if (at == nullptr || at->Parent() == nullptr || at->name != parts[i]) return false;
+  return true;
 }
 }  // namespace
 
 std::vector<GameObject*> Driver::FindAll(const std::string& name) const {
   std::vector<GameObject*> out;
   if (!rt_.ActiveScene() || name.empty()) return out;
+  const std::vector<std::string_view> parts = PathParts(name);
   for (const GameObject* sceneRoot : rt_.SceneRoots())
     for (auto& root : sceneRoot->Children())
       root->ForEach([&](GameObject& o) {
-        if (o.name == name || (name.find('/') != std::string::npos && EndsWithPath(o.Path(), name))) out.push_back(&o);
+        if (o.name == name || (parts.size() > 1 && EndsWithParts(o, parts))) out.push_back(&o);
       });
   return out;
 }

@@ -29,15 +29,88 @@ std::string RestAfter(const std::string& line, size_t n) {
   return r;
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0' && out >= 0 && out < 100000;
+// Plain decimals only ("2", "0.25", ".5"): no sign, exponent, hex, inf or nan, nothing after.
+bool IsDecimal(const std::string& s, bool signAllowed = false) {
+  size_t i = (signAllowed && !s.empty() && s[0] == '-') ? 1 : 0;
+  size_t digits = 0, dots = 0;
+  for (; i < s.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(s[i])))
+      ++digits;
+    else if (s[i] == '.' && dots == 0)
+      ++dots;
+    else
+      return false;
+  }
+  return digits > 0;
+}
+
+// Digit strings far longer than any limit are refused before strtod sees them.
+bool ParseNumber(const std::string& s, double& out, bool signAllowed = false) {
+  if (!IsDecimal(s, signAllowed) || s.size() > 32) return false;
+  out = std::strtod(s.c_str(), nullptr);
+  return std::isfinite(out);
+}
+
+bool ParseWhole(const std::string& s, long& out) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  out = std::strtol(s.c_str(), nullptr, 10);
+  return true;
+}
+
+// A reply is one line: line breaks inside a text travel as the two characters \n (and \r).
+std::string OneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
 }
 
 Reply Err(std::string why) { return {false, std::move(why)}; }
 Reply Ok(std::string v = {}) { return {true, std::move(v)}; }
+
+enum class LineRead { Line, TooLong, End };
+
+// One line of at most kMaxLine bytes; the rest of a longer line is read and dropped, so memory
+// stays bounded whatever comes in (an endless line included).
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* sb = in.rdbuf();
+  if (sb == nullptr) return LineRead::End;
+  bool any = false, tooLong = false;
+  for (;;) {
+    const int c = sb->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLine)
+      line.push_back(static_cast<char>(c));
+    else
+      tooLong = true;
+  }
+  if (!any) return LineRead::End;
+  return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+Reply TooLong() { return Err("a line is at most " + std::to_string(kMaxLine) + " bytes"); }
 }  // namespace
+
+std::string Reply::Line() const {
+  std::string out = ok ? "ok" : "error";
+  if (!value.empty()) out.append(" ").append(OneLine(value));
+  return out;
+}
 
 ScriptSession::ScriptSession(nb::Runtime& rt, GameQueries queries, std::string shotsDir)
     : rt_(rt), driver_(rt), q_(std::move(queries)), shots_(std::move(shotsDir)) {}
@@ -94,7 +167,7 @@ std::string ScriptSession::Usage() {
 
 Reply ScriptSession::Execute(const std::string& line) {
   const auto w = SplitWords(line);
-  if (w.empty()) return Err("empty command");
+  if (w.empty() || w[0][0] == '#') return Ok();  // blank lines and comments
   for (const Command& c : Commands())
     if (w[0] == c.name) return (this->*c.run)(w, line);
   return Err("unknown command " + w[0]);
@@ -137,30 +210,27 @@ Reply ScriptSession::Swipe(const Words& w, const std::string&) {
 }
 
 Reply ScriptSession::Drag(const Words& w, const std::string&) {
-  if (w.size() < 5) return Err("drag needs an object name, DX, DY and SECONDS");
-  char* end = nullptr;
-  const float dx = std::strtof(w[2].c_str(), &end);
-  const bool dxOk = end && *end == '\0';
-  const float dy = std::strtof(w[3].c_str(), &end);
-  const bool dyOk = end && *end == '\0';
-  double seconds = 0;
-  if (!dxOk || !dyOk || !std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > 100000 || std::fabs(dy) > 100000)
+  if (w.size() != 5) return Err("drag needs an object name, DX, DY and SECONDS");
+  double dx = 0, dy = 0, seconds = 0;
+  if (!ParseNumber(w[2], dx, true) || !ParseNumber(w[3], dy, true) || std::fabs(dx) > 100000 || std::fabs(dy) > 100000)
     return Err("drag needs DX and DY in window pixels");
   if (!ParseNumber(w[4], seconds) || seconds > 60) return Err("drag needs SECONDS from 0 to 60");
-  if (!driver_.Drag(w[1], {dx, dy}, seconds)) return Err(driver_.Why());
+  if (!driver_.Drag(w[1], {float(dx), float(dy)}, seconds)) return Err(driver_.Why());
   return Ok();
 }
 
 Reply ScriptSession::Wait(const Words& w, const std::string&) {
   double n = 0;
-  if (w.size() < 2 || !ParseNumber(w[1], n)) return Err(w[0] + " needs a number");
+  if (w.size() != 2 || !ParseNumber(w[1], n)) return Err("wait needs a number");
+  if (n > kMaxWait) return Err("wait is at most " + std::to_string(long(kMaxWait)) + " seconds");
   driver_.Advance(n);
   return Ok();
 }
 
 Reply ScriptSession::Frames(const Words& w, const std::string&) {
-  double n = 0;
-  if (w.size() < 2 || !ParseNumber(w[1], n)) return Err(w[0] + " needs a number");
+  long n = 0;
+  if (w.size() != 2 || !ParseWhole(w[1], n)) return Err("frames needs a whole number");
+  if (n > kMaxFrames) return Err("frames is at most " + std::to_string(kMaxFrames));
   driver_.Frames(int(n));
   return Ok();
 }
@@ -259,7 +329,8 @@ Reply ScriptSession::Expect(const Words& w, const std::string& line) {
   }
   if (what == "text") {
     if (driver_.Find(w[2]) == nullptr) return Err("no object named " + w[2]);
-    const std::string want = RestAfter(line, 3), found = driver_.Text(w[2]);
+    // Compared as the reply would show it, so a multi-line text is written with \n.
+    const std::string want = RestAfter(line, 3), found = OneLine(driver_.Text(w[2]));
     return found == want ? Ok() : Err("expected text of " + w[2] + " \"" + want + "\", found \"" + found + "\"");
   }
   if (what == "pref") {
@@ -274,14 +345,14 @@ Reply ScriptSession::Expect(const Words& w, const std::string& line) {
 int ScriptSession::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   int number = 0;
-  while (!quit_ && std::getline(in, line)) {
+  for (LineRead got; !quit_ && (got = ReadLine(in, line)) != LineRead::End;) {
     ++number;
     const std::string trimmed = RestAfter(line, 0);
-    if (trimmed.empty() || trimmed[0] == '#') continue;
-    const Reply r = Execute(trimmed);
+    const Reply r = got == LineRead::TooLong ? TooLong() : Execute(trimmed);
     out << r.Line() << "\n";
     if (!r.ok) {
-      err << "script line " << number << ": " << trimmed << ": " << r.value << "\n";
+      const std::string shown = trimmed.size() > 80 ? trimmed.substr(0, 80) + "..." : trimmed;
+      err << "script line " << number << ": " << OneLine(shown) << ": " << OneLine(r.value) << "\n";
       return 1;
     }
   }
@@ -291,10 +362,9 @@ int ScriptSession::RunScript(std::istream& in, std::ostream& out, std::ostream& 
 
 int ScriptSession::RunControl(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    const std::string trimmed = RestAfter(line, 0);
-    if (trimmed.empty() || trimmed[0] == '#') continue;
-    out << Execute(trimmed).Line() << std::endl;  // one line per command, at once
+  for (LineRead got; !quit_ && (got = ReadLine(in, line)) != LineRead::End;) {
+    const Reply r = got == LineRead::TooLong ? TooLong() : Execute(RestAfter(line, 0));
+    out << r.Line() << std::endl;  // one line per input line, at once
   }
   return 0;
 }

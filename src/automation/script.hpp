@@ -1,11 +1,13 @@
 // The automation language, read from a script file (--script) or line by line from standard
-// input (--control). Every command answers exactly one line: "ok" and its value, or "error" and
-// the reason. The clock is virtual: "wait 3" runs three seconds of frames at once.
+// input (--control). Every input line answers exactly one line: "ok" and its value, or "error"
+// and the reason; blank lines and "#" comments answer "ok". A line holds at most kMaxLine bytes.
+// The clock is virtual: "wait 3" runs three seconds of frames at once.
 //
 // The commands are one table (ScriptSession::Commands): Execute dispatches through it and
 // Usage() prints it, so the help can never miss a command. NAME is an object's unique name or
 // a path suffix ("AdditionHomePanel/Mode3").
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -27,10 +29,15 @@ struct GameQueries {
   std::function<int()> adsShown;
 };
 
+inline constexpr std::size_t kMaxLine = 64 * 1024;  // bytes in one command line
+inline constexpr double kMaxWait = 3600;            // seconds one wait may run
+inline constexpr long kMaxFrames = 100000;          // frames one frames command may run
+
 struct Reply {
   bool ok = true;
   std::string value;
-  std::string Line() const { return (ok ? "ok" : "error") + (value.empty() ? "" : " " + value); }
+  // "ok VALUE" or "error WHY" on one line: line breaks in the value are written as \n and \r.
+  std::string Line() const;
 };
 
 class ScriptSession;

@@ -8,6 +8,7 @@
 
 #include "game/app_info.hpp"
 #include "game/sounds.hpp"
+#include "platform/services/push.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -63,4 +64,22 @@ TEST(Boot, HouseAdsAreTheGamesCardsInTurn) {
     EXPECT_FALSE(h.ads().IsShowing());
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Try Match!", "Learn your tables"}));
+}
+
+// The push token comes from the system's random source: two starts with the same question seed
+// get different 256-bit tokens, and neither reaches the log.
+TEST(Boot, ThePushTokenIsFreshRandomEachStartWhateverTheSeed) {
+  std::vector<std::string> tokens;
+  for (int start = 0; start < 2; ++start) {
+    test::HarnessOptions o;
+    o.seed = 7;
+    o.pushToken.clear();
+    test::GameHarness h(o);
+    const std::string token = h.runtime().Service<nb::Push>()->Token();
+    EXPECT_EQ(token.size(), 64u) << token;
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos) << token;
+    EXPECT_FALSE(h.LogContains(token));
+    tokens.push_back(token);
+  }
+  EXPECT_NE(tokens[0], tokens[1]) << "the same seed must not give the same token";
 }

@@ -14,7 +14,7 @@ expect() {
   local want="$1" fragment="$2"
   shift 3
   local out code
-  out=$("$@" 2>&1 < /dev/null)
+  out=$(timeout 60 "$@" 2>&1 < /dev/null)
   code=$?
   if [ "$code" -ne "$want" ] || ! grep -qF -- "$fragment" <<<"$out"; then
     echo "FAIL: $* -> exit $code (wanted $want), output:"
@@ -30,6 +30,8 @@ printf 'wait 3.5\nfly to the moon\n' > "$tmp/unknown_command.nbs"
 printf 'wait 3.5\ntap NoSuchButton\n' > "$tmp/unknown_object.nbs"
 printf 'wait 3.5\nexpect panel AdditionHomePanel\n' > "$tmp/failed_expect.nbs"
 mkdir "$tmp/unreadable.nbs"
+mkfifo "$tmp/fifo.nbs" "$tmp/fifo.json"
+mkdir "$tmp/folder.json"
 
 expect 0 "ok"                       -- "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/ok.nbs"
 expect 2 "unknown option --bogus"   -- "$game" --bogus
@@ -42,6 +44,31 @@ expect 1 "script line 2"            -- "$game" --offscreen --prefs "$tmp/p.json"
 expect 1 "found HomePanel"          -- "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/failed_expect.nbs"
 expect 1 "no display"               -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --prefs "$tmp/p.json" --script "$tmp/ok.nbs"
 expect 1 "fonts-sil-andika"         -- env NUMBLOOM_FONT="$tmp/none.ttf" "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/ok.nbs"
+expect 2 "--script needs a file name" -- "$game" --offscreen --script ""
+expect 2 "--prefs needs a file name"  -- "$game" --offscreen --prefs ""
+expect 2 "not a regular file"       -- "$game" --offscreen --script /dev/zero
+expect 2 "not a regular file"       -- "$game" --offscreen --script "$tmp/fifo.nbs"
+expect 2 "not a regular file"       -- "$game" --offscreen --prefs "$tmp/fifo.json" --script "$tmp/ok.nbs"
+expect 2 "it is a folder"           -- "$game" --offscreen --prefs "$tmp/folder.json" --script "$tmp/ok.nbs"
+expect 2 "--size needs WIDTHxHEIGHT" -- "$game" --offscreen --size 4294967416x4294967416
+expect 2 "--size needs WIDTHxHEIGHT" -- "$game" --offscreen --size 540x960x1
+expect 2 "--size needs WIDTHxHEIGHT" -- "$game" --offscreen --size " 540x960"
+if [ ! -d "$tmp/folder.json" ] || [ ! -p "$tmp/fifo.json" ]; then
+  echo "FAIL: a refused --prefs path was moved or replaced"
+  fails=$((fails + 1))
+fi
+
+# --control answers every input line with one line, whatever the line holds.
+replies=$(printf 'wait 3.5\n\n\r\n# note\nwait 1 2\nwait 0x1p4\nframes 100001\npanel\nquit\n' |
+  timeout 60 "$game" --offscreen --prefs "$tmp/p.json" --control 2>/dev/null)
+want=$'ok\nok\nok\nok\nerror wait needs a number\nerror wait needs a number\nerror frames is at most 100000\nok HomePanel\nok'
+if [ "$replies" != "$want" ]; then
+  echo "FAIL: --control replies were:"
+  echo "$replies" | head -12
+  fails=$((fails + 1))
+else
+  passes=$((passes + 1))
+fi
 
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]

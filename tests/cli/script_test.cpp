@@ -119,6 +119,65 @@ TEST_F(ScriptFixture, TheHelpListsExactlyTheCommandsThatRun) {
   EXPECT_EQ(Run("help fly"), "error unknown command fly");
 }
 
+// Whatever comes in, every input line gets exactly one reply line, in order: blank, CR-only and
+// comment lines answer "ok", a text with line breaks comes back escaped, an over-long line is one
+// error and the line after it still runs.
+TEST_F(ScriptFixture, EveryInputLineGetsExactlyOneReplyLine) {
+  rt.Find("Canvas/HomePanel/Count/Label")->GetComponent<nb::Text>()->text = "first\nsecond\r";
+  const std::string longTap = "tap " + std::string(70000, 'A');
+  std::istringstream in("\n\r\n# a note\n   #indented\ntext Count\nexpect text Count first\\nsecond\\r\n" + longTap +
+                        "\ntext Count\nexpect text Count nothing\nquit\n");
+  std::ostringstream out;
+  EXPECT_EQ(session->RunControl(in, out), 0);
+  EXPECT_EQ(out.str(),
+            "ok\nok\nok\nok\nok first\\nsecond\\r\nok\nerror a line is at most 65536 bytes\n"
+            "ok first\\nsecond\\r\nerror expected text of Count \"nothing\", found \"first\\nsecond\\r\"\nok\n");
+  EXPECT_EQ(taps, 0) << "the over-long tap never ran";
+}
+
+// Numbers are plain decimals filling their word, on a line with nothing after them, and the
+// clock never moves for a refused one.
+TEST_F(ScriptFixture, NumbersAreStrictDecimalsWithinLimits) {
+  struct Case {
+    const char* command;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"wait 1 2", "error wait needs a number"},
+      {"wait 0x1p4", "error wait needs a number"},
+      {"wait 1e2", "error wait needs a number"},
+      {"wait inf", "error wait needs a number"},
+      {"wait nan", "error wait needs a number"},
+      {"wait -1", "error wait needs a number"},
+      {"wait +1", "error wait needs a number"},
+      {"wait 1.", "ok"},
+      {"wait .5", "ok"},
+      {"wait 3600.5", "error wait is at most 3600 seconds"},
+      {"wait 99999", "error wait is at most 3600 seconds"},
+      {"frames 2.5", "error frames needs a whole number"},
+      {"frames 3 4", "error frames needs a whole number"},
+      {"frames 100001", "error frames is at most 100000"},
+      {"frames 99999999999999999999", "error frames needs a whole number"},
+      {"frames 3", "ok"},
+      {"drag Count 1e1 0 0.2", "error drag needs DX and DY in window pixels"},
+      {"drag Count 0x10 0 0.2", "error drag needs DX and DY in window pixels"},
+      {"drag Count 10 0 0.2 extra", "error drag needs an object name, DX, DY and SECONDS"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run(c.command), c.reply) << c.command;
+  EXPECT_NEAR(rt.time.time, 1.0 + 0.5 + 3 * (1.0 / 60), 1e-3) << "only the accepted waits and frames ran";
+}
+
+// A script is read line by line in bounded memory: an endless line stops it with the limit.
+TEST_F(ScriptFixture, AnOverlongScriptLineStopsTheScriptWithTheLimit) {
+  std::istringstream in("tap Count\n" + std::string(200000, 'x') + "\ntap Count\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(session->RunScript(in, out, err), 1);
+  EXPECT_EQ(taps, 1);
+  EXPECT_NE(err.str().find("script line 2"), std::string::npos) << err.str().substr(0, 200);
+  EXPECT_NE(err.str().find("at most 65536 bytes"), std::string::npos);
+  EXPECT_LT(err.str().size(), 400u) << "the long line is not echoed back";
+}
+
 TEST_F(ScriptFixture, DumpIsOneLineOfJson) {
   const std::string d = Run("dump");
   EXPECT_EQ(d.find('\n'), std::string::npos);
