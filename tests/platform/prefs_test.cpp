@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/base/log.hpp"
 #include "platform/prefs/prefs.hpp"
@@ -20,6 +22,22 @@ struct PrefsFile : ::testing::Test {
     char tmpl[] = "/tmp/nbprefsXXXXXX";
     dir = mkdtemp(tmpl);
     file = (dir / "prefs.json").string();
+  }
+  // Files in the folder whose names start with "prefs.json" + infix.
+  std::vector<std::string> Beside(const std::string& infix) const {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("prefs.json" + infix, 0) == 0) found.push_back(e.path().string());
+    return found;
+  }
+  static std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  int Warnings() const {
+    int n = 0;
+    for (auto& l : log.Lines()) n += l.level == nb::LogLevel::Warning;
+    return n;
   }
   void TearDown() override {
     fs::permissions(dir, fs::perms::owner_all);
@@ -53,9 +71,10 @@ TEST_F(PrefsFile, CorruptFileIsKeptAsideWithAWarningAndDefaultsUsed) {
     p.Open(file);
     EXPECT_EQ(p.GetInt("Music", 1), 1) << junk;
     EXPECT_TRUE(log.Contains("kept aside")) << junk;
-    std::ifstream aside(file + ".corrupt");
-    std::string kept((std::istreambuf_iterator<char>(aside)), {});
-    EXPECT_EQ(kept, junk) << "the bad file is kept, byte for byte";
+    const std::vector<std::string> copies = Beside(".corrupt-");
+    ASSERT_EQ(copies.size(), 1u) << junk;
+    EXPECT_EQ(ReadAll(copies[0]), junk) << "the bad file is kept, byte for byte";
+    fs::remove(copies[0]);
     p.SetInt("Music", 0);
     EXPECT_TRUE(p.Flush()) << "and a good file replaces it";
   }
