@@ -190,6 +190,7 @@ TEST_F(PrefsFile, OnlyTempFilesLeftByADeadWriterAreRemovedAtStart) {
     return (dir / name).string();
   };
   const std::string stale = make("prefs.json.tmp-a1B2c3");
+  const std::string legacy = make("prefs.json.tmp");
   const std::string live = make("prefs.json.tmp-LiveOn");
   const std::string longer = make("prefs.json.tmp-notOurs1");
   const std::string other = make("other.json.tmp-a1B2c3");
@@ -200,6 +201,7 @@ TEST_F(PrefsFile, OnlyTempFilesLeftByADeadWriterAreRemovedAtStart) {
   p.Open(file);
   ::close(fd);
   EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(legacy));
   EXPECT_TRUE(fs::exists(live));
   EXPECT_TRUE(fs::exists(longer));
   EXPECT_TRUE(fs::exists(other));

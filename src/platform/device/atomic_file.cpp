@@ -105,7 +105,9 @@ int RemoveStaleTempFiles(const std::string& path) {
   std::vector<std::string> stale;
   while (const dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
-    if (n.size() == prefix.size() + kTempRandomChars && n.compare(0, prefix.size(), prefix) == 0)
+    // "<name>.tmp" is where earlier versions of the game wrote; it is stale by now too.
+    const bool legacy = n == BaseNameOf(path) + ".tmp";
+    if (legacy || (n.size() == prefix.size() + kTempRandomChars && n.compare(0, prefix.size(), prefix) == 0))
       stale.push_back(folder + "/" + n);
   }
   ::closedir(d);

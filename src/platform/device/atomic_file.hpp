@@ -10,8 +10,8 @@ namespace nb {
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& whyNot);
 
-// Removes temp files a killed writer left beside <path>; a temp still locked by a live writer
-// stays. Returns how many were removed.
+// Removes temp files a killed writer left beside <path> (and the "<path>.tmp" of earlier
+// versions); a temp still locked by a live writer stays. Returns how many were removed.
 int RemoveStaleTempFiles(const std::string& path);
 
 enum class ReadStatus { Ok, Missing, NotRegular, Unreadable, TooLarge };
