@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/scenes.hpp"
 #include "game/app_info.hpp"
@@ -10,6 +11,7 @@
 #include "platform/services/push.hpp"
 #include "platform/services/share.hpp"
 #include "services/house_ad_screen.hpp"
+#include "settings/pref_keys.hpp"
 
 namespace app {
 
@@ -26,6 +28,28 @@ std::string NewPushToken() {
   }
   return t;
 }
+
+// What the game ever writes under each key, so a start can name the stored values it never wrote.
+std::vector<nb::PrefRule> GameValueRules() {
+  using pref_keys::Type;
+  std::vector<nb::PrefRule> rules;
+  for (const pref_keys::Key& k : pref_keys::kAll) {
+    nb::PrefRule r;
+    r.key = std::string(k.name);
+    r.isInt = k.type == Type::Int;
+    if (r.isInt) {
+      r.min = 0;  // switches, options, counts and best scores are never negative
+      if (k.name == pref_keys::Music || k.name == pref_keys::Sound || k.name == pref_keys::FifteenFirst) r.max = 1;
+      if (k.name == pref_keys::Age) r.max = 2;
+    } else if (k.name == pref_keys::SingleOrDual) {
+      r.texts = {std::string(pref_keys::Single), std::string(pref_keys::Duel)};
+    } else {
+      r.texts = {std::string(pref_keys::Easy), std::string(pref_keys::Medium), std::string(pref_keys::Hard)};
+    }
+    rules.push_back(std::move(r));
+  }
+  return rules;
+}
 }  // namespace
 
 std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
@@ -38,9 +62,10 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   rt->random.Seed(o.seed);
 
   rt->device.persistentDataPath = o.dataFolder;
-  rt->prefs.Open(!o.prefsPath.empty()   ? o.prefsPath
-                 : o.dataFolder.empty() ? std::string()
-                                        : o.dataFolder + "/prefs.json");
+  rt->prefs.SetRules(GameValueRules());
+  // A path the user named may be a link they made; in our own data folder a link is refused.
+  const bool named = !o.prefsPath.empty();
+  rt->prefs.Open(named ? o.prefsPath : o.dataFolder.empty() ? std::string() : o.dataFolder + "/prefs.json", named);
 
   rt->AddService<nb::Ads>(*rt, o.ads).SetScreenBuilder(HouseAdScreen());
   rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken() : o.pushToken);

@@ -2,9 +2,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/base/log.hpp"
 #include "platform/prefs/prefs.hpp"
@@ -20,6 +27,22 @@ struct PrefsFile : ::testing::Test {
     char tmpl[] = "/tmp/nbprefsXXXXXX";
     dir = mkdtemp(tmpl);
     file = (dir / "prefs.json").string();
+  }
+  // Files in the folder whose names start with "prefs.json" + infix.
+  std::vector<std::string> Beside(const std::string& infix) const {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("prefs.json" + infix, 0) == 0) found.push_back(e.path().string());
+    return found;
+  }
+  static std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  int Warnings() const {
+    int n = 0;
+    for (auto& l : log.Lines()) n += l.level == nb::LogLevel::Warning;
+    return n;
   }
   void TearDown() override {
     fs::permissions(dir, fs::perms::owner_all);
@@ -53,9 +76,10 @@ TEST_F(PrefsFile, CorruptFileIsKeptAsideWithAWarningAndDefaultsUsed) {
     p.Open(file);
     EXPECT_EQ(p.GetInt("Music", 1), 1) << junk;
     EXPECT_TRUE(log.Contains("kept aside")) << junk;
-    std::ifstream aside(file + ".corrupt");
-    std::string kept((std::istreambuf_iterator<char>(aside)), {});
-    EXPECT_EQ(kept, junk) << "the bad file is kept, byte for byte";
+    const std::vector<std::string> copies = Beside(".corrupt-");
+    ASSERT_EQ(copies.size(), 1u) << junk;
+    EXPECT_EQ(ReadAll(copies[0]), junk) << "the bad file is kept, byte for byte";
+    fs::remove(copies[0]);
     p.SetInt("Music", 0);
     EXPECT_TRUE(p.Flush()) << "and a good file replaces it";
   }
@@ -79,4 +103,142 @@ TEST_F(PrefsFile, UnwritableFolderWarnsOnceAndKeepsSettingsInMemory) {
   int warnings = 0;
   for (auto& l : log.Lines()) warnings += l.level == nb::LogLevel::Warning;
   EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(PrefsFile, ALinkAtOurOwnPathIsNeitherReadNorWrittenThrough) {
+  const std::string target = (dir / "elsewhere.json").string();
+  { std::ofstream(target) << R"({"ints": {"Music": 0}})"; }
+  fs::create_symlink(target, file);
+  nb::Prefs p(log);
+  p.Open(file);
+  EXPECT_EQ(p.GetInt("Music", 1), 1) << "what the link points to is not read";
+  EXPECT_TRUE(log.Contains("symbolic link"));
+  p.SetInt("Music", 1);
+  EXPECT_TRUE(p.Flush());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(ReadAll(target), R"({"ints": {"Music": 0}})");
+  EXPECT_TRUE(Beside(".corrupt-").empty());
+
+  nb::Prefs named(log);  // a path the user named may be their own link
+  named.Open(file, /*followLinks=*/true);
+  EXPECT_EQ(named.GetInt("Music", 1), 0);
+}
+
+TEST_F(PrefsFile, AFileThatCannotBeReadIsNotCorruptAndIsNeverReplaced) {
+  // A regular file whose reads fail whoever reads it: the start of our own address space.
+  nb::Prefs proc(log);
+  proc.Open("/proc/self/mem", /*followLinks=*/true);
+  EXPECT_TRUE(log.Contains("cannot be read"));
+  EXPECT_FALSE(log.Contains("kept aside"));
+  EXPECT_EQ(proc.GetInt("Music", 1), 1);
+  if (geteuid() == 0) return;  // root reads a mode-000 file; the case above stands for it
+  { std::ofstream(file) << R"({"ints": {"Music": 0}})"; }
+  fs::permissions(file, fs::perms::none);
+  log.Clear();
+  nb::Prefs p(log);
+  p.Open(file);
+  EXPECT_TRUE(log.Contains("cannot be read"));
+  p.SetInt("Music", 1);
+  p.Flush();
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_EQ(ReadAll(file), R"({"ints": {"Music": 0}})");
+  EXPECT_TRUE(Beside(".corrupt-").empty());
+}
+
+TEST_F(PrefsFile, NumbersOutsideThirtyTwoBitsAndWrongTypesSurviveAWrite) {
+  {
+    std::ofstream(file) << R"({"ints": {"Big": 4294967296, "Neg": -2147483649, "Text": "1", "Ok": 3},
+                               "strings": {"Num": 5, "Name": "x"}})";
+  }
+  nb::Prefs p(log);
+  p.Open(file);
+  EXPECT_EQ(p.GetInt("Big", 9), 9);
+  EXPECT_EQ(p.GetInt("Text", 9), 9);
+  EXPECT_EQ(p.GetString("Num", "d"), "d");
+  EXPECT_EQ(Warnings(), 1);
+  EXPECT_TRUE(log.Contains("Big, Neg, Num, Text"));
+  p.SetInt("Ok", 4);
+  p.SetString("Text", "now a text");
+  ASSERT_TRUE(p.Flush());
+  const auto j = nlohmann::json::parse(ReadAll(file));
+  EXPECT_EQ(j["ints"]["Big"], 4294967296LL);
+  EXPECT_EQ(j["ints"]["Neg"], -2147483649LL);
+  EXPECT_EQ(j["strings"]["Num"], 5);
+  EXPECT_FALSE(j["ints"].contains("Text")) << "written, so the old value goes";
+  EXPECT_EQ(j["strings"]["Text"], "now a text");
+  EXPECT_EQ(j["ints"]["Ok"], 4);
+}
+
+TEST_F(PrefsFile, ValuesOutsideTheRulesAreNamedButReadAsStored) {
+  { std::ofstream(file) << R"({"ints": {"Music": 2, "Age": 1}, "strings": {"Level": "Expert", "Mode": "Duel"}})"; }
+  nb::Prefs p(log);
+  p.SetRules({{"Music", true, 0, 1, {}},
+              {"Age", true, 0, 2, {}},
+              {"Level", false, 0, 0, {"Easy", "Hard"}},
+              {"Mode", false, 0, 0, {"Single", "Duel"}},
+              {"Absent", true, 0, 1, {}}});
+  p.Open(file);
+  EXPECT_EQ(Warnings(), 1);
+  EXPECT_TRUE(log.Contains("never writes, kept as they are until changed: Level, Music"));
+  EXPECT_EQ(p.GetInt("Music", 1), 2);
+  EXPECT_EQ(p.GetString("Level"), "Expert");
+}
+
+TEST_F(PrefsFile, OnlyTempFilesLeftByADeadWriterAreRemovedAtStart) {
+  const auto make = [&](const std::string& name) {
+    std::ofstream(dir / name) << "partial";
+    return (dir / name).string();
+  };
+  const std::string stale = make("prefs.json.tmp-a1B2c3");
+  const std::string legacy = make("prefs.json.tmp");
+  const std::string live = make("prefs.json.tmp-LiveOn");
+  const std::string longer = make("prefs.json.tmp-notOurs1");
+  const std::string other = make("other.json.tmp-a1B2c3");
+  const int fd = ::open(live.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // as a writer in another game holds its temp
+  nb::Prefs p(log);
+  p.Open(file);
+  ::close(fd);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(legacy));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_TRUE(fs::exists(longer));
+  EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(PrefsFile, TwoGamesWritingOneFileNeverLeaveItEmptyOrHalfWritten) {
+  std::atomic<bool> done{false};
+  const auto game = [&](int id) {
+    nb::Log own;
+    own.SetEcho(false);
+    nb::Prefs p(own);
+    p.Open(file);
+    for (int i = 0; i < 150; ++i) {
+      p.SetInt("Writer", id);
+      p.SetString("Pad" + std::to_string(id), std::string(4000 + i * 10, char('a' + id)));
+      p.Flush();
+    }
+  };
+  int bad = 0, seen = 0;
+  std::thread reader([&] {
+    while (!done) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) continue;
+      const std::string text((std::istreambuf_iterator<char>(in)), {});
+      ++seen;
+      if (!nlohmann::json::accept(text)) ++bad;
+    }
+  });
+  std::thread a(game, 1), b(game, 2);
+  a.join();
+  b.join();
+  done = true;
+  reader.join();
+  EXPECT_EQ(bad, 0) << "of " << seen << " reads";
+  nb::Prefs last(log);
+  last.Open(file);
+  EXPECT_TRUE(last.GetInt("Writer") == 1 || last.GetInt("Writer") == 2);
+  EXPECT_TRUE(Beside(".tmp").empty()) << "no temp left behind";
+  EXPECT_EQ(Warnings(), 0);
 }

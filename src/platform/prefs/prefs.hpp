@@ -1,25 +1,47 @@
 // Typed preference store: string keys to 32-bit ints or strings, read with a default. A write is
-// visible at once and reaches the disk at the end of the frame (and at Flush): written to a temp
-// file, flushed, then renamed over the last good file. An unreadable or corrupt file is kept aside
-// as "<name>.corrupt", logged as a warning, and the game starts on defaults; an unwritable folder
-// logs one warning and keeps the settings in memory.
+// visible at once and reaches the disk at the end of the frame (and at Flush) through
+// device/atomic_file.hpp. A corrupt or oversized file is kept aside as "<name>.corrupt-<time>"
+// (never over an earlier copy) and the game starts on defaults. Anything that is not a plain
+// file at the path, a file that cannot be read and an unwritable folder each log one warning and
+// keep the settings in memory, touching nothing on the disk. Values of the wrong type or outside
+// what the game writes are reported by key and stay in the file until their key is written.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace nb {
 
 class Log;
 
+// What the game ever writes under one key: an int in [min, max], or one of the texts (any text
+// when the list is empty).
+struct PrefRule {
+  std::string key;
+  bool isInt = true;
+  std::int32_t min = INT32_MIN;
+  std::int32_t max = INT32_MAX;
+  std::vector<std::string> texts;
+};
+
 class Prefs {
  public:
+  // Files larger than this are not settings: they are kept aside as corrupt.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
   explicit Prefs(Log& log) : log_(log) {}
-  // Path of the file; empty keeps everything in memory only.
-  void Open(const std::string& path);
+  // Path of the file; empty keeps everything in memory only. followLinks is for a path the user
+  // named; at a path of our own a symbolic link is refused.
+  void Open(const std::string& path, bool followLinks = false);
   const std::string& Path() const { return path_; }
+  // The values the game writes, checked against what is loaded (at Open; set before it).
+  void SetRules(std::vector<PrefRule> rules) { rules_ = std::move(rules); }
 
   std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -36,10 +58,17 @@ class Prefs {
 
  private:
   using Value = std::variant<std::int32_t, std::string>;
-  void Load();
+  void Load(bool followLinks);
+  void Parse(const std::string& text);
+  void ReportOddValues();
   Log& log_;
   std::string path_;
+  std::vector<PrefRule> rules_;
   std::map<std::string, Value> values_;
+  // Entries of the file the game cannot read as their section's type, as they were, by section
+  // and key: written back unchanged until the game writes that key.
+  std::map<std::pair<std::string, std::string>, nlohmann::json> kept_;
+  std::vector<std::string> wrongType_;
   bool dirty_ = false;
   bool writeWarned_ = false;
 };
