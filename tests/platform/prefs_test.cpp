@@ -242,3 +242,34 @@ TEST_F(PrefsFile, TwoGamesWritingOneFileNeverLeaveItEmptyOrHalfWritten) {
   EXPECT_TRUE(Beside(".tmp").empty()) << "no temp left behind";
   EXPECT_EQ(Warnings(), 0);
 }
+
+// The end of a frame hands the changes over and returns; what was handed over is on the disk
+// once the store closes, and a folder that refuses the writes is warned about once.
+TEST_F(PrefsFile, ChangesHandedToTheWriterReachTheDiskAndFailuresAreWarnedOnce) {
+  {
+    nb::Prefs p(log);
+    p.Open(file);
+    for (int i = 0; i < 50; ++i) {
+      p.SetInt("Counter", i);
+      p.SaveSoon();
+      EXPECT_FALSE(p.Dirty());
+    }
+    p.DeleteKey("Counter");
+    p.SetString("Last", "yes");
+    p.SaveSoon();
+  }
+  const auto j = nlohmann::json::parse(ReadAll(file));
+  EXPECT_FALSE(j["ints"].contains("Counter"));
+  EXPECT_EQ(j["strings"]["Last"], "yes");
+
+  std::ofstream(dir / "plain") << "x";
+  nb::Prefs q(log);
+  q.Open((dir / "plain" / "prefs.json").string());
+  for (int i = 0; i < 3; ++i) {
+    q.SetInt("Sound", i);
+    q.SaveSoon();
+    EXPECT_FALSE(q.Flush());
+  }
+  EXPECT_EQ(q.GetInt("Sound"), 2);
+  EXPECT_EQ(Warnings(), 1);
+}

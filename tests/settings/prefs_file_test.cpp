@@ -2,6 +2,7 @@
 // once in the log, keeps the damaged file aside and plays on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -176,6 +177,7 @@ TEST(PrefsFile, ValuesTheGameNeverWritesAreNamedOnceAndKeptUntilTheirKeyIsWritte
     EXPECT_TRUE(KeptCopies(path).empty()) << "the file is not corrupt";
     Plays(h);  // a text where a number belongs reads as absent: music on, as before
     h.Frames(2);
+    h.runtime().prefs.Flush();  // the frame handed the write to the writer thread; wait for it
     const auto j = nlohmann::json::parse(ReadAll(path));
     EXPECT_EQ(j["ints"]["Music"], "0") << "kept while Music is not written";
     EXPECT_EQ(j["ints"]["Age"], 7);
@@ -189,4 +191,44 @@ TEST(PrefsFile, ValuesTheGameNeverWritesAreNamedOnceAndKeptUntilTheirKeyIsWritte
   const auto j = nlohmann::json::parse(ReadAll(path));
   EXPECT_EQ(j["ints"]["Music"], 0);
   EXPECT_EQ(j["ints"]["Age"], 7);
+}
+
+// A file of a megabyte of keys the game does not know is kept whole, yet a toggle's frame does
+// not wait for it to be rewritten: the write happens on the writer thread, and several quick
+// changes make one file with the last values.
+TEST(PrefsFile, ALargeFileIsRewrittenOffTheFrameThatChangedIt) {
+  const test::TempFolder folder;
+  const test::HarnessOptions o = folder.Options();
+  const std::string path = folder.path() + "/" + o.prefsFile;
+  nlohmann::json ints = nlohmann::json::object();
+  for (std::size_t i = 0, bytes = 0; bytes < 990000; ++i) {
+    const std::string key = "Unknown" + std::to_string(i);
+    ints[key] = i;
+    bytes += key.size() + std::to_string(i).size() + 4;  // "key":n,
+  }
+  std::ofstream(path) << nlohmann::json{{"ints", ints}}.dump();
+  ASSERT_LE(fs::file_size(path), nb::Prefs::kMaxFileBytes);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration inFrames{}, onDisk{};
+  test::GameHarness h(o);
+  h.Tap("OpenHomeSettingPanel");
+  for (int round = 0; round < 6; ++round) {
+    const auto start = Clock::now();
+    ASSERT_TRUE(h.Tap("Music")) << h.Why();
+    h.Frames(1);
+    const auto tapped = Clock::now();
+    h.runtime().prefs.Flush();
+    inFrames += tapped - start;
+    onDisk += Clock::now() - tapped;
+  }
+  EXPECT_LT(inFrames * 4, onDisk) << "the frames of six toggles took "
+                                  << std::chrono::duration<double, std::milli>(inFrames).count()
+                                  << " ms, the writes after them "
+                                  << std::chrono::duration<double, std::milli>(onDisk).count() << " ms";
+  for (int i = 0; i < 5; ++i) h.Tap("Music");  // five quick changes, one file
+  h.runtime().prefs.Flush();
+  const auto j = nlohmann::json::parse(ReadAll(path));
+  EXPECT_EQ(j["ints"]["Music"], 0);
+  for (const auto& [key, value] : ints.items()) ASSERT_EQ(j["ints"][key], value) << "every unknown key kept";
+  EXPECT_EQ(j["ints"]["Unknown7"], 7);
 }

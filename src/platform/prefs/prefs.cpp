@@ -13,10 +13,11 @@ constexpr const char kStrings[] = "strings";
 }  // namespace
 
 void Prefs::Open(const std::string& path, bool followLinks) {
+  std::string ignored;
+  writer_.Wait(ignored);  // a write for the previous path finishes first
   path_ = path;
-  values_.clear();
-  kept_.clear();
-  wrongType_.clear();
+  stored_ = std::make_shared<Stored>();
+  changes_.clear();
   dirty_ = false;
   writeWarned_ = false;
   if (!path_.empty()) Load(followLinks);
@@ -44,16 +45,14 @@ void Prefs::Load(bool followLinks) {
     problem = read.why;
   } else {
     try {
-      Parse(read.contents);
-      ReportOddValues();
+      std::vector<std::string> wrongType;
+      stored_ = std::make_shared<const Stored>(Parse(read.contents, wrongType));
+      ReportOddValues(wrongType);
       return;
     } catch (const std::exception& e) {
       problem = std::string("is corrupt (") + e.what() + ")";
     }
   }
-  values_.clear();
-  kept_.clear();
-  wrongType_.clear();
   const std::string aside = KeepAside(path_);
   if (!aside.empty()) {
     log_.Warning("preferences file " + path_ + " " + problem + "; kept aside as " + aside + ", starting on defaults");
@@ -65,43 +64,45 @@ void Prefs::Load(bool followLinks) {
   }
 }
 
-void Prefs::Parse(const std::string& text) {
+Prefs::Stored Prefs::Parse(const std::string& text, std::vector<std::string>& wrongType) {
   const auto j = nlohmann::json::parse(text);
   if (!j.is_object()) throw std::runtime_error("not an object");
+  Stored s;
   if (auto it = j.find(kInts); it != j.end() && it->is_object())
     for (auto& [k, v] : it->items()) {
       if (v.is_number_integer()) {
         const auto n = v.get<std::int64_t>();
         if (n >= INT32_MIN && n <= INT32_MAX && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT32_MAX)) {
-          values_[k] = std::int32_t(n);
+          s.values[k] = std::int32_t(n);
           continue;
         }
       }
-      kept_[{kInts, k}] = v;
-      wrongType_.push_back(k);
+      s.kept[{kInts, k}] = v;
+      wrongType.push_back(k);
     }
   if (auto it = j.find(kStrings); it != j.end() && it->is_object())
     for (auto& [k, v] : it->items()) {
       if (v.is_string()) {
-        values_[k] = v.get<std::string>();
+        s.values[k] = v.get<std::string>();
         continue;
       }
-      kept_[{kStrings, k}] = v;
-      wrongType_.push_back(k);
+      s.kept[{kStrings, k}] = v;
+      wrongType.push_back(k);
     }
+  return s;
 }
 
 // One warning names every key whose stored value the game would never have written.
-void Prefs::ReportOddValues() {
-  std::vector<std::string> odd = wrongType_;
+void Prefs::ReportOddValues(const std::vector<std::string>& wrongType) const {
+  std::vector<std::string> odd = wrongType;
   for (const PrefRule& r : rules_) {
-    auto it = values_.find(r.key);
-    if (it == values_.end()) continue;
+    const Value* v = Find(r.key);
+    if (!v) continue;
     if (r.isInt) {
-      const auto* n = std::get_if<std::int32_t>(&it->second);
+      const auto* n = std::get_if<std::int32_t>(v);
       if (!n || *n < r.min || *n > r.max) odd.push_back(r.key);
     } else {
-      const auto* s = std::get_if<std::string>(&it->second);
+      const auto* s = std::get_if<std::string>(v);
       if (!s || (!r.texts.empty() && std::find(r.texts.begin(), r.texts.end(), *s) == r.texts.end()))
         odd.push_back(r.key);
     }
@@ -115,80 +116,100 @@ void Prefs::ReportOddValues() {
                " holds values the game never writes, kept as they are until changed: " + list);
 }
 
+const Prefs::Value* Prefs::Find(const std::string& key) const {
+  if (auto c = changes_.find(key); c != changes_.end()) return c->second ? &*c->second : nullptr;
+  auto it = stored_->values.find(key);
+  return it == stored_->values.end() ? nullptr : &it->second;
+}
+
 std::int32_t Prefs::GetInt(const std::string& key, std::int32_t fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-  return fallback;
+  const Value* v = Find(key);
+  const auto* n = v ? std::get_if<std::int32_t>(v) : nullptr;
+  return n ? *n : fallback;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-  return fallback;
+  const Value* v = Find(key);
+  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : fallback;
 }
 
-void Prefs::SetInt(const std::string& key, std::int32_t value) {
-  values_[key] = value;
-  kept_.erase({kInts, key});
-  kept_.erase({kStrings, key});
+void Prefs::Set(const std::string& key, Value value) {
+  changes_[key] = std::move(value);
   dirty_ = true;
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
-  kept_.erase({kInts, key});
-  kept_.erase({kStrings, key});
-  dirty_ = true;
-}
+void Prefs::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 void Prefs::DeleteKey(const std::string& key) {
-  const bool had = values_.erase(key) + kept_.erase({kInts, key}) + kept_.erase({kStrings, key}) > 0;
-  if (had) dirty_ = true;
+  const bool had = Find(key) != nullptr || stored_->kept.count({kInts, key}) || stored_->kept.count({kStrings, key});
+  if (!had) return;
+  changes_[key] = std::nullopt;
+  dirty_ = true;
 }
 
 void Prefs::DeleteAll() {
-  values_.clear();
-  kept_.clear();
+  stored_ = std::make_shared<Stored>();
+  changes_.clear();
   dirty_ = true;
 }
 
 std::optional<std::string> Prefs::Describe(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  if (auto* v = std::get_if<std::int32_t>(&it->second)) return std::to_string(*v);
-  return std::get<std::string>(it->second);
+  const Value* v = Find(key);
+  if (!v) return std::nullopt;
+  if (auto* n = std::get_if<std::int32_t>(v)) return std::to_string(*n);
+  return std::get<std::string>(*v);
 }
 
-bool Prefs::Flush() {
-  if (!dirty_) return true;
-  if (path_.empty()) {
-    dirty_ = false;
-    return true;
-  }
+// Runs on the writer thread: what was loaded, less what was written or deleted since, plus
+// what was written.
+std::string Prefs::MakeText(const Stored& stored, const Changes& changes) {
   nlohmann::json ints = nlohmann::json::object(), strings = nlohmann::json::object();
-  for (auto& [k, v] : values_) {
+  const auto put = [&](const std::string& k, const Value& v) {
     if (auto* n = std::get_if<std::int32_t>(&v))
       ints[k] = *n;
     else
       strings[k] = std::get<std::string>(v);
-  }
-  for (auto& [where, v] : kept_) (where.first == kInts ? ints : strings)[where.second] = v;
-  const std::string text = nlohmann::json{{kInts, ints}, {kStrings, strings}}.dump(1) + "\n";
-  std::string why;
-  if (WriteFileAtomically(path_, text, why)) {
-    dirty_ = false;
+  };
+  for (auto& [k, v] : stored.values)
+    if (!changes.count(k)) put(k, v);
+  for (auto& [where, v] : stored.kept)
+    if (!changes.count(where.second)) (where.first == kInts ? ints : strings)[where.second] = v;
+  for (auto& [k, v] : changes)
+    if (v) put(k, *v);
+  return nlohmann::json{{kInts, ints}, {kStrings, strings}}.dump(1) + "\n";
+}
+
+void Prefs::Post() {
+  dirty_ = false;
+  if (path_.empty()) return;
+  writer_.Post(path_, [stored = stored_, changes = changes_] { return MakeText(*stored, changes); });
+}
+
+void Prefs::Report(bool ok, const std::string& why) {
+  if (ok) {
     writeWarned_ = false;
-    return true;
-  }
-  if (!writeWarned_) {
+  } else if (!writeWarned_) {
+    // The values stay in memory; the next change tries the disk again (not every frame).
     log_.Warning("cannot save preferences to " + path_ + " (" + why + "); settings are kept in memory");
     writeWarned_ = true;
   }
-  // The values stay in memory; the next change tries the disk again (not every frame).
-  dirty_ = false;
-  return false;
+}
+
+void Prefs::SaveSoon() {
+  if (dirty_) Post();
+  if (auto o = writer_.TakeOutcome()) Report(o->ok, o->why);
+}
+
+bool Prefs::Flush() {
+  if (dirty_) Post();
+  if (path_.empty()) return true;
+  std::string why;
+  const bool ok = writer_.Wait(why);
+  if (auto o = writer_.TakeOutcome()) Report(o->ok, o->why);
+  return ok;
 }
 
 }  // namespace nb

@@ -195,7 +195,7 @@ void Runtime::Tick(double realSeconds) {
   coroutines.Tick(time);
   tweens.Tick(time);
   EndOfFrame();
-  if (prefs.Dirty()) prefs.Flush();
+  prefs.SaveSoon();
 
   DrawList frame;
   BuildFrame(frame);
