@@ -99,6 +99,7 @@ TEST(PrefsFile, AnUnwritableDataFolderKeepsSettingsInMemory) {
     h.Frames(2);
     EXPECT_EQ(h.Pref("Sound"), "0");  // in memory
     EXPECT_EQ(h.Pref("AdditionDifficulty"), "Hard");
+    h.runtime().prefs.Flush();  // the warning comes once the writer thread has tried
     EXPECT_TRUE(WarningContains(h, "kept in memory"));
     h.Sounds();
     h.Tap("CloseHomeSettingPanel");
