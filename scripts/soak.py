@@ -3,10 +3,13 @@
 from `dump`), back presses, swipes, drags, keys and waits over every screen, mini-games included.
 Every few events it checks that each reply is one line starting "ok" or "error", that the
 current screen is a known panel, that the music is off away from the home screen, and that the
-game answers within a time limit (no hang). Exits non-zero on the first broken rule.
+game answers within a time limit (no hang). A game that quits (its exit button) must exit 0
+and is started again on the same settings file. Exits non-zero on the first broken rule.
+With JOBS, that many games run side by side on seeds SEED, SEED+1, ..., sharing the events.
 
-    python3 scripts/soak.py BINARY [EVENTS] [SEED]
+    python3 scripts/soak.py BINARY [EVENTS] [SEED] [JOBS]
 """
+import concurrent.futures
 import json
 import os
 import random
@@ -22,13 +25,20 @@ REPLY_SECONDS = 120  # a generous bound for one reply under the sanitizers
 
 class Game:
     def __init__(self, binary, seed):
-        folder = tempfile.mkdtemp(prefix="nbsoak")
+        self.binary, self.seed = binary, seed
+        self.prefs = os.path.join(tempfile.mkdtemp(prefix="nbsoak"), "prefs.json")
+        self.starts = 0
+        self.start()
+
+    def start(self):
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
         self.proc = subprocess.Popen(
-            [binary, "--offscreen", "--control", "--ads", "house", "--seed", str(seed), "--prefs",
-             os.path.join(folder, "prefs.json")],
+            [self.binary, "--offscreen", "--control", "--ads", "house", "--seed", str(self.seed + self.starts),
+             "--prefs", self.prefs],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, bufsize=0)
         self.buffer = b""
+        self.starts += 1
+        self.ask("wait 4")  # past the splash to the home screen
 
     def ask(self, line):
         self.proc.stdin.write((line + "\n").encode())
@@ -45,6 +55,11 @@ class Game:
         text = reply.decode("utf-8", "replace")
         if not (text == "ok" or text.startswith("ok ") or text == "error" or text.startswith("error ")):
             raise SystemExit(f"soak: reply to {line!r} is not one ok/error line: {text[:200]!r}")
+        if text == "ok quit" and line != "quit":  # the child left by the exit button
+            status = self.proc.wait(timeout=60)
+            if status != 0:
+                raise SystemExit(f"soak: the game quit by {line!r} with status {status}")
+            self.start()
         return text
 
     def quit(self):
@@ -66,18 +81,11 @@ def shown_names(dump_reply):
     return names
 
 
-def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    binary = sys.argv[1]
-    events = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+def soak(binary, events, seed):
     pick = random.Random(seed)
     game = Game(binary, seed)
     panels = set()
     buttons = []
-    started = time.monotonic()
-    game.ask("wait 4")  # past the splash to the home screen
     for step in range(events):
         if step % 25 == 0:
             buttons = shown_names(game.ask("dump"))
@@ -97,17 +105,33 @@ def main():
         if step % 10 == 0:
             panel = game.ask("panel")[3:]
             if not panel:
-                raise SystemExit(f"soak: event {step}: no current panel")
+                raise SystemExit(f"soak: seed {seed}, event {step}: no current panel")
             panels.add(panel)
             if panel not in HOME_PANELS and game.ask("music") != "ok false":
-                raise SystemExit(f"soak: event {step}: music plays on {panel}")
+                raise SystemExit(f"soak: seed {seed}, event {step}: music plays on {panel}")
         if game.ask("panel") == "ok HomePanel" and pick.randrange(4) == 0:
             game.ask("tap GoMoreGamesHomePanel")  # the walk keeps coming back to the mini-games
     status = game.quit()
     if status != 0:
-        raise SystemExit(f"soak: the game exited with status {status}")
-    print(f"soak: {events} events, seed {seed}, {len(panels)} screens seen, "
-          f"{time.monotonic() - started:.1f} s, no broken rule")
+        raise SystemExit(f"soak: seed {seed}: the game exited with status {status}")
+    return panels, game.starts
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    binary = sys.argv[1]
+    events = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    jobs = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    started = time.monotonic()
+    shares = [events // jobs + (1 if j < events % jobs else 0) for j in range(jobs)]
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        results = list(pool.map(lambda j: soak(binary, shares[j], seed + 1000 * j), range(jobs)))
+    panels = set().union(*(r[0] for r in results))
+    starts = sum(r[1] for r in results)
+    print(f"soak: {events} events in {jobs} game(s) from seed {seed}, {len(panels)} screens seen, "
+          f"{starts} start(s), {time.monotonic() - started:.1f} s, no broken rule")
 
 
 if __name__ == "__main__":
