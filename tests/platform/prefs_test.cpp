@@ -273,3 +273,33 @@ TEST_F(PrefsFile, ChangesHandedToTheWriterReachTheDiskAndFailuresAreWarnedOnce) 
   EXPECT_EQ(q.GetInt("Sound"), 2);
   EXPECT_EQ(Warnings(), 1);
 }
+
+// The reader goes straight from the text to the store: nested values, sections of the wrong
+// shape and keys given twice must come out as a document reader would give them.
+TEST_F(PrefsFile, TheFileReadsAsADocumentReaderWouldReadIt) {
+  struct Case {
+    const char* text;
+    int music;            // GetInt("Music", -1)
+    const char* written;  // the "ints" section after one unrelated write
+  };
+  const Case cases[] = {
+      {R"({"ints": {"Music": 0, "Odd": {"a": [1, {"b": null}], "c": true}}})", 0,
+       R"({"Music":0,"Odd":{"a":[1,{"b":null}],"c":true},"Set":1})"},
+      {R"({"ints": {"Music": 0, "Music": 1}})", 1, R"({"Music":1,"Set":1})"},
+      {R"({"ints": {"Music": 0, "Music": "x"}})", -1, R"({"Music":"x","Set":1})"},
+      {R"({"ints": {"Music": "x", "Music": 1}})", 1, R"({"Music":1,"Set":1})"},
+      {R"({"ints": [{"Music": 0}, 1], "strings": {"Music": "t"}, "other": {"ints": {"Music": 5}}})", -1,
+       R"({"Set":1})"},
+      {R"({"ints": {"Music": 1.5, "Deep": [[[]]]}})", -1, R"({"Deep":[[[]]],"Music":1.5,"Set":1})"},
+  };
+  for (const Case& c : cases) {
+    { std::ofstream(file) << c.text; }
+    nb::Prefs p(log);
+    p.Open(file);
+    EXPECT_EQ(p.GetInt("Music", -1), c.music) << c.text;
+    EXPECT_TRUE(Beside(".corrupt-").empty()) << c.text;
+    p.SetInt("Set", 1);
+    ASSERT_TRUE(p.Flush());
+    EXPECT_EQ(nlohmann::json::parse(ReadAll(file))["ints"].dump(), c.written) << c.text;
+  }
+}

@@ -64,31 +64,122 @@ void Prefs::Load(bool followLinks) {
   }
 }
 
+namespace {
+
+// Reads the file straight into the store's maps, with no document tree in between: a file of a
+// megabyte of keys loads in a fraction of the time. A value of the wrong type for its section is
+// built as a JSON value to be written back as it was.
+class StoreReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  StoreReader(std::map<std::string, Value>& values, std::map<std::pair<std::string, std::string>, nlohmann::json>& kept,
+              std::vector<std::string>& wrongType)
+      : values_(values), kept_(kept), wrongType_(wrongType) {}
+
+  bool null() override { return Scalar(nullptr); }
+  bool boolean(bool v) override { return Scalar(v); }
+  bool number_integer(number_integer_t v) override {
+    if (AtEntry() && section_ == kInts && v >= INT32_MIN && v <= INT32_MAX) return Store(std::int32_t(v));
+    return Scalar(v);
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    if (AtEntry() && section_ == kInts && v <= std::uint64_t(INT32_MAX)) return Store(std::int32_t(v));
+    return Scalar(v);
+  }
+  bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
+  bool string(string_t& v) override {
+    if (AtEntry() && section_ == kStrings) return Store(std::move(v));
+    return Scalar(std::move(v));
+  }
+  bool binary(binary_t& v) override { return Scalar(nlohmann::json::binary(v)); }
+  bool start_object(std::size_t) override { return Open(nlohmann::json::object()); }
+  bool start_array(std::size_t) override { return Open(nlohmann::json::array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& k) override {
+    if (depth_ == 1) section_ = k;
+    if (depth_ == 2) entry_ = k;
+    if (!building_.empty()) pendingKey_ = k;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    throw std::runtime_error(e.what());
+  }
+
+  bool topIsObject = false;
+
+ private:
+  // An entry of "ints" or "strings": depth 2 inside one of them, nothing being built.
+  bool InSection() const { return sectionIsObject_ && (section_ == kInts || section_ == kStrings); }
+  bool AtEntry() const { return depth_ == 2 && building_.empty() && InSection(); }
+  // A key given twice in one section: the last one counts, as in any JSON reader.
+  bool Store(Value v) {
+    kept_.erase({section_, entry_});
+    values_.insert_or_assign(values_.end(), entry_, std::move(v));
+    return true;
+  }
+  bool Keep(nlohmann::json v) {
+    if (auto it = values_.find(entry_);
+        it != values_.end() && (section_ == kInts) == std::holds_alternative<std::int32_t>(it->second))
+      values_.erase(it);
+    kept_.insert_or_assign({section_, entry_}, std::move(v));
+    wrongType_.push_back(entry_);
+    return true;
+  }
+  bool Scalar(nlohmann::json v) {
+    if (!building_.empty()) return Add(std::move(v));
+    if (AtEntry()) return Keep(std::move(v));
+    return true;  // a value elsewhere in the file: not the store's
+  }
+  bool Add(nlohmann::json v) {
+    nlohmann::json& top = *building_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return true;
+    }
+    top[pendingKey_] = std::move(v);
+    return true;
+  }
+  bool Open(nlohmann::json empty) {
+    ++depth_;
+    if (depth_ == 1) topIsObject = empty.is_object();
+    if (depth_ == 2) sectionIsObject_ = empty.is_object();
+    if (!building_.empty()) {
+      nlohmann::json& top = *building_.back();
+      nlohmann::json& child =
+          top.is_array() ? (top.push_back(std::move(empty)), top.back()) : (top[pendingKey_] = std::move(empty));
+      building_.push_back(&child);
+    } else if (depth_ == 3 && InSection()) {
+      root_ = std::move(empty);
+      building_.push_back(&root_);
+    }
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    if (building_.empty()) return true;
+    building_.pop_back();
+    if (building_.empty()) Keep(std::move(root_));
+    return true;
+  }
+
+  std::map<std::string, Value>& values_;
+  std::map<std::pair<std::string, std::string>, nlohmann::json>& kept_;
+  std::vector<std::string>& wrongType_;
+  int depth_ = 0;
+  bool sectionIsObject_ = false;
+  std::string section_, entry_, pendingKey_;
+  nlohmann::json root_;                    // a wrong-typed value being built
+  std::vector<nlohmann::json*> building_;  // its open objects and arrays, innermost last
+};
+
+}  // namespace
+
 Prefs::Stored Prefs::Parse(const std::string& text, std::vector<std::string>& wrongType) {
-  const auto j = nlohmann::json::parse(text);
-  if (!j.is_object()) throw std::runtime_error("not an object");
   Stored s;
-  if (auto it = j.find(kInts); it != j.end() && it->is_object())
-    for (auto& [k, v] : it->items()) {
-      if (v.is_number_integer()) {
-        const auto n = v.get<std::int64_t>();
-        if (n >= INT32_MIN && n <= INT32_MAX && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT32_MAX)) {
-          s.values[k] = std::int32_t(n);
-          continue;
-        }
-      }
-      s.kept[{kInts, k}] = v;
-      wrongType.push_back(k);
-    }
-  if (auto it = j.find(kStrings); it != j.end() && it->is_object())
-    for (auto& [k, v] : it->items()) {
-      if (v.is_string()) {
-        s.values[k] = v.get<std::string>();
-        continue;
-      }
-      s.kept[{kStrings, k}] = v;
-      wrongType.push_back(k);
-    }
+  StoreReader reader(s.values, s.kept, wrongType);
+  nlohmann::json::sax_parse(text, &reader);
+  if (!reader.topIsObject) throw std::runtime_error("not an object");
   return s;
 }
 
