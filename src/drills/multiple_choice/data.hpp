@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drills/questions.hpp"
+#include "drills/keyboard.hpp"
 
 namespace drills {
 
@@ -27,5 +28,8 @@ struct ChoiceQuestion {
 };
 // Nothing for an operation the tables do not cover.
 std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random);
+
+// Keys 1 to 4 pick Option0..Option3, in reading order (top row, then bottom row).
+std::span<const KeyRow> ChoiceKeys();
 
 }  // namespace drills
