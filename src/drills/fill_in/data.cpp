@@ -85,20 +85,13 @@ nb::GameObject* BoxAfterSelected(nb::GameObject& panel, unsigned modifiers) {
 
 std::span<const KeyRow> FillInKeys() {
   static const KeyRow kKeys[] = {
-      {nb::Key::Num0, nb::kNoModifier, "Key0"},
-      {nb::Key::Num1, nb::kNoModifier, "Key1"},
-      {nb::Key::Num2, nb::kNoModifier, "Key2"},
-      {nb::Key::Num3, nb::kNoModifier, "Key3"},
-      {nb::Key::Num4, nb::kNoModifier, "Key4"},
-      {nb::Key::Num5, nb::kNoModifier, "Key5"},
-      {nb::Key::Num6, nb::kNoModifier, "Key6"},
-      {nb::Key::Num7, nb::kNoModifier, "Key7"},
-      {nb::Key::Num8, nb::kNoModifier, "Key8"},
-      {nb::Key::Num9, nb::kNoModifier, "Key9"},
-      {nb::Key::Backspace, nb::kNoModifier, "Erase"},
-      {nb::Key::Tab, nb::kNoModifier, {}, &BoxAfterSelected},
-      {nb::Key::Tab, nb::kShift, {}, &BoxAfterSelected},
-      {nb::Key::Return, nb::kNoModifier, "NextBtn"},
+      {nb::Key::Num0, nb::kNoModifier, "Key0"},          {nb::Key::Num1, nb::kNoModifier, "Key1"},
+      {nb::Key::Num2, nb::kNoModifier, "Key2"},          {nb::Key::Num3, nb::kNoModifier, "Key3"},
+      {nb::Key::Num4, nb::kNoModifier, "Key4"},          {nb::Key::Num5, nb::kNoModifier, "Key5"},
+      {nb::Key::Num6, nb::kNoModifier, "Key6"},          {nb::Key::Num7, nb::kNoModifier, "Key7"},
+      {nb::Key::Num8, nb::kNoModifier, "Key8"},          {nb::Key::Num9, nb::kNoModifier, "Key9"},
+      {nb::Key::Backspace, nb::kNoModifier, "Erase"},    {nb::Key::Tab, nb::kNoModifier, {}, &BoxAfterSelected},
+      {nb::Key::Tab, nb::kShift, {}, &BoxAfterSelected}, {nb::Key::Return, nb::kNoModifier, "NextBtn"},
       {nb::Key::Return, nb::kNoModifier, "VerifyBtn"},
   };
   return kKeys;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "drills/questions.hpp"
 #include "drills/keyboard.hpp"
+#include "drills/questions.hpp"
 
 namespace drills {
 

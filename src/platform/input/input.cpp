@@ -8,10 +8,9 @@ namespace nb {
 
 namespace {
 const char* const kKeyNames[int(Key::Count)] = {
-    "none", "escape", "return", "space", "backspace", "left", "right", "up", "down", "0", "1", "2", "3", "4", "5",
-    "6",    "7",      "8",      "9",     "a",         "b",    "c",     "d",  "e",    "f", "g", "h", "i", "j", "k",
-    "l",    "m",      "n",      "o",     "p",         "q",    "r",     "s",  "t",    "u", "v", "w", "x", "y", "z",
-    "tab"};
+    "none", "escape", "return", "space", "backspace", "left", "right", "up", "down", "0", "1", "2", "3", "4",  "5", "6",
+    "7",    "8",      "9",      "a",     "b",         "c",    "d",     "e",  "f",    "g", "h", "i", "j", "k",  "l", "m",
+    "n",    "o",      "p",      "q",     "r",         "s",    "t",     "u",  "v",    "w", "x", "y", "z", "tab"};
 }  // namespace
 
 Key KeyFromName(const std::string& name) {
