@@ -2,8 +2,11 @@
 
 #include "app/back_table.hpp"
 #include "app/enter_sub_game.hpp"
+#include "app/home_manager.hpp"
 #include "app/more_game_handler.hpp"
+#include "drills/keyboard.hpp"
 #include "game/all_panel.hpp"
+#include "game/modules.hpp"
 #include "minigames/fifteen/time_manager.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
@@ -49,13 +52,34 @@ void Run(nb::Runtime& rt, const app::BackRow& row) {
 }  // namespace
 
 void CommonUIController::Update() {
-  if (!runtime().input.GetKeyDown(nb::Key::Escape)) return;
+  const nb::Input& input = runtime().input;
+  if (input.GetKeyDown(nb::Key::Q, nb::kCtrl)) {
+    QuitByKey();
+    return;
+  }
+  if (input.GetKeyDown(nb::Key::Return, nb::kNoModifier)) RestartByKey();
+  if (!input.GetKeyDown(nb::Key::Escape)) return;
   // The press that closes an interstitial belongs to the ad, not to the back table.
   if (auto* ads = runtime().Service<nb::Ads>(); ads && ads->BlocksBackKey()) return;
   BackFromAnyScreenByEscape();
 }
 
 void CommonUIController::BackFromAnyScreenByEscape() { Walk(); }
+
+void CommonUIController::QuitByKey() {
+  if (auto* home = gameObject().GetComponent<HomeManager>()) home->ExitYes();
+}
+
+void CommonUIController::RestartByKey() {
+  if (!AllPanel::Instance) return;
+  for (const game::ModuleRow& module : game::kModules) {
+    nb::GameObject* results = AllPanel::Instance->PanelFor(module.resultsPanel);
+    if (results == nullptr || !results->activeInHierarchy()) continue;
+    // Only what a tap could reach: an ad over the panel takes the key as it would the tap.
+    if (nb::GameObject* restart = results->Find("Restart")) drills::PressLikeTap(runtime(), *restart);
+    return;
+  }
+}
 
 void CommonUIController::BackFromAnyScreen() {
   AudioManager::Instance->PlayClickClip();

@@ -6,7 +6,9 @@
 
 class CommonUIController : public nb::Component {
  public:
-  void Update() override;            // the back key, unless an ad has it
+  // The back key (unless an ad has it), Enter on a results panel (Restart, as its tap) and
+  // Ctrl+Q anywhere (the exit dialog's Quit).
+  void Update() override;
   void BackFromAnyScreenByEscape();  // no click for the key
   void BackFromAnyScreen();          // on-screen Back buttons: click, then the same walk
 
@@ -20,5 +22,7 @@ class CommonUIController : public nb::Component {
   void CheckRoot();
   void CheckMoreGames();
   void Walk();
+  void QuitByKey();
+  void RestartByKey();
   void CheckRange(int first, int last);
 };

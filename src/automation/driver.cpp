@@ -73,7 +73,7 @@ bool Driver::TapAt(Vec2 p) {
   return true;
 }
 
-bool Driver::Tap(const std::string& name) {
+bool Driver::CentreOf(const std::string& name, Vec2& centre) {
   GameObject* o = Find(name);
   if (!o) {
     why_ = "no object named " + name;
@@ -88,7 +88,27 @@ bool Driver::Tap(const std::string& name) {
     why_ = name + " is not on screen";
     return false;
   }
-  return TapAt(p.CenterPixels());
+  centre = p.CenterPixels();
+  return true;
+}
+
+bool Driver::Tap(const std::string& name) {
+  Vec2 c;
+  return CentreOf(name, c) && TapAt(c);
+}
+
+bool Driver::Hold(const std::string& name, double seconds) {
+  Vec2 c;
+  if (!CentreOf(name, c)) return false;
+  // The frame that sees the release comes `seconds` of game time after the one that saw the
+  // press (at least one frame, as a tap).
+  const int frames = std::max(1, int(seconds / frame_ + 0.5));
+  rt_.input.Queue({InputEvent::Kind::PointerDown, 0, c});
+  rt_.Tick(frame_);
+  Frames(frames - 1);
+  rt_.input.Queue({InputEvent::Kind::PointerUp, 0, c});
+  rt_.Tick(frame_);
+  return true;
 }
 
 bool Driver::Stroke(GameObject* o, const std::string& name, Vec2 from, Vec2 to, double seconds) {
@@ -124,10 +144,10 @@ bool Driver::Drag(const std::string& name, Vec2 delta, double seconds) {
   return Stroke(o, name, c, c + delta, seconds);
 }
 
-void Driver::Key(nb::Key key) {
-  rt_.input.Queue({InputEvent::Kind::KeyDown, 0, {}, key});
+void Driver::Key(nb::Key key, unsigned modifiers) {
+  rt_.input.Queue({InputEvent::Kind::KeyDown, 0, {}, key, 0, modifiers});
   rt_.Tick(frame_);
-  rt_.input.Queue({InputEvent::Kind::KeyUp, 0, {}, key});
+  rt_.input.Queue({InputEvent::Kind::KeyUp, 0, {}, key, 0, modifiers});
   rt_.Tick(frame_);
 }
 

@@ -26,8 +26,12 @@ class Driver {
   bool Swipe(const std::string& name, Vec2 direction);
   // A stroke from the object's centre by (dx, dy) window pixels over `seconds` of game time.
   bool Drag(const std::string& name, Vec2 delta, double seconds);
+  // Press at the object's centre, run `seconds` of game time with the finger down, release
+  // there. False (with Why()) as Tap.
+  bool Hold(const std::string& name, double seconds);
   void Back() { Key(nb::Key::Escape); }
-  void Key(nb::Key key);
+  // Key down (with the Modifier bits held) and up, one frame apart, as the backend queues them.
+  void Key(nb::Key key, unsigned modifiers = nb::kNoModifier);
   void Frames(int n);
   void Advance(double seconds);                     // whole frames on the manual clock
   std::string Text(const std::string& name) const;  // the Text on it or below it
@@ -39,6 +43,7 @@ class Driver {
   const std::string& Why() const { return why_; }
 
  private:
+  bool CentreOf(const std::string& name, Vec2& centre);  // of a shown object, or Why()
   bool Stroke(GameObject* o, const std::string& name, Vec2 from, Vec2 to, double seconds);
   Runtime& rt_;
   double frame_;

@@ -119,7 +119,12 @@ const std::vector<Command>& ScriptSession::Commands() {
   static const std::vector<Command> table = {
       {"tap", "NAME", "press and release at the object's centre, through hit testing", &ScriptSession::Tap},
       {"back", "", "the device back key", &ScriptSession::Back},
-      {"key", "NAME", "press and release a key (escape, space, left, ...)", &ScriptSession::Key},
+      {"key", "[MOD+]KEY",
+       "press and release a key: escape, return (enter), tab, space, backspace, left, right, up, down, 0-9, a-z; "
+       "MOD is Ctrl, Shift or Alt (key Ctrl+Q, key Shift+Tab)",
+       &ScriptSession::Key},
+      {"hold", "NAME SECONDS", "press at the object's centre and release after SECONDS of game time",
+       &ScriptSession::Hold},
       {"swipe", "NAME left|right|up|down", "a stroke across the object (about 40 % of it, in 0.2 s)",
        &ScriptSession::Swipe},
       {"drag", "NAME DX DY SECONDS", "a stroke from the object's centre by DX, DY window pixels over SECONDS",
@@ -169,7 +174,15 @@ Reply ScriptSession::Execute(const std::string& line) {
   const auto w = SplitWords(line);
   if (w.empty() || w[0][0] == '#') return Ok();  // blank lines and comments
   for (const Command& c : Commands())
-    if (w[0] == c.name) return (this->*c.run)(w, line);
+    if (w[0] == c.name) {
+      Reply r = (this->*c.run)(w, line);
+      // The game asked to quit (its exit dialog, Ctrl+Q): the run ends as the game does.
+      if (r.ok && rt_.device.QuitRequested() && !quit_) {
+        quit_ = true;
+        r.value = "quit";
+      }
+      return r;
+    }
   return Err("unknown command " + w[0]);
 }
 
@@ -186,9 +199,18 @@ Reply ScriptSession::Back(const Words&, const std::string&) {
 
 Reply ScriptSession::Key(const Words& w, const std::string&) {
   if (w.size() < 2) return Err("key needs a key name");
-  const nb::Key k = nb::KeyFromName(w[1]);
-  if (k == nb::Key::None) return Err("unknown key " + w[1]);
-  driver_.Key(k);
+  nb::Key k = nb::Key::None;
+  unsigned modifiers = nb::kNoModifier;
+  if (!nb::ParseKeyChord(w[1], k, modifiers)) return Err("unknown key " + w[1]);
+  driver_.Key(k, modifiers);
+  return Ok();
+}
+
+Reply ScriptSession::Hold(const Words& w, const std::string&) {
+  double seconds = 0;
+  if (w.size() != 3 || !ParseNumber(w[2], seconds)) return Err("hold needs an object name and SECONDS");
+  if (seconds > kMaxWait) return Err("hold is at most " + std::to_string(long(kMaxWait)) + " seconds");
+  if (!driver_.Hold(w[1], seconds)) return Err(driver_.Why());
   return Ok();
 }
 

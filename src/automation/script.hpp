@@ -54,9 +54,11 @@ struct Command {
 class ScriptSession {
  public:
   ScriptSession(nb::Runtime& rt, GameQueries queries, std::string shotsDir = {});
-  Reply Execute(const std::string& line);
+  Reply Execute(const std::string& line);  // a line that made the game quit answers "ok quit"
   static const std::vector<Command>& Commands();
   static std::string Usage();  // one line per command: "  tap NAME   press and release ..."
+  // True after the quit command, and after a command that made the game quit (ExitYes,
+  // Ctrl+Q): that command answers "ok quit" and the run ends with exit code 0.
   bool QuitRequested() const { return quit_; }
 
   // Runs a whole script; prints each reply; stops at the first error with its line number.
@@ -70,6 +72,7 @@ class ScriptSession {
   Reply Tap(const Words& w, const std::string& line);
   Reply Back(const Words& w, const std::string& line);
   Reply Key(const Words& w, const std::string& line);
+  Reply Hold(const Words& w, const std::string& line);
   Reply Swipe(const Words& w, const std::string& line);
   Reply Drag(const Words& w, const std::string& line);
   Reply Wait(const Words& w, const std::string& line);

@@ -70,5 +70,25 @@ else
   passes=$((passes + 1))
 fi
 
+# The game's own quit ends a controlled or scripted run: "ok quit", then exit 0, nothing after.
+for how in 'key Ctrl+Q' $'tap OpenExitPanel\ntap ExitYes'; do
+  printf 'wait 3.5\n%s\npanel\n' "$how" > "$tmp/quit.nbs"
+  for mode in control script; do
+    if [ "$mode" = control ]; then
+      replies=$(timeout 60 "$game" --offscreen --prefs "$tmp/p.json" --control < "$tmp/quit.nbs" 2>/dev/null)
+    else
+      replies=$(timeout 60 "$game" --offscreen --prefs "$tmp/p.json" --script "$tmp/quit.nbs" 2>/dev/null < /dev/null)
+    fi
+    code=$?
+    if [ "$code" -ne 0 ] || [ "$(tail -n 1 <<<"$replies")" != "ok quit" ]; then
+      echo "FAIL: --$mode with '$how' -> exit $code, replies:"
+      echo "$replies" | head -5
+      fails=$((fails + 1))
+    else
+      passes=$((passes + 1))
+    fi
+  done
+done
+
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]

@@ -224,3 +224,93 @@ TEST_F(ScriptFixture, DragAndSwipeAreRealStrokesAndDumpTellsRectsAndStates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the keys of each frame with their modifiers, and when presses begin and click.
+struct KeyAndPressRecorder : nb::Component {
+  std::vector<std::pair<nb::Key, unsigned>> keys;
+  std::vector<double> downs, clicks;
+  void Update() override {
+    const nb::Input& in = runtime().input;
+    for (int k = int(nb::Key::None) + 1; k < int(nb::Key::Count); ++k)
+      if (in.GetKeyDown(nb::Key(k)))
+        for (unsigned m = 0; m <= nb::kAllModifiers; ++m)
+          if (in.GetKeyDown(nb::Key(k), m)) keys.emplace_back(nb::Key(k), m);
+  }
+  bool HandlesPointer() const override { return true; }
+  void OnPointerDown(const nb::PointerEvent&) override { downs.push_back(runtime().time.time); }
+  void OnPointerClick(const nb::PointerEvent&) override { clicks.push_back(runtime().time.time); }
+};
+
+}  // namespace
+
+// "key" takes Ctrl, Shift and Alt before the key in any case and order, and the key arrives with
+// exactly those held; a name that is neither a modifier nor a key is refused and sends nothing.
+TEST_F(ScriptFixture, KeysTakeModifiers) {
+  auto& rec = rt.Find("Canvas/HomePanel/Count")->AddComponent<KeyAndPressRecorder>();
+  const struct {
+    const char* command;
+    const char* reply;
+    nb::Key key;
+    unsigned modifiers;
+  } cases[] = {
+      {"key Ctrl+Q", "ok", nb::Key::Q, nb::kCtrl},
+      {"key q", "ok", nb::Key::Q, nb::kNoModifier},
+      {"key Shift+Tab", "ok", nb::Key::Tab, nb::kShift},
+      {"key ctrl+SHIFT+tab", "ok", nb::Key::Tab, nb::kCtrl | nb::kShift},
+      {"key Alt+Enter", "ok", nb::Key::Return, nb::kAlt},
+      {"key Shift+Ctrl+Alt+5", "ok", nb::Key::Num5, nb::kAllModifiers},
+      {"key Hyper+Q", "error unknown key Hyper+Q", nb::Key::None, 0},
+      {"key Ctrl+", "error unknown key Ctrl+", nb::Key::None, 0},
+      {"key Ctrl", "error unknown key Ctrl", nb::Key::None, 0},
+      {"key +Q", "error unknown key +Q", nb::Key::None, 0},
+      {"key Q+Ctrl", "error unknown key Q+Ctrl", nb::Key::None, 0},
+  };
+  for (const auto& c : cases) {
+    rec.keys.clear();
+    EXPECT_EQ(Run(c.command), c.reply) << c.command;
+    if (c.key == nb::Key::None) {
+      EXPECT_TRUE(rec.keys.empty()) << c.command;
+    } else {
+      EXPECT_EQ(rec.keys, (std::vector<std::pair<nb::Key, unsigned>>{{c.key, c.modifiers}})) << c.command;
+    }
+  }
+  const std::string help = Run("help key");
+  for (const char* name : {"Ctrl", "Shift", "Alt", "tab", "return"})
+    EXPECT_NE(help.find(name), std::string::npos) << help;
+}
+
+// "hold" keeps the finger down for SECONDS of game time, then lets go on the object: a click at
+// release, SECONDS after the press. Refused numbers run no frame.
+TEST_F(ScriptFixture, HoldPressesForItsSecondsThenReleases) {
+  auto& rec = rt.Find("Canvas/HomePanel/Count")->AddComponent<KeyAndPressRecorder>();
+  const struct {
+    const char* command;
+    const char* reply;
+    double held;  // < 0: refused
+  } cases[] = {
+      {"hold Count 0.5", "ok", 0.5},
+      {"hold Count 2", "ok", 2.0},
+      {"hold Count 0", "ok", 1.0 / 60},  // a tap: at least a frame
+      {"hold Count", "error hold needs an object name and SECONDS", -1},
+      {"hold Count 1e1", "error hold needs an object name and SECONDS", -1},
+      {"hold Count -1", "error hold needs an object name and SECONDS", -1},
+      {"hold Count 1 2", "error hold needs an object name and SECONDS", -1},
+      {"hold Count 3600.5", "error hold is at most 3600 seconds", -1},
+      {"hold Nobody 1", "error no object named Nobody", -1},
+  };
+  int clicks = 0;
+  for (const auto& c : cases) {
+    const double before = rt.time.time;
+    EXPECT_EQ(Run(c.command), c.reply) << c.command;
+    if (c.held < 0) {
+      EXPECT_EQ(rt.time.time, before) << c.command << ": no frame ran";
+      continue;
+    }
+    ++clicks;
+    ASSERT_EQ(int(rec.clicks.size()), clicks) << c.command;
+    EXPECT_NEAR(rec.clicks.back() - rec.downs.back(), c.held, 1e-6) << c.command;
+  }
+  EXPECT_EQ(taps, clicks) << "the button clicked once per hold";
+}

@@ -23,10 +23,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
   e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
   return e;
 }
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode k, int repeat = 0) {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode k, int repeat = 0, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.sym = k;
+  e.key.keysym.mod = mod;
   e.key.repeat = Uint8(repeat);
   return e;
 }
@@ -79,6 +80,46 @@ TEST_F(SdlInput, MouseFingersAndKeysBecomeInputEvents) {
   q.type = SDL_QUIT;
   pump.Translate(q, input, quit);
   EXPECT_TRUE(quit);
+}
+
+// The keys of keyboard play reach the game with the modifiers held, and only Shift, Ctrl and Alt
+// count as modifiers, so Num Lock or Caps Lock never turn a digit into no key at all.
+TEST_F(SdlInput, PlayKeysCarryTheirModifiers) {
+  EventPump pump(be->Window());
+  Input input;
+  bool quit = false;
+  const struct {
+    SDL_Keycode sym;
+    Uint16 mod;
+    Key key;
+    unsigned modifiers;
+  } cases[] = {
+      {SDLK_q, KMOD_LCTRL, Key::Q, kCtrl},
+      {SDLK_q, KMOD_RCTRL | KMOD_CAPS, Key::Q, kCtrl},
+      {SDLK_TAB, KMOD_LSHIFT, Key::Tab, kShift},
+      {SDLK_TAB, KMOD_NONE, Key::Tab, kNoModifier},
+      {SDLK_3, KMOD_NUM, Key::Num3, kNoModifier},
+      {SDLK_KP_4, KMOD_NUM, Key::Num4, kNoModifier},
+      {SDLK_KP_ENTER, KMOD_NONE, Key::Return, kNoModifier},
+      {SDLK_RETURN, KMOD_LALT, Key::Return, kAlt},
+      {SDLK_BACKSPACE, KMOD_NONE, Key::Backspace, kNoModifier},
+      {SDLK_t, KMOD_NONE, Key::T, kNoModifier},
+      {SDLK_LEFT, KMOD_NONE, Key::Left, kNoModifier},
+  };
+  for (const auto& c : cases) {
+    pump.Translate(KeyEvent(SDL_KEYDOWN, c.sym, 0, c.mod), input, quit);
+    const std::vector<InputEvent> got = input.BeginFrame();
+    ASSERT_EQ(got.size(), 1u) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(got[0].key, c.key) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(got[0].modifiers, c.modifiers) << SDL_GetKeyName(c.sym);
+    EXPECT_TRUE(input.GetKeyDown(c.key, c.modifiers)) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(input.GetKeyDown(c.key, c.modifiers ^ kCtrl), false) << "modifiers match exactly";
+    pump.Translate(KeyEvent(SDL_KEYUP, c.sym, 0, c.mod), input, quit);
+    input.BeginFrame();
+  }
+  // A modifier key alone is no game key.
+  pump.Translate(KeyEvent(SDL_KEYDOWN, SDLK_LCTRL, 0, KMOD_LCTRL), input, quit);
+  EXPECT_TRUE(input.BeginFrame().empty());
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ GameHarness::~GameHarness() {
 
 bool GameHarness::Tap(const std::string& name) { return driver_->Tap(name); }
 void GameHarness::Back() { driver_->Back(); }
+void GameHarness::Key(nb::Key key, unsigned modifiers) { driver_->Key(key, modifiers); }
 void GameHarness::Advance(double seconds) { driver_->Advance(seconds); }
 void GameHarness::Frames(int n) { driver_->Frames(n); }
 

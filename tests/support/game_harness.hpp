@@ -37,6 +37,8 @@ class GameHarness {
   // Actions. Tap and Back run the frames they need; a failed tap records why (see Why()).
   bool Tap(const std::string& nameOrPath);
   void Back();
+  // A key as the backend queues it: down with its modifiers, up a frame later.
+  void Key(nb::Key key, unsigned modifiers = nb::kNoModifier);
   void Advance(double seconds);
   void Frames(int n);
 

@@ -1,6 +1,7 @@
 #include "drills/duel/layout.hpp"
 
 #include "drills/duel/controller.hpp"
+#include "drills/duel/data.hpp"
 #include "drills/layout_common.hpp"
 #include "kit/kit.hpp"
 
@@ -88,6 +89,7 @@ void BuildDuelPanel(nb::GameObject& panel, const ModeRow& entry) {
   nb::GameObject& bottom = PlaceCentred(panel, "Player1Half", 540, kBottom - kHalfH / 2, kHalfW, kHalfH);
   BuildHalf(bottom, *game, 1, info);
   BuildProgress(panel, *game, info);
+  panel.AddComponent<KeyboardControls>(DuelKeys());
 }
 
 }  // namespace drills

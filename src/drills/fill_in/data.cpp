@@ -1,5 +1,7 @@
 #include "drills/fill_in/data.hpp"
 
+#include "drills/fill_in/controller.hpp"
+
 namespace drills {
 namespace {
 
@@ -63,6 +65,36 @@ int AnswerLimit(Operation op) {
   static const PerOperation<int> kLimits{3, 3, 4, 3, 6, 2};
   const int* limit = kLimits.At(op);
   return limit ? *limit : 0;
+}
+
+namespace {
+// Tab walks the answer boxes 1, 2, 3 and round again, Shift+Tab the other way; with no box
+// selected Tab starts at the first and Shift+Tab at the last.
+nb::GameObject* BoxAfterSelected(nb::GameObject& panel, unsigned modifiers) {
+  const auto* game = panel.GetComponent<FillInGame>();
+  if (game == nullptr) return nullptr;
+  const int selected = game->SelectedAnsBox;
+  int next = 0;
+  if (modifiers & nb::kShift)
+    next = selected <= 1 ? 3 : selected - 1;
+  else
+    next = selected >= 3 ? 1 : selected + 1;
+  return game->AnswerBox[size_t(next - 1)].get();
+}
+}  // namespace
+
+std::span<const KeyRow> FillInKeys() {
+  static const KeyRow kKeys[] = {
+      {nb::Key::Num0, nb::kNoModifier, "Key0"},          {nb::Key::Num1, nb::kNoModifier, "Key1"},
+      {nb::Key::Num2, nb::kNoModifier, "Key2"},          {nb::Key::Num3, nb::kNoModifier, "Key3"},
+      {nb::Key::Num4, nb::kNoModifier, "Key4"},          {nb::Key::Num5, nb::kNoModifier, "Key5"},
+      {nb::Key::Num6, nb::kNoModifier, "Key6"},          {nb::Key::Num7, nb::kNoModifier, "Key7"},
+      {nb::Key::Num8, nb::kNoModifier, "Key8"},          {nb::Key::Num9, nb::kNoModifier, "Key9"},
+      {nb::Key::Backspace, nb::kNoModifier, "Erase"},    {nb::Key::Tab, nb::kNoModifier, {}, &BoxAfterSelected},
+      {nb::Key::Tab, nb::kShift, {}, &BoxAfterSelected}, {nb::Key::Return, nb::kNoModifier, "NextBtn"},
+      {nb::Key::Return, nb::kNoModifier, "VerifyBtn"},
+  };
+  return kKeys;
 }
 
 }  // namespace drills

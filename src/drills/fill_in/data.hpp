@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drills/arithmetic.hpp"
+#include "drills/keyboard.hpp"
 
 namespace drills {
 
@@ -19,5 +20,9 @@ std::optional<FillInQuestion> MakeFillInQuestion(Operation op, Level level, nb::
 // Characters an answer box takes; a digit beyond the limit is dropped (0 for an unknown
 // operation: no box takes a digit).
 int AnswerLimit(Operation op);
+
+// The digits type on the keypad (Key0..Key9), Backspace is Erase, Tab and Shift+Tab tap the
+// next and the previous answer box, Enter presses Next once it is shown and Check before.
+std::span<const KeyRow> FillInKeys();
 
 }  // namespace drills

@@ -1,6 +1,7 @@
 #include "drills/fill_in/layout.hpp"
 
 #include "drills/fill_in/controller.hpp"
+#include "drills/fill_in/data.hpp"
 #include "kit/kit.hpp"
 
 namespace drills {
@@ -106,6 +107,12 @@ void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
   game->NextBtn = &next;
   verify.SetActive(false);
   next.SetActive(false);
+
+  // The ring stays on the box the digits go to, whichever key was pressed last.
+  panel.AddComponent<KeyboardControls>(FillInKeys()).focus = [self]() -> nb::GameObject* {
+    if (!self || self->SelectedAnsBox < 1 || self->SelectedAnsBox > 3) return nullptr;
+    return self->AnswerBox[size_t(self->SelectedAnsBox - 1)].get();
+  };
 }
 
 }  // namespace drills

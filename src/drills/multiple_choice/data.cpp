@@ -53,4 +53,12 @@ std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level 
   return q;
 }
 
+std::span<const KeyRow> ChoiceKeys() {
+  static const KeyRow kKeys[] = {{nb::Key::Num1, nb::kNoModifier, "Option0"},
+                                 {nb::Key::Num2, nb::kNoModifier, "Option1"},
+                                 {nb::Key::Num3, nb::kNoModifier, "Option2"},
+                                 {nb::Key::Num4, nb::kNoModifier, "Option3"}};
+  return kKeys;
+}
+
 }  // namespace drills

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "drills/keyboard.hpp"
 #include "drills/questions.hpp"
 
 namespace drills {
@@ -27,5 +28,8 @@ struct ChoiceQuestion {
 };
 // Nothing for an operation the tables do not cover.
 std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random);
+
+// Keys 1 to 4 pick Option0..Option3, in reading order (top row, then bottom row).
+std::span<const KeyRow> ChoiceKeys();
 
 }  // namespace drills

@@ -2,6 +2,7 @@
 
 #include "drills/layout_common.hpp"
 #include "drills/multiple_choice/controller.hpp"
+#include "drills/multiple_choice/data.hpp"
 #include "kit/kit.hpp"
 
 namespace drills {
@@ -57,6 +58,7 @@ void BuildChoicePanel(nb::GameObject& panel, const ModeRow& entry) {
     Write(Fill(option, "Number", 20), "", 130, nb::Colors::White);  // child 3
     game->OptionsParent[size_t(i)] = &option;
   }
+  panel.AddComponent<KeyboardControls>(ChoiceKeys());
 }
 
 }  // namespace drills

@@ -28,4 +28,12 @@ std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level
 
 bool IsTrue(Operation op, int num1, int num2, int answer) { return Apply(op, num1, num2) == answer; }
 
+std::span<const KeyRow> TrueFalseKeys() {
+  static const KeyRow kKeys[] = {{nb::Key::T, nb::kNoModifier, "TrueBtn"},
+                                 {nb::Key::Left, nb::kNoModifier, "TrueBtn"},
+                                 {nb::Key::F, nb::kNoModifier, "FalseBtn"},
+                                 {nb::Key::Right, nb::kNoModifier, "FalseBtn"}};
+  return kKeys;
+}
+
 }  // namespace drills

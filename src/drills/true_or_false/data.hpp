@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "drills/keyboard.hpp"
 #include "drills/questions.hpp"
 
 namespace drills {
@@ -28,5 +29,8 @@ bool IsTrue(Operation op, int num1, int num2, int answer);
 inline constexpr double kSegmentSeconds = 0.35;
 // Segments in the bar: 20 give a child 7 s per question.
 inline constexpr int kTimerSegments = 20;
+
+// T and the left arrow answer True (the left button), F and the right arrow False.
+std::span<const KeyRow> TrueFalseKeys();
 
 }  // namespace drills

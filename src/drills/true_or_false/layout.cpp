@@ -58,6 +58,7 @@ void BuildTrueFalsePanel(nb::GameObject& panel, const ModeRow& entry) {
 
   game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.color));
   game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", "False", 0, 790, info.deep);
+  panel.AddComponent<KeyboardControls>(TrueFalseKeys());
 }
 
 }  // namespace drills

@@ -8,9 +8,9 @@ namespace nb {
 
 namespace {
 const char* const kKeyNames[int(Key::Count)] = {
-    "none", "escape", "return", "space", "backspace", "left", "right", "up", "down", "0", "1", "2", "3", "4", "5",
-    "6",    "7",      "8",      "9",     "a",         "b",    "c",     "d",  "e",    "f", "g", "h", "i", "j", "k",
-    "l",    "m",      "n",      "o",     "p",         "q",    "r",     "s",  "t",    "u", "v", "w", "x", "y", "z"};
+    "none", "escape", "return", "space", "backspace", "left", "right", "up", "down", "0", "1", "2", "3", "4",  "5", "6",
+    "7",    "8",      "9",      "a",     "b",         "c",    "d",     "e",  "f",    "g", "h", "i", "j", "k",  "l", "m",
+    "n",    "o",      "p",      "q",     "r",         "s",    "t",     "u",  "v",    "w", "x", "y", "z", "tab"};
 }  // namespace
 
 Key KeyFromName(const std::string& name) {
@@ -21,6 +21,30 @@ Key KeyFromName(const std::string& name) {
   for (int i = 1; i < int(Key::Count); ++i)
     if (n == kKeyNames[i]) return Key(i);
   return Key::None;
+}
+
+bool ParseKeyChord(const std::string& chord, Key& key, unsigned& modifiers) {
+  key = Key::None;
+  modifiers = kNoModifier;
+  size_t start = 0;
+  for (;;) {
+    const size_t plus = chord.find('+', start);
+    std::string part = chord.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+    for (auto& ch : part) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (plus == std::string::npos) {
+      key = KeyFromName(part);
+      return key != Key::None;
+    }
+    if (part == "ctrl" || part == "control")
+      modifiers |= kCtrl;
+    else if (part == "shift")
+      modifiers |= kShift;
+    else if (part == "alt")
+      modifiers |= kAlt;
+    else
+      return false;
+    start = plus + 1;
+  }
 }
 
 const char* KeyName(Key key) { return int(key) >= 0 && key < Key::Count ? kKeyNames[int(key)] : "none"; }
@@ -55,6 +79,7 @@ std::vector<InputEvent> Input::BeginFrame() {
         if (e.key > Key::None && e.key < Key::Count) {
           down_[int(e.key)] = true;
           held_[int(e.key)] = true;
+          downModifiers_[int(e.key)] = e.modifiers & kAllModifiers;
         }
         break;
       case InputEvent::Kind::KeyUp:

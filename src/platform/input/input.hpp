@@ -54,10 +54,19 @@ enum class Key {
   X,
   Y,
   Z,
+  Tab,
   Count
 };
 Key KeyFromName(const std::string& name);  // "escape", "a", "left", "5"; None when unknown
 const char* KeyName(Key key);
+
+// Modifier keys held with a key press, as a bit set. A key table matches them exactly, so
+// Ctrl+Q is not Q and Shift+Tab is not Tab.
+enum Modifier : unsigned { kNoModifier = 0, kShift = 1u << 0, kCtrl = 1u << 1, kAlt = 1u << 2 };
+inline constexpr unsigned kAllModifiers = kShift | kCtrl | kAlt;
+// "Ctrl+Shift+Tab" into the key and its modifiers (names as KeyFromName, modifiers ctrl, shift,
+// alt in any case and order); false when a part is unknown or the key is missing.
+bool ParseKeyChord(const std::string& chord, Key& key, unsigned& modifiers);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -74,11 +83,14 @@ struct InputEvent {
   Vec2 position;
   Key key = Key::None;
   float wheel = 0;
+  unsigned modifiers = kNoModifier;  // keys: the Modifier bits held with it
 };
 
 class Input {
  public:
   bool GetKeyDown(Key k) const { return down_[int(k)]; }
+  // Went down this frame with exactly these modifiers held.
+  bool GetKeyDown(Key k, unsigned modifiers) const { return down_[int(k)] && downModifiers_[int(k)] == modifiers; }
   bool GetKey(Key k) const { return held_[int(k)]; }
   bool GetKeyUp(Key k) const { return up_[int(k)]; }
   bool anyKeyDown() const;
@@ -100,6 +112,7 @@ class Input {
   bool down_[int(Key::Count)] = {};
   bool held_[int(Key::Count)] = {};
   bool up_[int(Key::Count)] = {};
+  unsigned downModifiers_[int(Key::Count)] = {};
   std::vector<Touch> touches_;
   std::vector<InputEvent> queued_;
   Vec2 mouse_;

@@ -12,6 +12,7 @@ Key KeyFromSdl(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
@@ -20,6 +21,15 @@ Key KeyFromSdl(SDL_Keycode code) {
     case SDLK_KP_0: return Key::Num0;
     default: return Key::None;
   }
+}
+
+unsigned ModifiersFromSdl(Uint16 mod) {
+  // Only Shift, Ctrl and Alt count: Num Lock or Caps Lock must not turn a 1 into another key.
+  unsigned m = kNoModifier;
+  if (mod & KMOD_SHIFT) m |= kShift;
+  if (mod & KMOD_CTRL) m |= kCtrl;
+  if (mod & KMOD_ALT) m |= kAlt;
+  return m;
 }
 
 Vec2 EventPump::WindowToPixels(float x, float y) const {
@@ -92,6 +102,7 @@ void EventPump::Translate(const SDL_Event& e, Input& input, bool& quit) {
       ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       ev.key = KeyFromSdl(e.key.keysym.sym);
       if (ev.key == Key::None) return;
+      ev.modifiers = ModifiersFromSdl(e.key.keysym.mod);
       break;
     case SDL_MOUSEWHEEL:
       ev.kind = InputEvent::Kind::Wheel;

@@ -1,6 +1,7 @@
 // Turns SDL events into the runtime's input events. Mouse button 1 and fingers are pointers
 // (the mouse is pointer 0; fingers take the lowest free id), positions in renderer pixels.
-// Escape (and a phone's back key) is Key::Escape, the back key of the game.
+// Escape (and a phone's back key) is Key::Escape, the back key of the game. Keys carry the
+// Shift, Ctrl and Alt held with them (Ctrl+Q quits, Shift+Tab walks the answer boxes back).
 #pragma once
 #include <SDL.h>
 
@@ -34,5 +35,6 @@ class EventPump {
 };
 
 Key KeyFromSdl(SDL_Keycode code);
+unsigned ModifiersFromSdl(Uint16 mod);  // SDL's KMOD_ bits to the input layer's Modifier bits
 
 }  // namespace nb
