@@ -14,6 +14,7 @@ import json
 import os
 import random
 import select
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -32,10 +33,12 @@ class Game:
 
     def start(self):
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+        # The game's own messages (a sanitizer report among them) go to a file beside its settings.
+        self.errors = open(self.prefs + f".stderr-{self.starts}", "wb")
         self.proc = subprocess.Popen(
             [self.binary, "--offscreen", "--control", "--ads", "house", "--seed", str(self.seed + self.starts),
              "--prefs", self.prefs],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, bufsize=0)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, env=env, bufsize=0)
         self.buffer = b""
         self.starts += 1
         self.ask("wait 4")  # past the splash to the home screen
@@ -46,10 +49,10 @@ class Game:
         while b"\n" not in self.buffer:
             left = deadline - time.monotonic()
             if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
-                raise SystemExit(f"soak: no reply to {line!r} within {REPLY_SECONDS} s")
+                self.fail(f"no reply to {line!r} within {REPLY_SECONDS} s", stacks=True)
             chunk = os.read(self.proc.stdout.fileno(), 1 << 16)
             if not chunk:
-                raise SystemExit(f"soak: the game ended (status {self.proc.wait()}) after {line!r}")
+                self.fail(f"the game ended (status {self.proc.wait()}) after {line!r}")
             self.buffer += chunk
         reply, _, self.buffer = self.buffer.partition(b"\n")
         text = reply.decode("utf-8", "replace")
@@ -61,6 +64,19 @@ class Game:
                 raise SystemExit(f"soak: the game quit by {line!r} with status {status}")
             self.start()
         return text
+
+    def fail(self, why, stacks=False):
+        """Stops the soak with what is known: the seed, the game's last messages and, for a game
+        that stopped answering, the stacks of its threads."""
+        report = f"soak: seed {self.seed}, start {self.starts}: {why}\n"
+        if stacks and shutil.which("gdb"):
+            report += subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-ex", "thread apply all bt 30"],
+                                     capture_output=True, text=True, timeout=120).stdout[-20000:]
+        self.proc.kill()
+        self.errors.flush()
+        with open(self.errors.name, "rb") as f:
+            report += f.read()[-8000:].decode("utf-8", "replace")
+        raise SystemExit(report)
 
     def quit(self):
         self.ask("quit")
@@ -126,8 +142,15 @@ def main():
     jobs = int(sys.argv[4]) if len(sys.argv) > 4 else 1
     started = time.monotonic()
     shares = [events // jobs + (1 if j < events % jobs else 0) for j in range(jobs)]
-    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        results = list(pool.map(lambda j: soak(binary, shares[j], seed + 1000 * j), range(jobs)))
+    pool = concurrent.futures.ThreadPoolExecutor(jobs)
+    futures = [pool.submit(soak, binary, shares[j], seed + 1000 * j) for j in range(jobs)]
+    results = []
+    for done in concurrent.futures.as_completed(futures):
+        try:
+            results.append(done.result())
+        except SystemExit as e:  # the first broken rule ends the soak; the other games end with us
+            print(e, file=sys.stderr, flush=True)
+            os._exit(1)
     panels = set().union(*(r[0] for r in results))
     starts = sum(r[1] for r in results)
     print(f"soak: {events} events in {jobs} game(s) from seed {seed}, {len(panels)} screens seen, "
