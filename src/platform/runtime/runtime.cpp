@@ -318,12 +318,26 @@ void Runtime::BuildFrame(DrawList& out) {
   out.cmds.clear();
   WalkOptions options;
   options.storeScale = true;
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
+  const Vec2i screen = backend_.ScreenSize();
+  const Stage stage = FitStage(screen, stageShape);
+  WalkTree(RootsInDrawOrder(), stage, worldView_, options, [&](GameObject& o, const TreeFrame& f) {
     DrawContext ctx(out, f.RectXf(), f.size, f.alpha, f.world);
     for (auto& c : o.Components())
       if (c->enabled) c->Draw(ctx);
     return WalkStep::Children;
   });
+  // The backdrop bands go on top, so whatever slides past the stage's edge is hidden as it is
+  // on a phone's screen edge.
+  const Color band = clearColor.WithAlpha(255);
+  const auto Band = [&](float x, float y, float w, float h) {
+    if (w > 0 && h > 0) out.cmds.push_back(DrawCmd::ShapeAt(ShapeKind::Rect, {x, y, w, h}, band));
+  };
+  const float x0 = float(stage.origin.x), y0 = float(stage.origin.y);
+  const float x1 = x0 + float(stage.size.x), y1 = y0 + float(stage.size.y);
+  Band(0, 0, x0, float(screen.y));
+  Band(x1, 0, float(screen.x) - x1, float(screen.y));
+  Band(x0, 0, x1 - x0, y0);
+  Band(x0, y1, x1 - x0, float(screen.y) - y1);
 }
 
 ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
@@ -335,7 +349,7 @@ ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
   for (const GameObject* o = &object; o && o->Parent(); o = o->Parent()) chain.push_back(o);
   WalkOptions options;
   options.includeHidden = true;
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
+  WalkTree(RootsInDrawOrder(), CurrentStage(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
     if (&o == &object) {
       p.xf = f.RectXf();
       p.size = f.size;
@@ -349,9 +363,14 @@ ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
 
 GameObject* Runtime::HitTest(Vec2 pixels) const {
   if (!scene_) return nullptr;
+  // The backdrop around the stage hides what lies there, so it takes no press either.
+  const Stage stage = CurrentStage();
+  if (pixels.x < float(stage.origin.x) || pixels.y < float(stage.origin.y) ||
+      pixels.x >= float(stage.origin.x + stage.size.x) || pixels.y >= float(stage.origin.y + stage.size.y))
+    return nullptr;
   GameObject* hit = nullptr;
   // World objects sit behind every canvas, so they are tested first and any UI hit wins.
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, WalkOptions{},
+  WalkTree(RootsInDrawOrder(), stage, worldView_, WalkOptions{},
            [&](GameObject& o, const TreeFrame& f) {
              Affine2D inv;
              if (f.RectXf().Invert(inv)) {
