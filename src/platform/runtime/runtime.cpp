@@ -370,19 +370,18 @@ GameObject* Runtime::HitTest(Vec2 pixels) const {
     return nullptr;
   GameObject* hit = nullptr;
   // World objects sit behind every canvas, so they are tested first and any UI hit wins.
-  WalkTree(RootsInDrawOrder(), stage, worldView_, WalkOptions{},
-           [&](GameObject& o, const TreeFrame& f) {
-             Affine2D inv;
-             if (f.RectXf().Invert(inv)) {
-               const Vec2 local = inv.Apply(pixels);
-               for (auto& c : o.Components())
-                 if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
-                   hit = &o;  // later in draw order = on top
-                   break;
-                 }
-             }
-             return WalkStep::Children;
-           });
+  WalkTree(RootsInDrawOrder(), stage, worldView_, WalkOptions{}, [&](GameObject& o, const TreeFrame& f) {
+    Affine2D inv;
+    if (f.RectXf().Invert(inv)) {
+      const Vec2 local = inv.Apply(pixels);
+      for (auto& c : o.Components())
+        if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
+          hit = &o;  // later in draw order = on top
+          break;
+        }
+    }
+    return WalkStep::Children;
+  });
   return hit;
 }
 

@@ -1,6 +1,7 @@
 // Turns SDL events into the runtime's input events. Mouse button 1 and fingers are pointers
 // (the mouse is pointer 0; fingers take the lowest free id), positions in renderer pixels.
-// Escape (and a phone's back key) is Key::Escape, the back key of the game.
+// Escape (and a phone's back key) is Key::Escape, the back key of the game. F11 toggles
+// desktop fullscreen here and never reaches the game.
 #pragma once
 #include <SDL.h>
 
@@ -22,6 +23,12 @@ class EventPump {
     exposed_ = false;
     return e;
   }
+  // True once after the window was moved, resized, maximised or restored: worth remembering.
+  bool TakeWindowChanged() {
+    const bool c = windowChanged_;
+    windowChanged_ = false;
+    return c;
+  }
 
  private:
   Vec2 WindowToPixels(float x, float y) const;  // window coordinates
@@ -31,8 +38,11 @@ class EventPump {
   SDL_Window* window_;
   std::map<SDL_FingerID, int> fingers_;
   bool exposed_ = false;
+  bool windowChanged_ = false;
 };
 
 Key KeyFromSdl(SDL_Keycode code);
+// Desktop fullscreen on when off, off when on.
+void ToggleFullscreen(SDL_Window* window);
 
 }  // namespace nb

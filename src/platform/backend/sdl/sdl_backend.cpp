@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 #include "platform/backend/sdl/data_folder.hpp"
+#include "platform/backend/sdl/window_placement.hpp"
 
 #include <SDL_image.h>
 
@@ -35,6 +36,7 @@ bool CoversScreen(const DrawCmd& cmd, Vec2i screen) {
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& log) {
   std::unique_ptr<SdlBackend> be(new SdlBackend(log));
   be->app_ = options.app;
+  be->options_ = options;
   const bool software = options.renderDriver == "software";
   // Without this the software renderer still brings up OpenGL for the window surface.
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -53,12 +55,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
   }
   be->video_.emplace(SDL_INIT_VIDEO);
 
+  // On a display the window stays hidden until PlaceWindow has sized it for that display.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.offscreen ? 0 : SDL_WINDOW_HIDDEN);
   be->window_.reset(SDL_CreateWindow(options.app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.windowSize.x, options.windowSize.y, SDL_WINDOW_RESIZABLE));
+                                     options.windowSize.x, options.windowSize.y, flags));
   if (!be->window_) {
     log.Error(Str("cannot create the window: ", SDL_GetError()));
     return nullptr;
   }
+  if (!options.offscreen) SDL_SetWindowMinimumSize(be->window_.get(), kMinimumWindow.x, kMinimumWindow.y);
   be->renderer_.reset(SDL_CreateRenderer(be->window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
   if (!be->renderer_) {
     log.Error(Str("cannot create the renderer: ", SDL_GetError()));
@@ -86,6 +91,51 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::SetLog(Log& log) {
   log_ = &log;
   audio_->SetLog(log);
+}
+
+void SdlBackend::PlaceWindow(const Prefs& prefs) {
+  SDL_Window* w = window_.get();
+  if (options_.offscreen) {
+    if (options_.fullscreen) SetFullscreen(true);
+    return;
+  }
+  WindowRequest request;
+  request.defaultSize = options_.windowSize;
+  if (options_.sizeGiven) request.commandLineSize = options_.windowSize;
+  request.remembered = ReadRememberedWindow(prefs);
+  std::vector<WindowRect> areas;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  const WindowRect r = FirstWindowRect(request, areas);
+  SDL_SetWindowSize(w, r.w, r.h);
+  if (areas.empty())
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  else
+    SDL_SetWindowPosition(w, r.x, r.y);
+  SDL_ShowWindow(w);
+  if (request.remembered.maximized && !options_.sizeGiven) SDL_MaximizeWindow(w);
+  if (options_.fullscreen) SetFullscreen(true);
+}
+
+void SdlBackend::RememberWindow(Prefs& prefs) const {
+  SDL_Window* w = window_.get();
+  const Uint32 flags = SDL_GetWindowFlags(w);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))
+    return;
+  const bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  RememberMaximized(prefs, maximized);
+  if (maximized) return;  // the size to come back to is the one before maximising
+  WindowRect r;
+  SDL_GetWindowPosition(w, &r.x, &r.y);
+  SDL_GetWindowSize(w, &r.w, &r.h);
+  RememberWindowRect(prefs, r);
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    log_->Warning(Str("cannot ", on ? "enter" : "leave", " fullscreen: ", SDL_GetError()));
 }
 
 std::string SdlBackend::DataFolder() const { return SdlDataFolder(app_, *log_); }
