@@ -316,6 +316,7 @@ double Runtime::NextWakeIn() const { return coroutines.NextDueIn(time.timeScale)
 void Runtime::BuildFrame(DrawList& out) {
   out.clear = clearColor;
   out.cmds.clear();
+  out.stage = {};
   WalkOptions options;
   options.storeScale = true;
   const Vec2i screen = backend_.ScreenSize();
@@ -326,18 +327,9 @@ void Runtime::BuildFrame(DrawList& out) {
       if (c->enabled) c->Draw(ctx);
     return WalkStep::Children;
   });
-  // The backdrop bands go on top, so whatever slides past the stage's edge is hidden as it is
-  // on a phone's screen edge.
-  const Color band = clearColor.WithAlpha(255);
-  const auto Band = [&](float x, float y, float w, float h) {
-    if (w > 0 && h > 0) out.cmds.push_back(DrawCmd::ShapeAt(ShapeKind::Rect, {x, y, w, h}, band));
-  };
-  const float x0 = float(stage.origin.x), y0 = float(stage.origin.y);
-  const float x1 = x0 + float(stage.size.x), y1 = y0 + float(stage.size.y);
-  Band(0, 0, x0, float(screen.y));
-  Band(x1, 0, float(screen.x) - x1, float(screen.y));
-  Band(x0, 0, x1 - x0, y0);
-  Band(x0, y1, x1 - x0, float(screen.y) - y1);
+  // Whatever slides past the stage's edge is hidden there, as on a phone's screen edge.
+  if (!(stage.size == screen))
+    out.stage = {float(stage.origin.x), float(stage.origin.y), float(stage.size.x), float(stage.size.y)};
 }
 
 ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {

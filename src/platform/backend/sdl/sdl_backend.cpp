@@ -20,15 +20,25 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
-// An opaque plain rect, upright, over every pixel of the screen.
-bool CoversScreen(const DrawCmd& cmd, Vec2i screen) {
+// An opaque plain rect, upright, over every pixel of `area` (whole pixels).
+bool Covers(const DrawCmd& cmd, const SDL_Rect& area) {
   if (cmd.kind != DrawCmd::Kind::Shape || cmd.shape != ShapeKind::Rect || cmd.outline > 0 || cmd.color.a != 255 ||
       cmd.xf.b != 0 || cmd.xf.c != 0 || !(cmd.xf.a > 0) || !(cmd.xf.d > 0))
     return false;
   // The shape painter rounds edges to whole pixels; the same rounding decides here.
   const Vec2 p0 = cmd.xf.Apply({0, 0}), p1 = cmd.xf.Apply(cmd.size);
-  return std::lround(p0.x) <= 0 && std::lround(p0.y) <= 0 && std::lround(p1.x) >= screen.x &&
-         std::lround(p1.y) >= screen.y;
+  return std::lround(p0.x) <= area.x && std::lround(p0.y) <= area.y && std::lround(p1.x) >= area.x + area.w &&
+         std::lround(p1.y) >= area.y + area.h;
+}
+
+// The list's stage in whole pixels, inside the screen; the whole screen when it has none.
+SDL_Rect StageOf(const DrawList& list, Vec2i screen) {
+  SDL_Rect full{0, 0, screen.x, screen.y};
+  if (!(list.stage.w > 0) || !(list.stage.h > 0)) return full;
+  const SDL_Rect asked{int(std::lround(list.stage.x)), int(std::lround(list.stage.y)), int(std::lround(list.stage.w)),
+                       int(std::lround(list.stage.h))};
+  SDL_Rect r;
+  return SDL_IntersectRect(&asked, &full, &r) ? r : full;
 }
 
 }  // namespace
@@ -149,10 +159,12 @@ Vec2i SdlBackend::ScreenSize() const {
 void SdlBackend::Draw(const DrawList& list) {
   shapes_->NextFrame(DirectTarget());
   text_->NextFrame();
-  // A screen-filling opaque backdrop hides the clear and everything drawn before it: start there.
+  // A stage-filling opaque backdrop hides the clear and everything drawn before it: start there.
   const Vec2i screen = ScreenSize();
+  const SDL_Rect stage = StageOf(list, screen);
+  const bool wholeScreen = stage.x == 0 && stage.y == 0 && stage.w == screen.x && stage.h == screen.y;
   auto first = list.cmds.end();
-  while (first != list.cmds.begin() && !CoversScreen(*std::prev(first), screen)) --first;
+  while (first != list.cmds.begin() && !Covers(*std::prev(first), stage)) --first;
   if (first == list.cmds.begin()) {
     shapes_->Clear(list.clear);
   } else {
@@ -175,6 +187,20 @@ void SdlBackend::Draw(const DrawList& list) {
       case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
     }
   }
+  if (!wholeScreen) DrawBands(list.clear, stage, screen);
+}
+
+// The backdrop around the stage, last, over anything that reached past the stage's edges.
+void SdlBackend::DrawBands(Color c, const SDL_Rect& stage, Vec2i screen) {
+  const Color band = c.WithAlpha(255);
+  const auto Band = [&](int x, int y, int w, int h) {
+    if (w > 0 && h > 0)
+      shapes_->Draw(DrawCmd::ShapeAt(ShapeKind::Rect, {float(x), float(y), float(w), float(h)}, band));
+  };
+  Band(0, 0, stage.x, screen.y);
+  Band(stage.x + stage.w, 0, screen.x - stage.x - stage.w, screen.y);
+  Band(stage.x, 0, stage.w, stage.y);
+  Band(stage.x, stage.y + stage.h, stage.w, screen.y - stage.y - stage.h);
 }
 
 // The software renderer draws into the window surface; opaque fills go straight into it (SDL's

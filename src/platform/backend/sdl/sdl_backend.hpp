@@ -71,6 +71,7 @@ class SdlBackend : public Backend {
   };
   explicit SdlBackend(Log& log) : log_(&log) {}
   void Draw(const DrawList& list);
+  void DrawBands(Color c, const SDL_Rect& stage, Vec2i screen);
   SDL_Surface* DirectTarget();
   void DrawMesh(const DrawCmd& cmd);
 
