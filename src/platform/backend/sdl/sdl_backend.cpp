@@ -130,6 +130,7 @@ void SdlBackend::PlaceWindow(const Prefs& prefs) {
 }
 
 void SdlBackend::RememberWindow(Prefs& prefs) const {
+  if (options_.sizeGiven || options_.offscreen) return;  // a size asked for one run is not the user's window
   SDL_Window* w = window_.get();
   const Uint32 flags = SDL_GetWindowFlags(w);
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))

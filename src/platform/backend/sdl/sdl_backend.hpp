@@ -48,7 +48,8 @@ class SdlBackend : public Backend {
   // On a display: sizes and places the hidden first window from the settings and the display's
   // usable area (window_placement.hpp), then shows it. Offscreen the window keeps its size.
   void PlaceWindow(const Prefs& prefs);
-  // Keeps the window's size, position and maximised state in the settings (not in fullscreen).
+  // Keeps the window's size, position and maximised state in the settings (not in fullscreen,
+  // nor in a run given --size or offscreen).
   void RememberWindow(Prefs& prefs) const;
   void SetFullscreen(bool on);
   // The user's data folder named by the app (created); "" with a warning when there is none.
