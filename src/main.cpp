@@ -26,6 +26,7 @@
 #include "game/enum_manager.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
+#include "platform/backend/sdl/window_placement.hpp"
 #include "platform/services/ads.hpp"
 #include "settings/audio_manager.hpp"
 #include "utilities/path_finding/demo_scene.hpp"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   so.app = game::AppDescription();
   so.offscreen = opt.offscreen;
   so.windowSize = opt.size;
+  so.sizeGiven = opt.sizeGiven;
+  so.fullscreen = opt.fullscreen;
   // Another reading font for the lessons, e.g. a larger-x-height one; also how tests check the
   // missing-font message.
   if (const char* font = std::getenv("NUMBLOOM_FONT"); font && *font) so.app.fonts.regular.path = font;
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
   boot.dataFolder = backend->DataFolder();
   boot.prefsPath = opt.prefs;
   boot.ads = opt.ads;
+  boot.backendPrefRules = nb::WindowPrefRules();
   if (opt.demo == "pathfinding") {
     boot.extraScenes.push_back(
         {"PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo});
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<nb::Runtime> runtime = app::Boot(*backend, boot);
   nb::Runtime& rt = *runtime;
+  backend->PlaceWindow(rt.prefs);  // on a display: sized for it and from the settings, then shown
 
   if (opt.firstFrameOnly) {
     rt.Tick(0);

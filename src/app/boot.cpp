@@ -62,7 +62,9 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   rt->random.Seed(o.seed);
 
   rt->device.persistentDataPath = o.dataFolder;
-  rt->prefs.SetRules(GameValueRules());
+  std::vector<nb::PrefRule> rules = GameValueRules();
+  rules.insert(rules.end(), o.backendPrefRules.begin(), o.backendPrefRules.end());
+  rt->prefs.SetRules(std::move(rules));
   // A path the user named may be a link they made; in our own data folder a link is refused.
   const bool named = !o.prefsPath.empty();
   rt->prefs.Open(named ? o.prefsPath : o.dataFolder.empty() ? std::string() : o.dataFolder + "/prefs.json", named);

@@ -26,7 +26,8 @@ struct BootOptions {
   std::string firstScene = "Splash";
   bool echoLog = true;                                                // false: keep log lines, print nothing
   std::vector<std::pair<std::string, nb::SceneBuilder>> extraScenes;  // e.g. the library's demo
-  std::function<void(nb::Runtime&)> attach;  // runs as soon as the runtime exists (a backend takes its log)
+  std::function<void(nb::Runtime&)> attach;    // runs as soon as the runtime exists (a backend takes its log)
+  std::vector<nb::PrefRule> backendPrefRules;  // values the backend keeps in the settings (the window's)
 };
 
 std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& options);

@@ -108,9 +108,11 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
          "--size",
          [&o](const std::string& v) {
            if (!ParseSize(v, o.size)) throw BadValue("--size needs WIDTHxHEIGHT, e.g. 540x960, not " + v);
+           o.sizeGiven = true;
          },
-         "window size in pixels (default 540x960)")
+         "window size in pixels (default: the last one, else 540x960 fitted to the screen)")
       ->option_text("WxH");
+  cli.add_flag("--fullscreen", o.fullscreen, "open fullscreen (F11 toggles it)");
   cli.add_option_function<std::string>(
          "--demo",
          [&o](const std::string& v) {

@@ -17,6 +17,8 @@ struct Options {
   std::optional<std::uint32_t> seed;
   nb::AdsMode ads = nb::AdsMode::House;
   nb::Vec2i size{540, 960};
+  bool sizeGiven = false;  // --size was on the command line: it wins over the remembered size
+  bool fullscreen = false;
 };
 
 // Returns an exit code when the command line is finished with (help, version, an error); the

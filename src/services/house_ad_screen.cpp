@@ -2,9 +2,37 @@
 
 #include "game/theme.hpp"
 #include "kit/layout.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
+#include <algorithm>
+
 namespace {
+
+constexpr nb::Vec2 kCardSize{900, 1300};
+// The close button hangs this far past the card's top and right edges; the margin keeps the
+// card off the screen's edge.
+constexpr float kOverhang = 35, kMargin = 40;
+
+// Shrinks the card, close button included, to fit its canvas in any window shape (a canvas
+// that matches height in a tall window is narrower than the card); never grows it.
+class FitInCanvas : public nb::Component {
+ public:
+  void Start() override { Fit(); }
+  void Update() override { Fit(); }
+
+ private:
+  void Fit() {
+    const nb::GameObject* parent = gameObject().Parent();
+    if (!parent) return;
+    const nb::ScreenPlacement room = runtime().PlacementOf(*parent);
+    if (!room.valid) return;
+    const float s = std::min({1.f, (room.size.x - 2 * kMargin) / (kCardSize.x + 2 * kOverhang),
+                              (room.size.y - 2 * kMargin) / (kCardSize.y + 2 * kOverhang)});
+    nb::Vec3& scale = gameObject().transform.localScale;
+    if (s > 0 && (scale.x != s || scale.y != s)) scale = {s, s, 1};
+  }
+};
 
 // A plain (not bold) text on a new child; callers place it.
 nb::Text& AddText(nb::GameObject& parent, const std::string& name, const std::string& s, float size, nb::Color color) {
@@ -22,7 +50,8 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   dim.color = Color::Hex(0x2E2A4F, 230);
 
   nb::GameObject& panel = root.AddChild("AdCard");
-  panel.transform.Place(0.5f, 0.5f, 0, 0, 900, 1300);
+  panel.transform.Place(0.5f, 0.5f, 0, 0, kCardSize.x, kCardSize.y);
+  panel.AddComponent<FitInCanvas>();
   auto& bg = panel.AddComponent<nb::Image>();
   bg.color = card.color;
   bg.radius = 72;

@@ -26,7 +26,7 @@ const std::string kBestKey(pref_keys::FifteenHighScore);
 }  // namespace
 
 void GameControllerfifteen::Awake() {
-  const nb::Vec2i screen = runtime().backend().ScreenSize();
+  const nb::Vec2i screen = runtime().CurrentStage().size;  // the board's camera fills the stage
   ratio = screen.x > 0 ? float(screen.y) / float(screen.x) : 0.f;
   nb::CanvasScaler* scaler = canvas ? canvas->GetComponent<nb::CanvasScaler>() : nullptr;
   // Taller than 16:9: widen the camera so the board keeps its width on screen.

@@ -84,7 +84,13 @@ struct DrawCmd {
 struct DrawList {
   Color clear = Colors::White;
   std::vector<DrawCmd> cmds;
-  friend bool operator==(const DrawList& p, const DrawList& q) { return p.clear == q.clear && p.cmds == q.cmds; }
+  // Where the frame is drawn, in pixels; empty: the whole window. Outside it the window shows
+  // the clear colour, over whatever a command draws there.
+  Rect stage;
+  friend bool operator==(const DrawList& p, const DrawList& q) {
+    return p.clear == q.clear && p.cmds == q.cmds && p.stage.x == q.stage.x && p.stage.y == q.stage.y &&
+           p.stage.w == q.stage.w && p.stage.h == q.stage.h;
+  }
 };
 
 }  // namespace nb

@@ -316,14 +316,20 @@ double Runtime::NextWakeIn() const { return coroutines.NextDueIn(time.timeScale)
 void Runtime::BuildFrame(DrawList& out) {
   out.clear = clearColor;
   out.cmds.clear();
+  out.stage = {};
   WalkOptions options;
   options.storeScale = true;
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
+  const Vec2i screen = backend_.ScreenSize();
+  const Stage stage = FitStage(screen, stageShape);
+  WalkTree(RootsInDrawOrder(), stage, worldView_, options, [&](GameObject& o, const TreeFrame& f) {
     DrawContext ctx(out, f.RectXf(), f.size, f.alpha, f.world);
     for (auto& c : o.Components())
       if (c->enabled) c->Draw(ctx);
     return WalkStep::Children;
   });
+  // Whatever slides past the stage's edge is hidden there, as on a phone's screen edge.
+  if (!(stage.size == screen))
+    out.stage = {float(stage.origin.x), float(stage.origin.y), float(stage.size.x), float(stage.size.y)};
 }
 
 ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
@@ -335,7 +341,7 @@ ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
   for (const GameObject* o = &object; o && o->Parent(); o = o->Parent()) chain.push_back(o);
   WalkOptions options;
   options.includeHidden = true;
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
+  WalkTree(RootsInDrawOrder(), CurrentStage(), worldView_, options, [&](GameObject& o, const TreeFrame& f) {
     if (&o == &object) {
       p.xf = f.RectXf();
       p.size = f.size;
@@ -349,21 +355,25 @@ ScreenPlacement Runtime::PlacementOf(const GameObject& object) const {
 
 GameObject* Runtime::HitTest(Vec2 pixels) const {
   if (!scene_) return nullptr;
+  // The backdrop around the stage hides what lies there, so it takes no press either.
+  const Stage stage = CurrentStage();
+  if (pixels.x < float(stage.origin.x) || pixels.y < float(stage.origin.y) ||
+      pixels.x >= float(stage.origin.x + stage.size.x) || pixels.y >= float(stage.origin.y + stage.size.y))
+    return nullptr;
   GameObject* hit = nullptr;
   // World objects sit behind every canvas, so they are tested first and any UI hit wins.
-  WalkTree(RootsInDrawOrder(), backend_.ScreenSize(), worldView_, WalkOptions{},
-           [&](GameObject& o, const TreeFrame& f) {
-             Affine2D inv;
-             if (f.RectXf().Invert(inv)) {
-               const Vec2 local = inv.Apply(pixels);
-               for (auto& c : o.Components())
-                 if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
-                   hit = &o;  // later in draw order = on top
-                   break;
-                 }
-             }
-             return WalkStep::Children;
-           });
+  WalkTree(RootsInDrawOrder(), stage, worldView_, WalkOptions{}, [&](GameObject& o, const TreeFrame& f) {
+    Affine2D inv;
+    if (f.RectXf().Invert(inv)) {
+      const Vec2 local = inv.Apply(pixels);
+      for (auto& c : o.Components())
+        if (c->enabled && c->IsRaycastTarget() && c->HitsLocalPoint(local, f.size)) {
+          hit = &o;  // later in draw order = on top
+          break;
+        }
+    }
+    return WalkStep::Children;
+  });
   return hit;
 }
 

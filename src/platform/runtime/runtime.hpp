@@ -64,7 +64,9 @@ class Runtime final : public SceneHost {
   TweenEngine tweens;
   Device device;
   std::vector<SoundEvent> soundJournal;  // oldest first; bounded (see RecordSound)
-  Color clearColor = Colors::White;      // behind everything
+  Color clearColor = Colors::White;      // behind everything, and the backdrop around the stage
+  StageShape stageShape;                 // the shapes the stage may take (tree_walk.hpp)
+  Stage CurrentStage() const { return FitStage(backend_.ScreenSize(), stageShape); }
   int AllocateAudioChannel() { return nextAudioChannel_++; }
   void RecordSound(int channel, std::string source, std::string clip);
   // Every journal entry with a sequence number above `after`, oldest first.
@@ -112,7 +114,7 @@ class Runtime final : public SceneHost {
 
   // Layout and hit testing
   ScreenPlacement PlacementOf(const GameObject& object) const;
-  GameObject* HitTest(Vec2 pixels) const;  // topmost raycast target under the point
+  GameObject* HitTest(Vec2 pixels) const;  // topmost raycast target under the point; none off the stage
   void SetWorldView(WorldView* view) { worldView_ = view; }
   const WorldView* worldView() const { return worldView_; }
 

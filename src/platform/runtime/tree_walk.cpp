@@ -1,6 +1,7 @@
 #include "platform/runtime/tree_walk.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nb {
 
@@ -33,15 +34,28 @@ std::vector<GameObject*> DrawOrder(const std::vector<const GameObject*>& sceneRo
   return world;
 }
 
+Stage FitStage(Vec2i screen, const StageShape& shape) {
+  Stage st{{0, 0}, screen};
+  if (screen.x <= 0 || screen.y <= 0) return st;
+  const float aspect = float(screen.x) / float(screen.y);
+  if (shape.widest > 0 && aspect > shape.widest) {
+    st.size.x = std::max(1, int(std::lround(float(screen.y) * shape.widest)));
+  } else if (shape.tallest > 0 && aspect < shape.tallest) {
+    st.size.y = std::max(1, int(std::lround(float(screen.x) / shape.tallest)));
+  }
+  st.origin = {(screen.x - st.size.x) / 2, (screen.y - st.size.y) / 2};
+  return st;
+}
+
 namespace detail {
-Affine2D CanvasRootFrame(GameObject& root, Vec2i screen, bool storeScale, Vec2& sizeOut) {
+Affine2D CanvasRootFrame(GameObject& root, Stage stage, bool storeScale, Vec2& sizeOut) {
   float s = 1;
   if (auto* scaler = root.GetComponent<CanvasScaler>()) {
-    s = scaler->ScaleFactorFor(screen);
+    s = scaler->ScaleFactorFor(stage.size);
     if (storeScale) scaler->scaleFactor = s;
   }
-  sizeOut = {float(screen.x) / s, float(screen.y) / s};
-  return Affine2D::Scale(s, s);
+  sizeOut = {float(stage.size.x) / s, float(stage.size.y) / s};
+  return Affine2D::Translate(float(stage.origin.x), float(stage.origin.y)) * Affine2D::Scale(s, s);
 }
 }  // namespace detail
 

@@ -1,6 +1,8 @@
 // The one walk over the shown tree that drawing, placement and hit testing share. It composes
 // each canvas root's scale (or the world view, for objects outside any canvas) with every
 // child's frame, parents first, roots in drawing order, and hands each object to a visitor.
+// Canvases and the world view lay out on the stage, a rect of the window (see FitStage), so
+// drawing and hit testing share one window-to-stage map.
 #pragma once
 #include <vector>
 
@@ -16,6 +18,24 @@ class WorldView {
   virtual ~WorldView() = default;
   virtual Affine2D WorldToScreen(Vec2i screen) const = 0;
 };
+
+// The stage: the part of the window, in whole pixels, that canvases and the world view fill.
+struct Stage {
+  Vec2i origin;  // top-left corner in window pixels
+  Vec2i size;
+  bool operator==(const Stage& o) const { return origin == o.origin && size == o.size; }
+};
+
+// The range of shapes (width / height) a stage may take; a window outside it keeps a centred
+// stage of the nearest allowed shape and the rest is backdrop. A range of {0, 0} lets the stage
+// be the whole window.
+struct StageShape {
+  float widest = 1080.f / 1920.f;  // the reference layout's portrait shape
+  float tallest = 9.f / 21.f;      // the tallest phones; taller windows leave bands above and below
+};
+
+// The largest stage of an allowed shape inside the window, centred.
+Stage FitStage(Vec2i screen, const StageShape& shape);
 
 // One object as the walk reaches it.
 struct TreeFrame {
@@ -46,13 +66,13 @@ std::vector<GameObject*> DrawOrder(const std::vector<const GameObject*>& sceneRo
 // Visits roots (already in drawing order) and their descendants. A world root is skipped when
 // there is no world view. The visitor: WalkStep(GameObject&, const TreeFrame&).
 template <class Visitor>
-void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView, WalkOptions options,
+void WalkTree(const std::vector<GameObject*>& roots, Stage stage, const WorldView* worldView, WalkOptions options,
               Visitor&& visit);
 
 // ----- implementation -----
 
 namespace detail {
-Affine2D CanvasRootFrame(GameObject& root, Vec2i screen, bool storeScale, Vec2& sizeOut);
+Affine2D CanvasRootFrame(GameObject& root, Stage stage, bool storeScale, Vec2& sizeOut);
 
 template <class Visitor>
 bool WalkBelow(GameObject& o, const TreeFrame& f, const WalkOptions& options, Visitor& visit) {
@@ -80,17 +100,18 @@ bool WalkBelow(GameObject& o, const TreeFrame& f, const WalkOptions& options, Vi
 }  // namespace detail
 
 template <class Visitor>
-void WalkTree(const std::vector<GameObject*>& roots, Vec2i screen, const WorldView* worldView, WalkOptions options,
+void WalkTree(const std::vector<GameObject*>& roots, Stage stage, const WorldView* worldView, WalkOptions options,
               Visitor&& visit) {
   for (GameObject* root : roots) {
     if (!options.includeHidden && !root->activeSelf()) continue;
     TreeFrame f;
     f.alpha = root->transform.animAlpha;
     if (root->GetComponent<Canvas>()) {
-      f.xf = detail::CanvasRootFrame(*root, screen, options.storeScale, f.size);
+      f.xf = detail::CanvasRootFrame(*root, stage, options.storeScale, f.size);
     } else if (worldView) {
       f.world = true;
-      f.xf = worldView->WorldToScreen(screen) * WorldFrame(root->transform);
+      f.xf = Affine2D::Translate(float(stage.origin.x), float(stage.origin.y)) * worldView->WorldToScreen(stage.size) *
+             WorldFrame(root->transform);
     } else {
       continue;
     }

@@ -2,7 +2,13 @@
 
 namespace nb {
 
-Vec2i OrthographicCamera::ScreenSize() const { return runtime().backend().ScreenSize(); }
+// The camera fills the stage, as the canvases do, not the whole window.
+Vec2i OrthographicCamera::ScreenSize() const { return runtime().CurrentStage().size; }
+
+Affine2D OrthographicCamera::StageToWindow() const {
+  const Vec2i o = runtime().CurrentStage().origin;
+  return Affine2D::Translate(float(o.x), float(o.y)) * WorldToScreen(ScreenSize());
+}
 
 float OrthographicCamera::aspect() const {
   if (aspectOverride > 0) return aspectOverride;
@@ -18,11 +24,11 @@ Affine2D OrthographicCamera::WorldToScreen(Vec2i screen) const {
   return {ppu, 0, 0, -ppu, float(screen.x) / 2 - eye.x * ppu, float(screen.y) / 2 + eye.y * ppu};
 }
 
-Vec2 OrthographicCamera::WorldToScreenPoint(Vec2 world) const { return WorldToScreen(ScreenSize()).Apply(world); }
+Vec2 OrthographicCamera::WorldToScreenPoint(Vec2 world) const { return StageToWindow().Apply(world); }
 
 Vec2 OrthographicCamera::ScreenToWorldPoint(Vec2 pixels) const {
   Affine2D inv;
-  WorldToScreen(ScreenSize()).Invert(inv);
+  StageToWindow().Invert(inv);
   return inv.Apply(pixels);
 }
 

@@ -14,16 +14,17 @@ class OrthographicCamera : public Component, public WorldView {
   float aspectOverride = 0;  // > 0: fixed aspect; otherwise the screen's width / height
 
   float aspect() const;
-  Vec2i ScreenSize() const;
-  Affine2D WorldToScreen(Vec2i screen) const override;
-  Vec2 WorldToScreenPoint(Vec2 world) const;
-  Vec2 ScreenToWorldPoint(Vec2 pixels) const;
+  Vec2i ScreenSize() const;                             // the stage's size in pixels
+  Affine2D WorldToScreen(Vec2i screen) const override;  // world to stage pixels
+  Vec2 WorldToScreenPoint(Vec2 world) const;            // world to window pixels
+  Vec2 ScreenToWorldPoint(Vec2 pixels) const;           // window pixels to world
 
   void OnEnable() override { runtime().SetWorldView(this); }
   void OnDisable() override { Release(); }
   void OnDestroy() override { Release(); }
 
  private:
+  Affine2D StageToWindow() const;  // world to window pixels through the stage
   void Release() {
     if (runtime().worldView() == this) runtime().SetWorldView(nullptr);
   }

@@ -32,6 +32,11 @@ unsigned ModifiersFromSdl(Uint16 mod) {
   return m;
 }
 
+void ToggleFullscreen(SDL_Window* window) {
+  const bool on = (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  SDL_SetWindowFullscreen(window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 Vec2 EventPump::WindowToPixels(float x, float y) const {
   int ww = 0, wh = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -70,6 +75,9 @@ void EventPump::Translate(const SDL_Event& e, Input& input, bool& quit) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED)
         exposed_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        windowChanged_ = true;
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -99,6 +107,10 @@ void EventPump::Translate(const SDL_Event& e, Input& input, bool& quit) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) return;  // a held back key must not walk back screen after screen
+      if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+        if (e.type == SDL_KEYDOWN) ToggleFullscreen(window_);
+        return;
+      }
       ev.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       ev.key = KeyFromSdl(e.key.keysym.sym);
       if (ev.key == Key::None) return;

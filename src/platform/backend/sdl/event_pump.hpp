@@ -2,6 +2,7 @@
 // (the mouse is pointer 0; fingers take the lowest free id), positions in renderer pixels.
 // Escape (and a phone's back key) is Key::Escape, the back key of the game. Keys carry the
 // Shift, Ctrl and Alt held with them (Ctrl+Q quits, Shift+Tab walks the answer boxes back).
+// F11 and Alt+Enter toggle desktop fullscreen here and never reach the game.
 #pragma once
 #include <SDL.h>
 
@@ -23,6 +24,12 @@ class EventPump {
     exposed_ = false;
     return e;
   }
+  // True once after the window was moved, resized, maximised or restored: worth remembering.
+  bool TakeWindowChanged() {
+    const bool c = windowChanged_;
+    windowChanged_ = false;
+    return c;
+  }
 
  private:
   Vec2 WindowToPixels(float x, float y) const;  // window coordinates
@@ -32,9 +39,12 @@ class EventPump {
   SDL_Window* window_;
   std::map<SDL_FingerID, int> fingers_;
   bool exposed_ = false;
+  bool windowChanged_ = false;
 };
 
 Key KeyFromSdl(SDL_Keycode code);
 unsigned ModifiersFromSdl(Uint16 mod);  // SDL's KMOD_ bits to the input layer's Modifier bits
+// Desktop fullscreen on when off, off when on.
+void ToggleFullscreen(SDL_Window* window);
 
 }  // namespace nb

@@ -23,6 +23,7 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     pump.Pump(rt.input, quit);
     if (quit) break;
     if (pump.TakeExposed()) rt.ForceRedraw();
+    if (pump.TakeWindowChanged()) be.RememberWindow(rt.prefs);
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(double(now - last) / freq, kMaxStep + slept);
     last = now;

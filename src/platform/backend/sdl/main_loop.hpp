@@ -6,7 +6,8 @@ namespace nb {
 class Runtime;
 class SdlBackend;
 
-// Runs until the window closes, SIGTERM arrives or the game quits; returns the exit code.
+// Runs until the window closes, SIGTERM arrives or the game quits; returns the exit code. The
+// window's size, position and maximised state go to the settings whenever they change.
 // An idle screen waits for events (or the next timed sequence) instead of spinning; while
 // something animates it paces itself to about 60 frames a second (vsync is off).
 int RunInteractive(Runtime& rt, SdlBackend& be);

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 #include "platform/backend/sdl/data_folder.hpp"
+#include "platform/backend/sdl/window_placement.hpp"
 
 #include <SDL_image.h>
 
@@ -19,15 +20,25 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
-// An opaque plain rect, upright, over every pixel of the screen.
-bool CoversScreen(const DrawCmd& cmd, Vec2i screen) {
+// An opaque plain rect, upright, over every pixel of `area` (whole pixels).
+bool Covers(const DrawCmd& cmd, const SDL_Rect& area) {
   if (cmd.kind != DrawCmd::Kind::Shape || cmd.shape != ShapeKind::Rect || cmd.outline > 0 || cmd.color.a != 255 ||
       cmd.xf.b != 0 || cmd.xf.c != 0 || !(cmd.xf.a > 0) || !(cmd.xf.d > 0))
     return false;
   // The shape painter rounds edges to whole pixels; the same rounding decides here.
   const Vec2 p0 = cmd.xf.Apply({0, 0}), p1 = cmd.xf.Apply(cmd.size);
-  return std::lround(p0.x) <= 0 && std::lround(p0.y) <= 0 && std::lround(p1.x) >= screen.x &&
-         std::lround(p1.y) >= screen.y;
+  return std::lround(p0.x) <= area.x && std::lround(p0.y) <= area.y && std::lround(p1.x) >= area.x + area.w &&
+         std::lround(p1.y) >= area.y + area.h;
+}
+
+// The list's stage in whole pixels, inside the screen; the whole screen when it has none.
+SDL_Rect StageOf(const DrawList& list, Vec2i screen) {
+  SDL_Rect full{0, 0, screen.x, screen.y};
+  if (!(list.stage.w > 0) || !(list.stage.h > 0)) return full;
+  const SDL_Rect asked{int(std::lround(list.stage.x)), int(std::lround(list.stage.y)), int(std::lround(list.stage.w)),
+                       int(std::lround(list.stage.h))};
+  SDL_Rect r;
+  return SDL_IntersectRect(&asked, &full, &r) ? r : full;
 }
 
 }  // namespace
@@ -35,6 +46,7 @@ bool CoversScreen(const DrawCmd& cmd, Vec2i screen) {
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& log) {
   std::unique_ptr<SdlBackend> be(new SdlBackend(log));
   be->app_ = options.app;
+  be->options_ = options;
   const bool software = options.renderDriver == "software";
   // Without this the software renderer still brings up OpenGL for the window surface.
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -53,12 +65,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
   }
   be->video_.emplace(SDL_INIT_VIDEO);
 
+  // On a display the window stays hidden until PlaceWindow has sized it for that display.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.offscreen ? 0 : SDL_WINDOW_HIDDEN);
   be->window_.reset(SDL_CreateWindow(options.app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.windowSize.x, options.windowSize.y, SDL_WINDOW_RESIZABLE));
+                                     options.windowSize.x, options.windowSize.y, flags));
   if (!be->window_) {
     log.Error(Str("cannot create the window: ", SDL_GetError()));
     return nullptr;
   }
+  if (!options.offscreen) SDL_SetWindowMinimumSize(be->window_.get(), kMinimumWindow.x, kMinimumWindow.y);
   be->renderer_.reset(SDL_CreateRenderer(be->window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
   if (!be->renderer_) {
     log.Error(Str("cannot create the renderer: ", SDL_GetError()));
@@ -88,6 +103,52 @@ void SdlBackend::SetLog(Log& log) {
   audio_->SetLog(log);
 }
 
+void SdlBackend::PlaceWindow(const Prefs& prefs) {
+  SDL_Window* w = window_.get();
+  if (options_.offscreen) {
+    if (options_.fullscreen) SetFullscreen(true);
+    return;
+  }
+  WindowRequest request;
+  request.defaultSize = options_.windowSize;
+  if (options_.sizeGiven) request.commandLineSize = options_.windowSize;
+  request.remembered = ReadRememberedWindow(prefs);
+  std::vector<WindowRect> areas;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  const WindowRect r = FirstWindowRect(request, areas);
+  SDL_SetWindowSize(w, r.w, r.h);
+  if (areas.empty())
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  else
+    SDL_SetWindowPosition(w, r.x, r.y);
+  SDL_ShowWindow(w);
+  if (request.remembered.maximized && !options_.sizeGiven) SDL_MaximizeWindow(w);
+  if (options_.fullscreen) SetFullscreen(true);
+}
+
+void SdlBackend::RememberWindow(Prefs& prefs) const {
+  if (options_.sizeGiven || options_.offscreen) return;  // a size asked for one run is not the user's window
+  SDL_Window* w = window_.get();
+  const Uint32 flags = SDL_GetWindowFlags(w);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))
+    return;
+  const bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  RememberMaximized(prefs, maximized);
+  if (maximized) return;  // the size to come back to is the one before maximising
+  WindowRect r;
+  SDL_GetWindowPosition(w, &r.x, &r.y);
+  SDL_GetWindowSize(w, &r.w, &r.h);
+  RememberWindowRect(prefs, r);
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    log_->Warning(Str("cannot ", on ? "enter" : "leave", " fullscreen: ", SDL_GetError()));
+}
+
 std::string SdlBackend::DataFolder() const { return SdlDataFolder(app_, *log_); }
 
 Vec2i SdlBackend::ScreenSize() const {
@@ -99,10 +160,12 @@ Vec2i SdlBackend::ScreenSize() const {
 void SdlBackend::Draw(const DrawList& list) {
   shapes_->NextFrame(DirectTarget());
   text_->NextFrame();
-  // A screen-filling opaque backdrop hides the clear and everything drawn before it: start there.
+  // A stage-filling opaque backdrop hides the clear and everything drawn before it: start there.
   const Vec2i screen = ScreenSize();
+  const SDL_Rect stage = StageOf(list, screen);
+  const bool wholeScreen = stage.x == 0 && stage.y == 0 && stage.w == screen.x && stage.h == screen.y;
   auto first = list.cmds.end();
-  while (first != list.cmds.begin() && !CoversScreen(*std::prev(first), screen)) --first;
+  while (first != list.cmds.begin() && !Covers(*std::prev(first), stage)) --first;
   if (first == list.cmds.begin()) {
     shapes_->Clear(list.clear);
   } else {
@@ -125,6 +188,20 @@ void SdlBackend::Draw(const DrawList& list) {
       case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
     }
   }
+  if (!wholeScreen) DrawBands(list.clear, stage, screen);
+}
+
+// The backdrop around the stage, last, over anything that reached past the stage's edges.
+void SdlBackend::DrawBands(Color c, const SDL_Rect& stage, Vec2i screen) {
+  const Color band = c.WithAlpha(255);
+  const auto Band = [&](int x, int y, int w, int h) {
+    if (w > 0 && h > 0)
+      shapes_->Draw(DrawCmd::ShapeAt(ShapeKind::Rect, {float(x), float(y), float(w), float(h)}, band));
+  };
+  Band(0, 0, stage.x, screen.y);
+  Band(stage.x + stage.w, 0, screen.x - stage.x - stage.w, screen.y);
+  Band(stage.x, 0, stage.w, stage.y);
+  Band(stage.x, stage.y + stage.h, stage.w, screen.y - stage.y - stage.h);
 }
 
 // The software renderer draws into the window surface; opaque fills go straight into it (SDL's

@@ -12,12 +12,15 @@
 #include "platform/backend/sdl/shape_painter.hpp"
 #include "platform/backend/sdl/text_painter.hpp"
 #include "platform/base/log.hpp"
+#include "platform/prefs/prefs.hpp"
 
 namespace nb {
 
 struct SdlOptions {
   bool offscreen = false;      // SDL's offscreen video driver: no display needed
   Vec2i windowSize{540, 960};  // portrait phone shape; 1080 x 1920 is the reference layout
+  bool sizeGiven = false;      // windowSize came from the user: it wins over the remembered size
+  bool fullscreen = false;     // open in desktop fullscreen (F11 toggles it)
   AppInfo app;                 // window title, data folder names, fonts
   // "software" keeps start-up fast and memory small (GL costs ~100 ms and ~90 MB here);
   // "" lets SDL choose.
@@ -42,6 +45,13 @@ class SdlBackend : public Backend {
   std::string Name() const override { return "sdl"; }
 
   void SetLog(Log& log);  // the runtime's log, once it exists
+  // On a display: sizes and places the hidden first window from the settings and the display's
+  // usable area (window_placement.hpp), then shows it. Offscreen the window keeps its size.
+  void PlaceWindow(const Prefs& prefs);
+  // Keeps the window's size, position and maximised state in the settings (not in fullscreen,
+  // nor in a run given --size or offscreen).
+  void RememberWindow(Prefs& prefs) const;
+  void SetFullscreen(bool on);
   // The user's data folder named by the app (created); "" with a warning when there is none.
   std::string DataFolder() const;
   SdlAudio& Mixer() { return *audio_; }
@@ -62,11 +72,13 @@ class SdlBackend : public Backend {
   };
   explicit SdlBackend(Log& log) : log_(&log) {}
   void Draw(const DrawList& list);
+  void DrawBands(Color c, const SDL_Rect& stage, Vec2i screen);
   SDL_Surface* DirectTarget();
   void DrawMesh(const DrawCmd& cmd);
 
   Log* log_;
   AppInfo app_;
+  SdlOptions options_;
   // Declared in start-up order: destroyed in reverse, so nothing outlives what it needs.
   std::optional<sdl::SubsystemGuard> video_;
   std::optional<TtfGuard> ttf_;
