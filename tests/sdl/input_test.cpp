@@ -101,7 +101,7 @@ TEST_F(SdlInput, PlayKeysCarryTheirModifiers) {
       {SDLK_3, KMOD_NUM, Key::Num3, kNoModifier},
       {SDLK_KP_4, KMOD_NUM, Key::Num4, kNoModifier},
       {SDLK_KP_ENTER, KMOD_NONE, Key::Return, kNoModifier},
-      {SDLK_RETURN, KMOD_LALT, Key::Return, kAlt},
+      {SDLK_t, KMOD_LALT, Key::T, kAlt},  // Alt+Enter is the window's: it toggles fullscreen
       {SDLK_BACKSPACE, KMOD_NONE, Key::Backspace, kNoModifier},
       {SDLK_t, KMOD_NONE, Key::T, kNoModifier},
       {SDLK_LEFT, KMOD_NONE, Key::Left, kNoModifier},

@@ -116,7 +116,7 @@ TEST_F(SdlWindow, F11AndAltEnterToggleDesktopFullscreenAndNeverReachTheGame) {
   };
   const auto Fullscreen = [&] { return (SDL_GetWindowFlags(be->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
   ASSERT_FALSE(Fullscreen());
-  for (const auto [key, mod] : {std::pair<SDL_Keycode, Uint16>{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}}) {
+  for (const auto& [key, mod] : {std::pair<SDL_Keycode, Uint16>{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}}) {
     Press(SDL_KEYDOWN, key, mod);
     Press(SDL_KEYUP, key, mod);
     EXPECT_TRUE(Fullscreen()) << key;
