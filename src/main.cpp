@@ -68,12 +68,16 @@ int main(int argc, char** argv) {
   if (const char* font = std::getenv("NUMBLOOM_FONT"); font && *font) so.app.fonts.regular.path = font;
   nb::Log bootLog;
   bootLog.SetTag(so.app.logTag);
+  bootLog.SetVerbose(opt.verbose);
   auto backend = nb::SdlBackend::Create(so, bootLog);
   if (!backend) return 1;  // Create said why
 
   app::BootOptions boot;
   boot.seed = opt.seed ? *opt.seed : std::random_device{}();
-  boot.attach = [&backend](nb::Runtime& rt) { backend->SetLog(rt.log); };
+  boot.attach = [&backend, &opt](nb::Runtime& rt) {
+    rt.log.SetVerbose(opt.verbose);
+    backend->SetLog(rt.log);
+  };
   boot.dataFolder = backend->DataFolder();
   boot.prefsPath = opt.prefs;
   boot.ads = opt.ads;

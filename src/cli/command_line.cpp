@@ -122,6 +122,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
          "the path-finding demo of the utility library")
       ->option_text("pathfinding");
   cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
+  cli.add_flag("--verbose", o.verbose, "print the debug lines of the log as well (push token, vibration, each step)");
   bool scriptHelp = false;
   cli.add_flag("--help-script", scriptHelp, "the commands of --script and --control");
 

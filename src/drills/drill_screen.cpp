@@ -27,7 +27,7 @@ void DrillScreen::PlayWrong() const {
   if (AudioManager::Instance) AudioManager::Instance->PlayFalseClip();
 }
 
-void DrillScreen::Debug(const std::string& line) const { runtime().log.Info(line); }
+void DrillScreen::Debug(const std::string& line) const { runtime().log.Debug(line); }
 
 void DrillScreen::Error(const std::string& line) const {
   runtime().log.Error(std::string(entry_->controller) + ": " + line);

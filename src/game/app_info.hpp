@@ -1,6 +1,7 @@
 // Who the game is to the platform: its window title, store identifier, data folder (where the
-// stored settings live: keep these names or players lose them), log tag and fonts.
+// stored settings live: keep these names or players lose them), log tag, fonts and icon.
 #pragma once
+#include "game/app_icon.hpp"
 #include "platform/device/app_info.hpp"
 
 namespace game {
@@ -20,6 +21,7 @@ inline nb::AppInfo AppDescription() {
   app.fonts.fallbackBold = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans Bold",
                             "fonts-dejavu-core"};
   app.fonts.emoji = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji", "fonts-noto-color-emoji"};
+  app.iconPng = AppIconPng();
   return app;
 }
 

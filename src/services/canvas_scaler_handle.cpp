@@ -17,7 +17,7 @@ void CanvasScalerHandle::Start() {
   // numbers were chosen for.
   scaler = std::pow(float(height) / float(resWidht), float(1 - match)) *
            std::pow(float(width) / float(resHeight), float(match));
-  runtime().log.Info(nb::Str("canvas scale ", scaler));
+  runtime().log.Debug(nb::Str("canvas scale ", scaler));
   if (runtime().device.platform == "Android") return;
   if (devider == 0) {  // a scene without a divisor: leave the scaler's own rule alone
     runtime().log.Warning("CanvasScalerHandle: devider is 0, scale not applied");

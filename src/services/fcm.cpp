@@ -17,7 +17,7 @@ void FCM::OnDestroy() {
 }
 
 void FCM::OnTokenReceived(const std::string&) {
-  runtime().log.Info("Received Registration Token: ");  // the token stays private
+  runtime().log.Debug("Received Registration Token: ");  // the token stays private
 }
 
-void FCM::OnMessageReceived(const nb::PushMessage& e) { runtime().log.Info("Received a new message from: " + e.from); }
+void FCM::OnMessageReceived(const nb::PushMessage& e) { runtime().log.Debug("Received a new message from: " + e.from); }

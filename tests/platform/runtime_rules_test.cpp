@@ -342,3 +342,31 @@ TEST(LogTag, LinesCarryTheTagTheAppNames) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "[app] info: first\n[numbloom] warning: second\n");
 }
+
+// Every line is kept for tests and tools; stderr gets debug lines only from a verbose log, and
+// nothing from a muted one.
+TEST(LogLevels, DebugLinesArePrintedOnlyWhenVerbose) {
+  struct Case {
+    bool echo, verbose;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {true, false, "[app] info: b\n[app] warning: c\n[app] error: d\n"},
+      {true, true, "[app] debug: a\n[app] info: b\n[app] warning: c\n[app] error: d\n"},
+      {false, true, ""},
+  };
+  for (const Case& c : cases) {
+    nb::Log log;
+    log.SetEcho(c.echo);
+    log.SetVerbose(c.verbose);
+    ::testing::internal::CaptureStderr();
+    log.Debug("a");
+    log.Info("b");
+    log.Warning("c");
+    log.Error("d");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.printed) << c.echo << c.verbose;
+    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(log.Lines()[0].level, nb::LogLevel::Debug);
+    EXPECT_TRUE(log.Contains("a"));
+  }
+}

@@ -122,12 +122,12 @@ void GameControllerfifteen::CreatePuzzle() {
         if (!values.empty()) values.push_back(' ');
         values.append(std::to_string(value));
       }
-    runtime().log.Info("fifteen board: " + values);
+    runtime().log.Debug("fifteen board: " + values);
     if (Possibility(checkmas)) {
-      runtime().log.Info("There is a solution");
+      runtime().log.Debug("There is a solution");
       break;
     }
-    runtime().log.Info("There is NO solution... Reshuffling... ");
+    runtime().log.Debug("There is NO solution... Reshuffling... ");
   }
   size_t next = 0;
   for (int r = 0; r < kSide; ++r)
@@ -218,5 +218,5 @@ void GameControllerfifteen::GameFinish() {
     scores->bestscoreCounter();  // the best beside the board, behind the panel, is current too
   }
   Show(winPanel, true);
-  runtime().log.Info("Finish!");
+  runtime().log.Debug("Finish!");
 }

@@ -181,7 +181,7 @@ void twofourGameManager::FinishMove() {
 
 void twofourGameManager::YouWon() {
   if (_has2048Reached) return;
-  runtime().log.Info("2048: the 2048 tile is made");
+  runtime().log.Debug("2048: the 2048 tile is made");
   PlayLevelComplete();
   SetPanel(EnumManager::MoreGames2048GameWinPanel);
   Show(WinPanel2048, true);
@@ -190,7 +190,7 @@ void twofourGameManager::YouWon() {
 }
 
 void twofourGameManager::GameOver() {
-  runtime().log.Info("2048: no move left");
+  runtime().log.Debug("2048: no move left");
   PlayLevelComplete();
   SetPanel(EnumManager::MoreGames2048GameOverPanel);
   if (GameOverScoreText && ScoreTracker) GameOverScoreText->text = std::to_string(ScoreTracker->Score());

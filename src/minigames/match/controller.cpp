@@ -189,7 +189,7 @@ void questionGenerator::Judge(bool right) {
   SetPressable(questionbtns, false);
   SetPressable(answerbtns, false);
   if (right) {
-    runtime().log.Info("right ans");
+    runtime().log.Debug("right ans");
     AudioManager::Instance->PlayTrueClip();
     ShowState(questionButton.get(), match_state::Question);
     ShowState(answerButton.get(), match_state::Answer);
@@ -219,7 +219,7 @@ nb::Task questionGenerator::EndFlash(nb::Ref<nb::Button> q, nb::Ref<nb::Button> 
   ClearPicks();
   SetPressable(questionbtns, true);
   SetPressable(answerbtns, true);
-  runtime().log.Info("wrong ans");
+  runtime().log.Debug("wrong ans");
 }
 
 nb::Task questionGenerator::NextScreen() {

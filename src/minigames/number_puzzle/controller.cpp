@@ -70,7 +70,7 @@ void PuzzleGenerator::GenerateQuestion() {
   for (int k = 0; k < kPuzzleEquations; ++k)
     if (answertxt[size_t(k)]) answertxt[size_t(k)]->text = std::to_string(deal.results[size_t(k)]);
   GenerateOptions();
-  for (std::int32_t v : deal.operands) runtime().log.Info("Puzzle operand " + std::to_string(v));
+  for (std::int32_t v : deal.operands) runtime().log.Debug("Puzzle operand " + std::to_string(v));
 }
 
 void PuzzleGenerator::RestartPuzzleGame() {

@@ -1,6 +1,7 @@
 // What an app tells the platform about itself, handed in once at start-up: the platform has no
 // name, folder or fonts of its own. The game fills one in; the backends and the device read it.
 #pragma once
+#include <span>
 #include <string>
 
 namespace nb {
@@ -27,6 +28,7 @@ struct AppInfo {
   std::string dataFolder;
   std::string logTag;  // every log line starts "[logTag]"
   FontSet fonts;
+  std::span<const unsigned char> iconPng;  // the window icon, a PNG file's bytes; empty: none
 };
 
 }  // namespace nb

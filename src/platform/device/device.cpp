@@ -18,7 +18,7 @@ void Device::SetSleepTimeout(int value) {
 }
 
 void Device::OpenURL(const std::string& url) {
-  log_.Info("open " + url);
+  log_.Debug("open " + url);
   backend_.OpenURL(url);
 }
 

@@ -92,7 +92,7 @@ void Ads::Present() {
 
   root.AddComponent<AdOverlay>(*this);
   overlay_ = &root;
-  runtime_.log.Info("Interstitial shown");
+  runtime_.log.Debug("Interstitial shown");
 }
 
 }  // namespace nb

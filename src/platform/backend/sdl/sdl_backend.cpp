@@ -74,6 +74,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
     return nullptr;
   }
   if (!options.offscreen) SDL_SetWindowMinimumSize(be->window_.get(), kMinimumWindow.x, kMinimumWindow.y);
+  if (!options.app.iconPng.empty()) {  // the desktop entry's picture, for the task bar
+    const auto& png = options.app.iconPng;
+    sdl::SurfacePtr icon(IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1));
+    if (icon)
+      SDL_SetWindowIcon(be->window_.get(), icon.get());
+    else
+      log.Warning(Str("no window icon: ", IMG_GetError()));
+  }
   be->renderer_.reset(SDL_CreateRenderer(be->window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
   if (!be->renderer_) {
     log.Error(Str("cannot create the renderer: ", SDL_GetError()));
@@ -282,7 +290,7 @@ void SdlBackend::Vibrate(int milliseconds) {
     }
   }
   if (haptic_ && SDL_HapticRumblePlay(haptic_.get(), 0.5f, Uint32(milliseconds)) == 0) return;
-  log_->Info(Str("vibrate ", milliseconds, " ms (no haptic device)"));
+  log_->Debug(Str("vibrate ", milliseconds, " ms (no haptic device)"));
 }
 
 void SdlBackend::SetScreenSleepTimeout(int timeout) {
@@ -294,7 +302,7 @@ void SdlBackend::SetScreenSleepTimeout(int timeout) {
 
 void SdlBackend::OpenURL(const std::string& url) {
   // SDL_OpenURL hands the address to xdg-open and reports success even when that is missing.
-  log_->Info(Str("open URL ", url));
+  log_->Debug(Str("open URL ", url));
   if (SDL_OpenURL(url.c_str()) != 0) log_->Warning(Str("cannot open ", url, ": ", SDL_GetError()));
 }
 
