@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and benchmarks need; uses sudo when not root.
 #   bash scripts/setup.sh          # to build, play and test
-#   bash scripts/setup.sh --dev    # also the convention checks' tools (clang-format, python3)
+#   bash scripts/setup.sh --dev    # also the convention checks' tools and the fuzzers' clang
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
       fonts-sil-andika fonts-dejavu-core fonts-noto-color-emoji
       libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libboost-graph-dev libcli11-dev
       xvfb xauth)
-if [ "${1:-}" = "--dev" ]; then PKGS+=(clang-format python3 imagemagick); fi
+# --dev adds the fuzz preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev).
+if [ "${1:-}" = "--dev" ]; then PKGS+=(clang-format python3 imagemagick clang libclang-rt-14-dev); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kGameSecondsPerInput = 120;
+constexpr double kGameSecondsPerInput = 10;
 
 [[noreturn]] void Finding(const std::string& what) {
   std::fprintf(stderr, "fuzz_script: %s\n", what.c_str());
@@ -56,7 +56,8 @@ double GameSeconds(const std::vector<std::string>& w) {
   if (w[0] == "wait" && w.size() == 2 && number(w[1]) <= automation::kMaxWait) return number(w[1]);
   if (w[0] == "frames" && w.size() == 2 && number(w[1]) <= double(automation::kMaxFrames)) return number(w[1]) / 60;
   if (w[0] == "drag" && w.size() == 5 && number(w[4]) <= 60) return number(w[4]);
-  return 0.25;  // a tap, a swipe, a key: a few frames
+  if (w[0] == "swipe") return 0.25;
+  return 0.05;  // a tap, a key, the back key: two frames
 }
 
 // The input split as the session reads it: at '\n', a last line without one counts too.
@@ -135,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream read(replies);
   for (std::string reply; std::getline(read, reply);) {
     ++count;
-    if (!IsReply(reply)) Finding("reply " + std::to_string(count) + " is not one ok/error line: " + reply.substr(0, 200));
+    if (!IsReply(reply))
+      Finding("reply " + std::to_string(count) + " is not one ok/error line: " + reply.substr(0, 200));
   }
   if (count != expected)
     Finding(std::to_string(expected) + " input lines got " + std::to_string(count) + " reply lines");
