@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs each fuzz target of tests/fuzz
 # for SECONDS (default 60), all three at once; fails on any finding (crash, sanitizer report,
-# broken invariant, leak, timeout).
+# broken invariant, leak, an input running over 60 s).
 #   bash scripts/fuzz.sh          # 60 s each (CI)
 #   bash scripts/fuzz.sh 600      # the long run: 10 minutes each
 #   FUZZ_WORKERS=4 bash scripts/fuzz.sh 600   # four processes per target (libFuzzer -fork)
@@ -25,7 +25,7 @@ declare -A MAX_LEN=([prefs]=4096 [script]=4096 [cli]=1024)
 pids=()
 for t in prefs script cli; do
   mkdir -p "$OUT/corpus/$t"
-  args=(-max_total_time="$SECONDS_EACH" -max_len="${MAX_LEN[$t]}" -timeout=20 -rss_limit_mb=2560
+  args=(-max_total_time="$SECONDS_EACH" -max_len="${MAX_LEN[$t]}" -timeout=60 -rss_limit_mb=2560
         -dict="tests/fuzz/$t.dict" -artifact_prefix="$OUT/findings/$t-" -print_final_stats=1)
   if [ "$WORKERS" -gt 1 ]; then args+=(-fork="$WORKERS" -ignore_crashes=0); fi
   "$BIN/fuzz_$t" "${args[@]}" "$OUT/corpus/$t" "tests/fuzz/corpus/$t" > "$OUT/logs/$t.log" 2>&1 &

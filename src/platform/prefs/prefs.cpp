@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/base/log.hpp"
 #include "platform/device/atomic_file.hpp"
@@ -10,6 +11,29 @@ namespace nb {
 namespace {
 constexpr const char kInts[] = "ints";
 constexpr const char kStrings[] = "strings";
+// The game writes two levels; copying and writing a value back recurse once per level, so a
+// file nested far deeper could overflow the stack. Such a file is not settings: it is corrupt.
+constexpr int kMaxNesting = 32;
+
+void CheckNesting(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting) throw std::runtime_error("nested deeper than " + std::to_string(kMaxNesting));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
 }  // namespace
 
 void Prefs::Open(const std::string& path, bool followLinks) {
@@ -66,6 +90,7 @@ void Prefs::Load(bool followLinks) {
 }
 
 void Prefs::Parse(const std::string& text) {
+  CheckNesting(text);
   const auto j = nlohmann::json::parse(text);
   if (!j.is_object()) throw std::runtime_error("not an object");
   if (auto it = j.find(kInts); it != j.end() && it->is_object())
