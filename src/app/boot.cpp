@@ -29,6 +29,8 @@ std::string NewPushToken() {
   return t;
 }
 
+}  // namespace
+
 // What the game ever writes under each key, so a start can name the stored values it never wrote.
 std::vector<nb::PrefRule> GameValueRules() {
   using pref_keys::Type;
@@ -50,7 +52,6 @@ std::vector<nb::PrefRule> GameValueRules() {
   }
   return rules;
 }
-}  // namespace
 
 std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   const nb::AppInfo app = game::AppDescription();

@@ -32,4 +32,8 @@ struct BootOptions {
 
 std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& options);
 
+// What the game ever writes under each preference key (the rules Boot gives the store); the
+// settings fuzzer opens files with the same rules.
+std::vector<nb::PrefRule> GameValueRules();
+
 }  // namespace app

@@ -169,6 +169,50 @@ TEST_F(PrefsFile, NumbersOutsideThirtyTwoBitsAndWrongTypesSurviveAWrite) {
   EXPECT_EQ(j["ints"]["Ok"], 4);
 }
 
+// Values nested far deeper than anything the game writes: once they overflowed the stack at
+// start (a copy that recursed per level), now the file is corrupt and kept aside whole.
+TEST_F(PrefsFile, AFileNestedTooDeepIsKeptAsideNotACrash) {
+  struct Case {
+    const char* head;
+    int levels;  // as many as fit under the size cap
+    std::string open, close;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {R"({"ints": {"Music": 0, "Deep": )", 450000, "[", "]", "}}"},
+      {R"({"strings": {"Deep": )", 150000, "{\"a\":", "}", "}}"},
+      {R"({"ints": {"Music": 0}, "other": )", 450000, "[", "]", "}"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.head;
+    for (int i = 0; i < c.levels; ++i) text += c.open;
+    if (c.open != "[") text += "1";
+    for (int i = 0; i < c.levels; ++i) text += c.close;
+    text += c.tail;
+    ASSERT_LT(text.size(), nb::Prefs::kMaxFileBytes);
+    { std::ofstream(file, std::ios::binary) << text; }
+    log.Clear();
+    nb::Prefs p(log);
+    p.Open(file);
+    EXPECT_EQ(p.GetInt("Music", 1), 1) << c.head;
+    EXPECT_TRUE(log.Contains("kept aside")) << c.head;
+    const std::vector<std::string> copies = Beside(".corrupt-");
+    ASSERT_EQ(copies.size(), 1u) << c.head;
+    EXPECT_EQ(ReadAll(copies[0]), text) << "kept byte for byte";
+    fs::remove(copies[0]);
+  }
+  // A few levels are still a value the store keeps as it was.
+  { std::ofstream(file) << R"({"ints": {"Music": 0, "Odd": [[{"a": [1, "]"]}]]}})"; }
+  log.Clear();
+  nb::Prefs p(log);
+  p.Open(file);
+  EXPECT_EQ(p.GetInt("Music", 1), 0);
+  EXPECT_FALSE(log.Contains("kept aside"));
+  p.SetInt("Music", 1);
+  ASSERT_TRUE(p.Flush());
+  EXPECT_EQ(nlohmann::json::parse(ReadAll(file))["ints"]["Odd"], nlohmann::json::parse(R"([[{"a": [1, "]"]}]])"));
+}
+
 TEST_F(PrefsFile, ValuesOutsideTheRulesAreNamedButReadAsStored) {
   { std::ofstream(file) << R"({"ints": {"Music": 2, "Age": 1}, "strings": {"Level": "Expert", "Mode": "Duel"}})"; }
   nb::Prefs p(log);

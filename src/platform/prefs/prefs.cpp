@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/base/log.hpp"
 #include "platform/device/atomic_file.hpp"
@@ -10,6 +11,9 @@ namespace nb {
 namespace {
 constexpr const char kInts[] = "ints";
 constexpr const char kStrings[] = "strings";
+// The game writes two levels; copying and writing a value back recurse once per level, so a
+// file nested far deeper could overflow the stack. Such a file is not settings: it is corrupt.
+constexpr int kMaxNesting = 32;
 }  // namespace
 
 void Prefs::Open(const std::string& path, bool followLinks) {
@@ -141,7 +145,7 @@ class StoreReader : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool Open(nlohmann::json empty) {
-    ++depth_;
+    if (++depth_ > kMaxNesting) throw std::runtime_error("nested deeper than " + std::to_string(kMaxNesting));
     if (depth_ == 1) topIsObject = empty.is_object();
     if (depth_ == 2) sectionIsObject_ = empty.is_object();
     if (!building_.empty()) {
