@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   boot.dataFolder = backend->DataFolder();
   boot.prefsPath = opt.prefs;
   boot.ads = opt.ads;
+  boot.kiosk = opt.kiosk;
   if (opt.demo == "pathfinding") {
     boot.extraScenes.push_back(
         {"PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo});

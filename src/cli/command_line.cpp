@@ -119,6 +119,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
          },
          "the path-finding demo of the utility library")
       ->option_text("pathfinding");
+  cli.add_flag("--kiosk", o.kiosk,
+               "for shared machines: the exit dialog does not quit, store and share buttons stay in");
   cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
   bool scriptHelp = false;
   cli.add_flag("--help-script", scriptHelp, "the commands of --script and --control");

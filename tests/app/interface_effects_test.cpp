@@ -13,7 +13,7 @@ TEST(PressEffect, ShrinksTheButtonAndSpringsBackWithoutHoldingTheClick) {
   test::GameHarness h;
   nb::GameObject& rate = *h.driver().Find("RateGame");
   h.Tap("RateGame");
-  EXPECT_EQ(h.backend().urls.size(), 1u);  // the click ran at once
+  EXPECT_TRUE(h.Visible("GrownUpGate"));  // the click ran at once
   float smallest = 1;
   for (int frame = 0; frame < 12; ++frame) {  // 0.2 s: down in 0.15 s, then on the way up
     h.Frames(1);
