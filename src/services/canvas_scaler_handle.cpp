@@ -23,5 +23,8 @@ void CanvasScalerHandle::Start() {
     runtime().log.Warning("CanvasScalerHandle: devider is 0, scale not applied");
     return;
   }
-  if (auto* s = gameObject().GetComponent<nb::CanvasScaler>()) s->scaleFactor = scaler / devider;
+  if (auto* s = gameObject().GetComponent<nb::CanvasScaler>()) {
+    s->scaleFactor = scaler / devider;
+    s->constantScale = true;
+  }
 }

@@ -44,8 +44,8 @@ TEST(UrlOpener, HandsTheAddressOverAsOneArgumentWithoutAShell) {
   StubOpener stub(0);
   const std::string canary = (stub.dir / "ran").string();
   // Every way a shell would read part of an address as a command.
-  const std::string url = "https://example.org/?q=a b;touch " + canary + "&x=$(touch " + canary + ")`touch " +
-                          canary + "`|touch " + canary + "'\"";
+  const std::string url = "https://example.org/?q=a b;touch " + canary + "&x=$(touch " + canary + ")`touch " + canary +
+                          "`|touch " + canary + "'\"";
   nb::UrlOpener opener(stub.program.string());
   EXPECT_EQ(opener.Open(url), nb::LinkResult::Opened);
   EXPECT_EQ(stub.Args(), url + "\n");
@@ -58,8 +58,8 @@ TEST(UrlOpener, TheOpenersExitSaysWhetherTheAddressWasTaken) {
     nb::LinkResult result;
   };
   // xdg-open exits 0 when a program took the address, 3 when no tool is found, 4 when it failed.
-  for (const Case& c : {Case{0, nb::LinkResult::Opened}, Case{3, nb::LinkResult::NotHandled},
-                        Case{4, nb::LinkResult::NotHandled}}) {
+  for (const Case& c :
+       {Case{0, nb::LinkResult::Opened}, Case{3, nb::LinkResult::NotHandled}, Case{4, nb::LinkResult::NotHandled}}) {
     SCOPED_TRACE(c.exitCode);
     StubOpener stub(c.exitCode);
     nb::UrlOpener opener(stub.program.string());

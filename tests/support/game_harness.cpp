@@ -37,6 +37,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
   boot.kiosk = options_.kiosk;
   runtime_ = app::Boot(backend_, boot);
   driver_ = std::make_unique<nb::Driver>(*runtime_);
+  runtime_->device.platform = options_.platform;
   driver_->Frames(1);  // the first frame: registrations, push subscription
 }
 

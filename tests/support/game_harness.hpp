@@ -26,6 +26,7 @@ struct HarnessOptions {
   bool splash = false;  // start on the splash scene instead of "Home"
   std::string pushToken = "tok-0123456789-secret";
   bool kiosk = false;
+  std::string platform = "LinuxPlayer";  // what the device reports from the first frame on
 };
 
 class GameHarness {

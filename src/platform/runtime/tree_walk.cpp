@@ -37,8 +37,12 @@ namespace detail {
 Affine2D CanvasRootFrame(GameObject& root, Vec2i screen, bool storeScale, Vec2& sizeOut) {
   float s = 1;
   if (auto* scaler = root.GetComponent<CanvasScaler>()) {
-    s = scaler->ScaleFactorFor(screen);
-    if (storeScale) scaler->scaleFactor = s;
+    if (scaler->constantScale && scaler->scaleFactor > 0) {
+      s = scaler->scaleFactor;
+    } else {
+      s = scaler->ScaleFactorFor(screen);
+      if (storeScale) scaler->scaleFactor = s;
+    }
   }
   sizeOut = {float(screen.x) / s, float(screen.y) / s};
   return Affine2D::Scale(s, s);
