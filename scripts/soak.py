@@ -23,7 +23,14 @@ REPLY_SECONDS = 120  # a generous bound for one reply under the sanitizers
 class Game:
     def __init__(self, binary, seed):
         folder = tempfile.mkdtemp(prefix="nbsoak")
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+        # Random taps pass the grown-up gate now and then: a stand-in opener takes the addresses
+        # instead of the desktop's browser.
+        opener = os.path.join(folder, "xdg-open")
+        with open(opener, "w") as f:
+            f.write("#!/bin/sh\nexit 0\n")
+        os.chmod(opener, 0o755)
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
+                   PATH=folder + os.pathsep + os.environ.get("PATH", ""))
         self.proc = subprocess.Popen(
             [binary, "--offscreen", "--control", "--ads", "house", "--seed", str(seed), "--prefs",
              os.path.join(folder, "prefs.json")],
