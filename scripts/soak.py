@@ -27,12 +27,20 @@ REPLY_SECONDS = 120  # a generous bound for one reply under the sanitizers
 class Game:
     def __init__(self, binary, seed):
         self.binary, self.seed = binary, seed
-        self.prefs = os.path.join(tempfile.mkdtemp(prefix="nbsoak"), "prefs.json")
+        self.folder = tempfile.mkdtemp(prefix="nbsoak")
+        self.prefs = os.path.join(self.folder, "prefs.json")
+        # Random taps pass the grown-up gate now and then: a stand-in opener takes the addresses
+        # instead of the desktop's browser.
+        opener = os.path.join(self.folder, "xdg-open")
+        with open(opener, "w") as f:
+            f.write("#!/bin/sh\nexit 0\n")
+        os.chmod(opener, 0o755)
         self.starts = 0
         self.start()
 
     def start(self):
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
+                   PATH=self.folder + os.pathsep + os.environ.get("PATH", ""))
         # The game's own messages (a sanitizer report among them) go to a file beside its settings.
         self.errors = open(self.prefs + f".stderr-{self.starts}", "wb")
         self.proc = subprocess.Popen(

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   so.offscreen = opt.offscreen;
   so.windowSize = opt.size;
   so.sizeGiven = opt.sizeGiven;
-  so.fullscreen = opt.fullscreen;
+  so.fullscreen = opt.fullscreen || opt.kiosk;  // a kiosk fills the screen
   // Another reading font for the lessons, e.g. a larger-x-height one; also how tests check the
   // missing-font message.
   if (const char* font = std::getenv("NUMBLOOM_FONT"); font && *font) so.app.fonts.regular.path = font;
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   boot.prefsPath = opt.prefs;
   boot.ads = opt.ads;
   boot.backendPrefRules = nb::WindowPrefRules();
+  boot.kiosk = opt.kiosk;
   if (opt.demo == "pathfinding") {
     boot.extraScenes.push_back(
         {"PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/scenes.hpp"
+#include "app/shell_rules.hpp"
 #include "game/app_info.hpp"
 #include "game/sounds.hpp"
 #include "platform/services/push.hpp"
@@ -72,7 +73,8 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
 
   rt->AddService<nb::Ads>(*rt, o.ads).SetScreenBuilder(HouseAdScreen());
   rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken() : o.pushToken);
-  rt->AddService<nb::Share>(rt->log);
+  rt->AddService<nb::Share>(*rt);
+  rt->AddService<ShellRules>().kiosk = o.kiosk;
   game::RegisterSounds(backend.Audio());
   RegisterScenes(*rt);
   for (const auto& [name, builder] : o.extraScenes) rt->RegisterScene(name, builder);

@@ -2,6 +2,7 @@
 
 #include "app/back_table.hpp"
 #include "app/enter_sub_game.hpp"
+#include "app/grown_up_gate.hpp"
 #include "app/home_manager.hpp"
 #include "app/more_game_handler.hpp"
 #include "drills/keyboard.hpp"
@@ -61,6 +62,7 @@ void CommonUIController::Update() {
   if (!input.GetKeyDown(nb::Key::Escape)) return;
   // The press that closes an interstitial belongs to the ad, not to the back table.
   if (auto* ads = runtime().Service<nb::Ads>(); ads && ads->BlocksBackKey()) return;
+  if (gate && gate->IsOpen()) return gate->Close();
   BackFromAnyScreenByEscape();
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include "platform/core/object.hpp"
 
+class GrownUpGate;
+
 class CommonUIController : public nb::Component {
  public:
   // The back key (unless an ad has it), Enter on a results panel (Restart, as its tap) and
@@ -11,6 +13,9 @@ class CommonUIController : public nb::Component {
   void Update() override;
   void BackFromAnyScreenByEscape();  // no click for the key
   void BackFromAnyScreen();          // on-screen Back buttons: click, then the same walk
+
+  // An open grown-up gate takes the back key before the table: it closes, the screen stays.
+  nb::Ref<GrownUpGate> gate;
 
  private:
   // The seven checks run in this order on every press; each reads the value afresh.

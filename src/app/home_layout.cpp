@@ -1,7 +1,10 @@
-// The home screen, its settings overlay and the exit dialog.
+// The home screen, its settings overlay, the exit dialog, the grown-up gate and the toast.
 #include <array>
 
+#include "app/grown_up_gate.hpp"
 #include "app/home_scene.hpp"
+#include "app/toast.hpp"
+#include "kit/fit_frame.hpp"
 #include "kit/kit.hpp"
 #include "settings/layout.hpp"
 
@@ -50,6 +53,44 @@ void ExitDialog(HomeScene& s) {
   s.panels.GameExitPanel = &panel;
 }
 
+// A card in front of the home screen: the question in words, four numbers, a close button.
+GrownUpGate& GateDialog(HomeScene& s) {
+  nb::GameObject& panel = kit::Overlay(s.canvas, "GrownUpGate");
+  auto& gate = panel.AddComponent<GrownUpGate>();
+  constexpr Box card{540, 960, 880, 1000};
+  const float top = card.y - card.h / 2;
+  nb::GameObject& c = kit::Card(panel, "Card", card);
+  kit::Label(c, "Title", {card.w / 2, 130, card.w - 320, 110}, "For grown-ups", theme::TitleSize * 0.75f, theme::Ink);
+  kit::Label(c, "Line", {card.w / 2, 240, card.w - 120, 80}, "Tap the number written in words.", theme::BodySize * 0.8f,
+             theme::InkSoft, false);
+  gate.question = &kit::Label(panel, "GateQuestion", {card.x, top + 400, card.w - 100, 150}, "",
+                              theme::TitleSize * 0.9f, theme::Ink);
+  for (int i = 0; i < GrownUpGate::kOptions; ++i) {
+    const Box b{card.x + (i % 2 ? 195.f : -195.f), top + 620 + 240 * float(i / 2), 350, 200};
+    nb::GameObject& option = kit::Button(panel, "GateOption" + std::to_string(i + 1), b, theme::Multiplication,
+                                         kit::Call(gate, &GrownUpGate::Choose, i));
+    gate.optionTexts[size_t(i)] = &kit::Label(option, "Label", {b.w / 2, b.h / 2, b.w - 40, b.h - 40}, "",
+                                              theme::TitleSize * 0.9f, nb::Colors::White);
+  }
+  kit::RoundButton(panel, "GateClose", card.x + card.w / 2 - 110, top + 110, theme::Calm, kit::kClose,
+                   kit::Call(gate, &GrownUpGate::TapClose));
+  return gate;
+}
+
+// The toast floats above the store buttons on a frame of its own without a backdrop, so it
+// never takes a press meant for the screen beneath.
+Toast& ToastNote(HomeScene& s) {
+  nb::GameObject& frame = s.canvas.AddChild("ToastFrame");
+  frame.transform.Place(0.5f, 0.5f, 0, 0, theme::ScreenW, theme::ScreenH);
+  frame.AddComponent<FitFrame>();
+  nb::GameObject& pill = kit::Place(frame, "Toast", {540, 1575, 780, 130});
+  kit::Paint(pill, theme::Ink, 65);
+  auto& toast = pill.AddComponent<Toast>();
+  toast.label = &kit::Label(pill, "Label", {390, 65, 720, 110}, "", theme::BodySize, nb::Colors::White);
+  pill.SetActive(false);
+  return toast;
+}
+
 }  // namespace
 
 void BuildHomeScreen(HomeScene& s) {
@@ -94,6 +135,10 @@ void BuildHomeOverlays(HomeScene& s) {
   s.panels.HomeSettingPanel =
       &settings::BuildHomeSettingPanel(s.canvas, kit::Call(s.home, &HomeManager::CloseHomeSettingPanel));
   ExitDialog(s);
+  GrownUpGate& gate = GateDialog(s);
+  s.home.gate = &gate;
+  s.back.gate = &gate;
+  s.home.toast = &ToastNote(s);
 }
 
 }  // namespace app

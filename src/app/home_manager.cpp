@@ -1,7 +1,10 @@
 #include "app/home_manager.hpp"
 
+#include "app/grown_up_gate.hpp"
 #include "app/more_game_handler.hpp"
+#include "app/shell_rules.hpp"
 #include "app/store_links.hpp"
+#include "app/toast.hpp"
 #include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/share.hpp"
@@ -58,6 +61,13 @@ void HomeManager::OpenExitPanel() {
 
 void HomeManager::ExitYes() {
   Click();
+  // A kiosk keeps the game running: yes only closes the dialog. The exit button stays, because
+  // the back key on the home screen opens this dialog anyway.
+  if (app::KioskMode(runtime().Service<app::ShellRules>())) {
+    SetPanel(EnumManager::HomePanel);
+    Show(AllPanel::Instance->GameExitPanel, false);
+    return;
+  }
   runtime().device.Quit();
 }
 
@@ -67,26 +77,45 @@ void HomeManager::ExitNo() {
   Show(AllPanel::Instance->GameExitPanel, false);
 }
 
+void HomeManager::Note(const char* text) {
+  if (toast) toast->Show(text);
+}
+
+void HomeManager::LeaveFor(std::string address, std::string fallback) {
+  if (app::KioskMode(runtime().Service<app::ShellRules>())) return Note(toast_texts::NotAvailable);
+  auto open = [this, address = std::move(address), fallback = std::move(fallback)] {
+    nb::Device& device = runtime().device;
+    nb::LinkResult result = device.OpenURL(address);
+    if (result == nb::LinkResult::NotHandled && !fallback.empty()) result = device.OpenURL(fallback);
+    if (result != nb::LinkResult::Opened) Note(toast_texts::CannotOpenLinks);
+  };
+  if (gate)
+    gate->Ask(std::move(open));
+  else
+    open();
+}
+
 void HomeManager::RateGame() {
   Click();
-  runtime().device.OpenURL(std::string(store_links::DetailsScheme) + runtime().device.identifier);
+  const std::string& id = runtime().device.identifier;  // the installed app's own, read now
+  LeaveFor(std::string(store_links::DetailsScheme) + id, std::string(store_links::DetailsWeb) + id);
 }
 
 void HomeManager::ShareGame() {
   Click();
+  if (app::KioskMode(runtime().Service<app::ShellRules>())) return Note(toast_texts::NotAvailable);
   nb::Device& device = runtime().device;
-  if (auto* share = runtime().Service<nb::Share>())
-    share->SendText(device.productName, store_links::ShareText(device.identifier));
-  else
-    runtime().log.Warning("no share sheet on this platform");
+  auto* share = runtime().Service<nb::Share>();
+  const bool copied = share && share->SendText(device.productName, store_links::ShareText(device.identifier));
+  Note(copied ? toast_texts::LinkCopied : toast_texts::CannotCopy);
 }
 
 void HomeManager::MoreGame() {
   Click();
-  runtime().device.OpenURL(std::string(store_links::DeveloperWeb) + std::string(store_links::DeveloperName));
+  LeaveFor(std::string(store_links::DeveloperWeb) + std::string(store_links::DeveloperName), "");
 }
 
 void HomeManager::MoreGameSudoku() {
   Click();
-  runtime().device.OpenURL(std::string(store_links::DetailsWeb) + std::string(store_links::SudokuPackage));
+  LeaveFor(std::string(store_links::DetailsWeb) + std::string(store_links::SudokuPackage), "");
 }

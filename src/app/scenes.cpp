@@ -6,6 +6,7 @@
 #include "app/shell_ready.hpp"
 #include "app/splash.hpp"
 #include "kit/kit.hpp"
+#include "services/canvas_scaler_handle.hpp"
 #include "services/fcm.hpp"
 #include "services/interstitial_ad_scene.hpp"
 
@@ -17,6 +18,15 @@ void BuildSplash(nb::Scene& scene) {
   nb::GameObject& root = scene.CreateObject("Splash");
   root.AddComponent<nb::Canvas>();
   root.AddComponent<nb::CanvasScaler>();
+  // The splash lives three seconds in the window it opened in, so a scale fixed on its first
+  // frame is right: the screen height over 1920 (hence the swapped reference pair). The main
+  // and mini-game canvases keep the scaler's own rule, which follows window resizes and the
+  // Duel's match weight.
+  auto& handle = root.AddComponent<CanvasScalerHandle>();
+  handle.resWidht = std::int32_t(theme::ScreenH);
+  handle.resHeight = std::int32_t(theme::ScreenW);
+  handle.match = 0;
+  handle.devider = 1;
   root.AddComponent<Splash>();
   nb::GameObject& bg = kit::ScreenPanel(root, "Background", theme::Background, /*shown=*/true);
   nb::GameObject& sun = kit::Place(bg, "Sun", {540, 760, 620, 620});

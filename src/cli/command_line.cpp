@@ -121,6 +121,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
          },
          "the path-finding demo of the utility library")
       ->option_text("pathfinding");
+  cli.add_flag("--kiosk", o.kiosk,
+               "for shared machines: fullscreen, the exit dialog does not quit, store and share buttons stay in");
   cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
   cli.add_flag("--verbose", o.verbose, "print the debug lines of the log as well (push token, vibration, each step)");
   bool scriptHelp = false;

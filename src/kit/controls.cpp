@@ -141,6 +141,7 @@ nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, fl
   Paint(b, nb::Colors::Clear, radius, true);
   nb::Button& button = b.AddComponent<nb::Button>();
   if (onClick) button.onClick.AddSceneListener(std::move(onClick));
+  b.AddComponent<PressEffect>();
   nb::GameObject& faceObject = Fill(b, "Face");
   nb::GameObject& shadow = Fill(faceObject, "Shadow");
   shadow.transform.anchoredPosition = {0, 12};
@@ -156,6 +157,7 @@ nb::GameObject& PlainButton(nb::GameObject& parent, std::string name, float x, f
   Paint(b, face, radius, true);
   nb::Button& button = b.AddComponent<nb::Button>();
   if (onClick) button.onClick.AddSceneListener(std::move(onClick));
+  b.AddComponent<PressEffect>();
   return b;
 }
 

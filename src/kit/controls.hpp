@@ -16,8 +16,9 @@ nb::GameObject& Overlay(nb::GameObject& parent, std::string name);
 nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Color color = theme::Card,
                      float radius = theme::CardRadius);
 
-// A rounded button with a soft shadow and the press effect; the face is the object's Image.
-// Without the press effect for buttons that code binds later (the effect clears code listeners).
+// Every button of the kit carries the press effect. A button that code binds later (the effect
+// clears code listeners on its first frame) is built without the component and gets the same
+// shrink bound in the scene instead (kit::BindPress).
 nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick,
                        float radius = theme::ButtonRadius, bool pressEffect = true);
 // A button with a big emoji above its label.
@@ -38,7 +39,7 @@ nb::GameObject& Header(nb::GameObject& panel, nb::Color color, std::string title
 // A card with a soft translucent shadow, placed like PlaceCentred: questions and counters.
 nb::GameObject& CentredCard(nb::GameObject& parent, std::string name, float x, float y, float w, float h,
                             nb::Color color = theme::Card, float radius = 48);
-// A rounded button placed like PlaceCentred, with a scene-bound click. Its child 0 "Face" holds
+// A rounded button placed like PlaceCentred, with a scene-bound click and the press effect. Its child 0 "Face" holds
 // the shadow and surface, so hiding or pulsing the button takes its whole look along; callers
 // add their own children (labels, marks) after it.
 nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h, nb::Color face,

@@ -3,3 +3,4 @@
 #include "kit/controls.hpp"
 #include "kit/layout.hpp"
 #include "kit/marks.hpp"
+#include "kit/press_effect.hpp"

@@ -12,13 +12,25 @@ void PressEffect::Start() {
   });
 }
 
-void PressEffect::BtnPressEffect() {
-  nb::GameObject& go = gameObject();
-  nb::TweenEngine& tweens = runtime().tweens;
+void PressEffect::BtnPressEffect() { kit::PlayPress(gameObject()); }
+
+namespace kit {
+
+void BindPress(nb::GameObject& button) {
+  if (auto* b = button.GetComponent<nb::Button>())
+    b->onClick.AddSceneListener([target = nb::Ref<nb::GameObject>(&button)] {
+      if (target) PlayPress(*target);
+    });
+}
+
+void PlayPress(nb::GameObject& go) {
+  nb::TweenEngine& tweens = go.runtime().tweens;
   const float z = go.transform.localScale.z;
-  tweens.Scale(go, {kShrink, kShrink, z}, kSeconds)
+  tweens.Scale(go, {PressEffect::kShrink, PressEffect::kShrink, z}, PressEffect::kSeconds)
       .SetEase(nb::Ease::Linear)
       .OnComplete([&tweens, target = nb::Ref<nb::GameObject>(&go), z] {
-        if (target) tweens.Scale(*target, {1, 1, z}, kSeconds);
+        if (target) tweens.Scale(*target, {1, 1, z}, PressEffect::kSeconds);
       });
 }
+
+}  // namespace kit

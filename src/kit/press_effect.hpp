@@ -10,3 +10,11 @@ class PressEffect : public nb::Component {
   void Start() override;
   void BtnPressEffect();
 };
+
+namespace kit {
+// The press animation on any object: to 90 % in 0.15 s (linear), back to 100 % in 0.15 s.
+void PlayPress(nb::GameObject& object);
+// The press effect bound in the scene, for a button whose code listeners are rebound while it
+// is shown (a PressEffect component would clear them on its first frame).
+void BindPress(nb::GameObject& button);
+}  // namespace kit

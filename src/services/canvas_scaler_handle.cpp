@@ -10,7 +10,9 @@ float CanvasScalerHandle::GetScale(int width, int height, nb::Vec2 ref, float ma
 }
 
 void CanvasScalerHandle::Start() {
-  const nb::Vec2i screen = runtime().device.Screen();
+  // The screen the scene was laid out for is the stage: in a landscape window the portrait
+  // stage, not the whole window.
+  const nb::Vec2i screen = runtime().CurrentStage().size;
   height = screen.y;
   width = screen.x;
   // Height over the reference width and width over the reference height, as the scene's
@@ -23,5 +25,8 @@ void CanvasScalerHandle::Start() {
     runtime().log.Warning("CanvasScalerHandle: devider is 0, scale not applied");
     return;
   }
-  if (auto* s = gameObject().GetComponent<nb::CanvasScaler>()) s->scaleFactor = scaler / devider;
+  if (auto* s = gameObject().GetComponent<nb::CanvasScaler>()) {
+    s->scaleFactor = scaler / devider;
+    s->constantScale = true;
+  }
 }

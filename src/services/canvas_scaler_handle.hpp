@@ -1,5 +1,6 @@
 // A fixed scale for a canvas off the phone: computed once on the first frame from the screen
-// size. On Android the canvas scaler's own screen-size rule is left alone.
+// size and handed to the canvas's scaler, which keeps it from then on (constantScale). On Android
+// the canvas scaler's own screen-size rule is left alone.
 #pragma once
 #include <cstdint>
 

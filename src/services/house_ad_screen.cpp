@@ -2,6 +2,7 @@
 
 #include "game/theme.hpp"
 #include "kit/layout.hpp"
+#include "kit/press_effect.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/ui/widgets.hpp"
 
@@ -79,6 +80,7 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   closeBg.shape = nb::ShapeKind::Circle;
   closeBg.color = theme::Ink;
   closeButton.AddComponent<nb::Button>().onClick.AddSceneListener(close);
+  closeButton.AddComponent<PressEffect>();
   AddText(closeButton, "X", "\xE2\x9C\x96", 70, nb::Colors::White).gameObject().transform.Stretch();
 
   nb::GameObject& play = inner.AddChild("AdOk");
@@ -87,6 +89,7 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   playBg.color = card.color;
   playBg.radius = 80;
   play.AddComponent<nb::Button>().onClick.AddSceneListener(close);
+  play.AddComponent<PressEffect>();
   AddText(play, "Label", "OK!", 72, nb::Colors::White).bold = true;
   play.FindChild("Label")->transform.Stretch();
 }

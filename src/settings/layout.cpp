@@ -187,6 +187,7 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow&
   nb::GameObject& restart = kit::WideButton(
       panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color, "\xF0\x9F\x94\x84", "Play again", [] {},
       /*pressEffect=*/false);  // the mode binds it in code
+  kit::BindPress(restart);
   win.RestartBtn = restart.GetComponent<nb::Button>();
   nb::GameObject& leave = kit::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm,
                                           "\xF0\x9F\x8F\xA0", "Back to menu", back);

@@ -8,6 +8,7 @@
 #include "app/more_game_handler.hpp"
 #include "app/scenes.hpp"
 #include "game/all_panel.hpp"
+#include "gate_helpers.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/share.hpp"
 #include "services/interstitial_ad_scene.hpp"
@@ -128,8 +129,14 @@ TEST(StoreLinks, LeaveForTheStoreOrShareSheetWithoutChangingTheScreen) {
   test::GameHarness h;
   h.runtime().device.identifier = "org.example.kidsums";  // read at run time, never fixed
   h.Sounds();
-  for (const char* b : {"RateGame", "MoreGame", "MoreGameSudoku", "ShareGame"}) ASSERT_TRUE(h.Tap(b)) << b;
-  EXPECT_EQ(h.Sounds(), std::vector<std::string>(4, "click"));
+  for (const char* b : {"RateGame", "MoreGame", "MoreGameSudoku", "ShareGame"}) {
+    ASSERT_TRUE(h.Tap(b)) << b;
+    if (std::string(b) != "ShareGame") {
+      ASSERT_TRUE(test::PassGate(h)) << b;
+    }
+  }
+  // Each button's click, and the click of the gate's number for the three that leave.
+  EXPECT_EQ(h.Sounds(), std::vector<std::string>(7, "click"));
   EXPECT_EQ(h.Panel(), "HomePanel");
   ASSERT_EQ(h.backend().urls.size(), 3u);
   EXPECT_EQ(h.backend().urls[0], "market://details?id=org.example.kidsums");
@@ -172,7 +179,12 @@ TEST(StoreLinks, WithSoundOffTheyActWithoutAClick) {
   h.Tap("Sound");
   h.Tap("CloseHomeSettingPanel");
   h.Sounds();
-  for (const char* b : {"RateGame", "MoreGame", "MoreGameSudoku", "ShareGame"}) ASSERT_TRUE(h.Tap(b)) << b;
+  for (const char* b : {"RateGame", "MoreGame", "MoreGameSudoku", "ShareGame"}) {
+    ASSERT_TRUE(h.Tap(b)) << b;
+    if (std::string(b) != "ShareGame") {
+      ASSERT_TRUE(test::PassGate(h)) << b;
+    }
+  }
   EXPECT_EQ(h.Sounds(), std::vector<std::string>{});
   EXPECT_EQ(h.backend().urls.size(), 3u);
   EXPECT_EQ(h.runtime().Service<nb::Share>()->History().size(), 1u);

@@ -50,5 +50,15 @@ TEST_F(SdlDevice, OpenURLReachesXdgOpen) {
   std::filesystem::remove_all(dir);
 }
 
+// Share's text reaches the system clipboard whole, line break and all.
+TEST_F(SdlDevice, TheClipboardHoldsExactlyTheTextGiven) {
+  const std::string text = "Download ,Play and Learn From This Amazing Game \n https://example.org/?id=a.b";
+  ASSERT_TRUE(be->SetClipboardText(text));
+  char* held = SDL_GetClipboardText();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(std::string(held), text);
+  SDL_free(held);
+}
+
 }  // namespace
 }  // namespace nb::test

@@ -34,8 +34,10 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
   boot.pushToken = options_.pushToken;
   boot.firstScene = options_.splash ? "Splash" : "Home";
   boot.echoLog = false;
+  boot.kiosk = options_.kiosk;
   runtime_ = app::Boot(backend_, boot);
   driver_ = std::make_unique<nb::Driver>(*runtime_);
+  runtime_->device.platform = options_.platform;
   driver_->Frames(1);  // the first frame: registrations, push subscription
 }
 

@@ -25,6 +25,8 @@ struct HarnessOptions {
   std::uint32_t seed = 1;
   bool splash = false;  // start on the splash scene instead of "Home"
   std::string pushToken = "tok-0123456789-secret";
+  bool kiosk = false;
+  std::string platform = "LinuxPlayer";  // what the device reports from the first frame on
 };
 
 class GameHarness {

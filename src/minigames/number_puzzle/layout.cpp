@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/fit_frame.hpp"
+#include "kit/press_effect.hpp"
 #include "minigames/number_puzzle/controller.hpp"
 #include "minigames/number_puzzle/time_manager.hpp"
 #include "platform/core/scene.hpp"
@@ -31,6 +32,7 @@ nb::GameObject& PuzzleButton(nb::GameObject& parent, const std::string& name, ki
     board->SelectedBtn(*self);
     board->ExchangeBtndata(*self);
   });
+  b.AddComponent<PressEffect>();
   kit::FillLabel(b, "Label", "", kNumberSize, theme::Ink);
   // The rings follow the faces they go round: a pill for right, a square for wrong.
   kit::RightMark(b, box.w, box.h).GetComponent<nb::Image>()->radius = 76;

@@ -30,6 +30,10 @@ class AudioDevice {
   virtual bool IsPlaying(int channel) const = 0;
 };
 
+// What became of an address handed to the system: a program took it, the system's opener ran
+// but nothing handles that kind of address (a store scheme on a desktop), or there is no opener.
+enum class LinkResult { Opened, NotHandled, NoOpener };
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -37,8 +41,9 @@ class Backend {
   virtual void Present(const DrawList& list) = 0;  // draw one frame
   virtual AudioDevice& Audio() = 0;
   virtual void Vibrate(int milliseconds) = 0;
-  virtual void SetScreenSleepTimeout(int timeout) = 0;  // -1: never sleep
-  virtual void OpenURL(const std::string& url) = 0;
+  virtual void SetScreenSleepTimeout(int timeout) = 0;         // -1: never sleep
+  virtual LinkResult OpenURL(const std::string& url) = 0;      // never through a shell
+  virtual bool SetClipboardText(const std::string& text) = 0;  // false: no clipboard here
   // Saves the last presented frame as PNG; false (with a log line) when the backend cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual std::string Name() const = 0;

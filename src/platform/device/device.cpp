@@ -17,9 +17,12 @@ void Device::SetSleepTimeout(int value) {
   backend_.SetScreenSleepTimeout(value);
 }
 
-void Device::OpenURL(const std::string& url) {
+LinkResult Device::OpenURL(const std::string& url) {
   log_.Debug("open " + url);
-  backend_.OpenURL(url);
+  const LinkResult result = backend_.OpenURL(url);
+  if (result == LinkResult::NotHandled) log_.Info("nothing here opens " + url);
+  if (result == LinkResult::NoOpener) log_.Warning("no program opens addresses on this system");
+  return result;
 }
 
 void Device::Vibrate(int milliseconds) {

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/backend.hpp"
 #include "platform/base/math.hpp"
 #include "platform/device/app_info.hpp"
 
 namespace nb {
 
-class Backend;
 class Log;
 
 namespace SleepTimeout {
@@ -29,8 +29,8 @@ class Device {
     identifier = app.identifier;
     productName = app.productName;
   }
-  std::string persistentDataPath;  // the user's data folder, no trailing slash
-  void OpenURL(const std::string& url);
+  std::string persistentDataPath;              // the user's data folder, no trailing slash
+  LinkResult OpenURL(const std::string& url);  // handed to the backend's opener, logged
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
   void Vibrate(int milliseconds = 300);

@@ -51,8 +51,12 @@ namespace detail {
 Affine2D CanvasRootFrame(GameObject& root, Stage stage, bool storeScale, Vec2& sizeOut) {
   float s = 1;
   if (auto* scaler = root.GetComponent<CanvasScaler>()) {
-    s = scaler->ScaleFactorFor(stage.size);
-    if (storeScale) scaler->scaleFactor = s;
+    if (scaler->constantScale && scaler->scaleFactor > 0) {
+      s = scaler->scaleFactor;
+    } else {
+      s = scaler->ScaleFactorFor(stage.size);
+      if (storeScale) scaler->scaleFactor = s;
+    }
   }
   sizeOut = {float(stage.size.x) / s, float(stage.size.y) / s};
   return Affine2D::Translate(float(stage.origin.x), float(stage.origin.y)) * Affine2D::Scale(s, s);

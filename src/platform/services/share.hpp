@@ -1,25 +1,27 @@
-// The share sheet: a plain "send text" with a subject. On the desktop there is no system sheet,
-// so the text is logged and kept for tests; a mobile backend hands it to the system.
+// Sharing a text with a subject. A phone hands it to the system's share sheet; a desktop has no
+// sheet, so the text goes on the clipboard for the grown-up to paste where they like. Every text
+// sent is kept, in order, so tests can read what was shared.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace nb {
 
-class Log;
+class Runtime;
 
 class Share {
  public:
-  explicit Share(Log& log) : log_(log) {}
+  explicit Share(Runtime& runtime) : runtime_(runtime) {}
   struct Sent {
     std::string subject;
     std::string text;
   };
-  void SendText(const std::string& subject, const std::string& text);
+  // True when the text reached the clipboard; false when this system has none.
+  bool SendText(const std::string& subject, const std::string& text);
   const std::vector<Sent>& History() const { return sent_; }
 
  private:
-  Log& log_;
+  Runtime& runtime_;
   std::vector<Sent> sent_;
 };
 

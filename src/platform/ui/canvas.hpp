@@ -18,6 +18,9 @@ class CanvasScaler : public ComponentT<CanvasScaler> {
   float matchWidthOrHeight = 0.5f;  // 0 = width, 1 = height
   float ScaleFactorFor(Vec2i screen) const;
   float scaleFactor = 1;  // last computed (written each frame by the runtime)
+  // Set by a component that fixes the scale (CanvasScalerHandle off the phone): the runtime then
+  // draws with scaleFactor as it is instead of the screen-size rule.
+  bool constantScale = false;
 };
 
 // What a component's Draw receives: the map from its local rect (top-left origin) to pixels.

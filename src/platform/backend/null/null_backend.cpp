@@ -31,4 +31,19 @@ std::string NullAudio::Playing(int channel) const {
   return it != channels_.end() && it->second.playing ? it->second.clip : std::string();
 }
 
+LinkResult NullBackend::OpenURL(const std::string& url) {
+  if (!hasOpener) return LinkResult::NoOpener;
+  urls.push_back(url);
+  for (const std::string& prefix : unhandledPrefixes)
+    if (url.rfind(prefix, 0) == 0) return LinkResult::NotHandled;
+  return LinkResult::Opened;
+}
+
+bool NullBackend::SetClipboardText(const std::string& text) {
+  if (!hasClipboard) return false;
+  clipboard = text;
+  ++clipboardWrites;
+  return true;
+}
+
 }  // namespace nb

@@ -1,5 +1,5 @@
 // The null backend: no window, no sound card. It keeps the last draw list, records every channel
-// play/stop, vibration, URL and sleep setting, so tests can ask what a child would have seen and
+// play/stop, vibration, URL, clipboard text and sleep setting, so tests can ask what a child would have seen and
 // heard. Screen size is fixed by the caller (default 1080 x 1920, the reference layout).
 #pragma once
 #include <map>
@@ -41,7 +41,8 @@ class NullBackend : public Backend {
   AudioDevice& Audio() override { return audio_; }
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void SetScreenSleepTimeout(int t) override { sleepTimeout = t; }
-  void OpenURL(const std::string& url) override { urls.push_back(url); }
+  LinkResult OpenURL(const std::string& url) override;
+  bool SetClipboardText(const std::string& text) override;
   bool SaveScreenshot(const std::string&) override { return false; }
   std::string Name() const override { return "null"; }
 
@@ -49,7 +50,13 @@ class NullBackend : public Backend {
   int Presents() const { return presents_; }
   NullAudio& Recorder() { return audio_; }
   std::vector<int> vibrations;
-  std::vector<std::string> urls;
+  std::vector<std::string> urls;  // every address handed to the opener, in order
+  // A test shapes the system: no opener at all, or addresses it has no handler for.
+  bool hasOpener = true;
+  std::vector<std::string> unhandledPrefixes;  // e.g. "market://"
+  bool hasClipboard = true;
+  std::string clipboard;
+  int clipboardWrites = 0;
   int sleepTimeout = -2;
 
  private:

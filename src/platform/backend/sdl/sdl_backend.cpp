@@ -300,10 +300,18 @@ void SdlBackend::SetScreenSleepTimeout(int timeout) {
     SDL_EnableScreenSaver();
 }
 
-void SdlBackend::OpenURL(const std::string& url) {
-  // SDL_OpenURL hands the address to xdg-open and reports success even when that is missing.
+LinkResult SdlBackend::OpenURL(const std::string& url) {
+  // Not SDL_OpenURL: it reports success even when xdg-open is missing or refuses the address.
   log_->Debug(Str("open URL ", url));
-  if (SDL_OpenURL(url.c_str()) != 0) log_->Warning(Str("cannot open ", url, ": ", SDL_GetError()));
+  const LinkResult result = opener_.Open(url);
+  if (result == LinkResult::NoOpener) log_->Warning(Str("cannot open ", url, ": xdg-open is not installed"));
+  return result;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+  log_->Warning(Str("no clipboard: ", SDL_GetError()));
+  return false;
 }
 
 }  // namespace nb

@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/shape_painter.hpp"
 #include "platform/backend/sdl/text_painter.hpp"
 #include "platform/base/log.hpp"
+#include "platform/device/url_opener.hpp"
 #include "platform/prefs/prefs.hpp"
 
 namespace nb {
@@ -40,7 +41,8 @@ class SdlBackend : public Backend {
   AudioDevice& Audio() override { return *audio_; }
   void Vibrate(int milliseconds) override;
   void SetScreenSleepTimeout(int timeout) override;
-  void OpenURL(const std::string& url) override;
+  LinkResult OpenURL(const std::string& url) override;  // xdg-open, started without a shell
+  bool SetClipboardText(const std::string& text) override;
   bool SaveScreenshot(const std::string& path) override;
   std::string Name() const override { return "sdl"; }
 
@@ -90,6 +92,7 @@ class SdlBackend : public Backend {
   std::optional<sdl::SubsystemGuard> haptics_;
   sdl::HapticPtr haptic_;
   bool hapticTried_ = false;
+  UrlOpener opener_;
   DrawList last_;                        // kept for screenshots
   std::vector<SDL_Rect> opaque_;         // this frame's opaque fills, in drawing order
   std::vector<std::size_t> opaqueFrom_;  // per command + 1: where the later commands' fills start

@@ -1,0 +1,70 @@
+#include "app/grown_up_gate.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/runtime/runtime.hpp"
+#include "settings/audio_manager.hpp"
+
+std::string NumberInWords(int n) {
+  static constexpr std::array<const char*, 20> kSmall{
+      "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+      "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+  static constexpr std::array<const char*, 10> kTens{"",      "",      "twenty",  "thirty", "forty",
+                                                     "fifty", "sixty", "seventy", "eighty", "ninety"};
+  if (n < 0 || n > 99) return std::to_string(n);
+  if (n < 20) return kSmall[size_t(n)];
+  std::string words = kTens[size_t(n / 10)];
+  if (n % 10) words += std::string("-") + kSmall[size_t(n % 10)];
+  return words;
+}
+
+void GrownUpGate::Ask(std::function<void()> onPassed) {
+  onPassed_ = std::move(onPassed);
+  Draw();
+  gameObject().SetActive(true);
+}
+
+void GrownUpGate::Draw() {
+  nb::RandomSource& random = runtime().random;
+  const int answer = random.Range(kLowest, kHighest);
+  // The number with its digits swapped is the first decoy when it is another number in range:
+  // a child who spots a "4" and a "7" among the letters still has two buttons to choose from.
+  std::array<int, kOptions> numbers{answer, 0, 0, 0};
+  int filled = 1;
+  const int swapped = (answer % 10) * 10 + answer / 10;
+  if (swapped != answer && swapped >= kLowest) numbers[size_t(filled++)] = swapped;
+  while (filled < kOptions) {
+    const int n = random.Range(kLowest, kHighest);
+    if (std::find(numbers.begin(), numbers.begin() + filled, n) == numbers.begin() + filled)
+      numbers[size_t(filled++)] = n;
+  }
+  std::shuffle(numbers.begin(), numbers.end(), random.Engine());
+  numbers_ = numbers;
+  answer_ = int(std::find(numbers_.begin(), numbers_.end(), answer) - numbers_.begin());
+  if (question) question->text = "Tap " + NumberInWords(answer);
+  for (size_t i = 0; i < optionTexts.size(); ++i)
+    if (optionTexts[i]) optionTexts[i]->text = std::to_string(numbers_[i]);
+}
+
+void GrownUpGate::Choose(int index) {
+  if (!IsOpen()) return;
+  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+  const bool right = index == answer_;
+  std::function<void()> passed = std::move(onPassed_);
+  onPassed_ = nullptr;
+  gameObject().SetActive(false);
+  runtime().log.Info(right ? "grown-up gate passed" : "grown-up gate: wrong number, closed");
+  if (right && passed) passed();
+}
+
+void GrownUpGate::Close() {
+  if (!IsOpen()) return;
+  onPassed_ = nullptr;
+  gameObject().SetActive(false);
+}
+
+void GrownUpGate::TapClose() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+  Close();
+}
