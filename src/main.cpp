@@ -20,15 +20,13 @@
 #include <system_error>
 
 #include "app/boot.hpp"
+#include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "cli/command_line.hpp"
 #include "game/app_info.hpp"
-#include "game/enum_manager.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/sdl/window_placement.hpp"
-#include "platform/services/ads.hpp"
-#include "settings/audio_manager.hpp"
 #include "utilities/path_finding/demo_scene.hpp"
 
 namespace {
@@ -97,22 +95,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opt.script.empty() || opt.control) {
-    automation::GameQueries q;
-    q.panel = [] {
-      return EnumManager::Instance ? std::string(EnumManager::PanelName(EnumManager::Instance->Panel_Status))
-                                   : std::string();
-    };
-    q.musicPlaying = [] {
-      return AudioManager::Instance && AudioManager::Instance->Music_Source &&
-             AudioManager::Instance->Music_Source->isPlaying();
-    };
-    q.effectSource = [] {
-      return AudioManager::Instance && AudioManager::Instance->Click_Source
-                 ? AudioManager::Instance->Click_Source->gameObject().name
-                 : std::string();
-    };
-    q.adsShown = [&rt] { return rt.Service<nb::Ads>() ? rt.Service<nb::Ads>()->Shown() : 0; };
-    automation::ScriptSession session(rt, q, opt.shots);
+    automation::ScriptSession session(rt, app::GameQueriesOf(rt), opt.shots);
     rt.Tick(0);
     const int code =
         opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);

@@ -15,11 +15,9 @@
 #include <vector>
 
 #include "app/boot.hpp"
+#include "app/game_queries.hpp"
 #include "automation/script.hpp"
-#include "game/enum_manager.hpp"
 #include "platform/backend/null/null_backend.hpp"
-#include "platform/services/ads.hpp"
-#include "settings/audio_manager.hpp"
 
 namespace {
 
@@ -76,25 +74,6 @@ std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
   return lines;
 }
 
-automation::GameQueries Queries(nb::Runtime& rt) {
-  automation::GameQueries q;
-  q.panel = [] {
-    return EnumManager::Instance ? std::string(EnumManager::PanelName(EnumManager::Instance->Panel_Status))
-                                 : std::string();
-  };
-  q.musicPlaying = [] {
-    return AudioManager::Instance && AudioManager::Instance->Music_Source &&
-           AudioManager::Instance->Music_Source->isPlaying();
-  };
-  q.effectSource = [] {
-    return AudioManager::Instance && AudioManager::Instance->Click_Source
-               ? AudioManager::Instance->Click_Source->gameObject().name
-               : std::string();
-  };
-  q.adsShown = [&rt] { return rt.Service<nb::Ads>() ? rt.Service<nb::Ads>()->Shown() : 0; };
-  return q;
-}
-
 bool IsReply(const std::string& line) {
   if (line.find('\r') != std::string::npos) return false;
   return line == "ok" || line == "error" || line.rfind("ok ", 0) == 0 || line.rfind("error ", 0) == 0;
@@ -123,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   boot.pushToken = "fuzz-token";
   boot.echoLog = false;
   const auto rt = app::Boot(backend, boot);
-  automation::ScriptSession session(*rt, Queries(*rt));
+  automation::ScriptSession session(*rt, app::GameQueriesOf(*rt));
   rt->Tick(0);
 
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
