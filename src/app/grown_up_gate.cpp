@@ -21,11 +21,11 @@ std::string NumberInWords(int n) {
 
 void GrownUpGate::Ask(std::function<void()> onPassed) {
   onPassed_ = std::move(onPassed);
-  Draw();
+  PickQuestion();
   gameObject().SetActive(true);
 }
 
-void GrownUpGate::Draw() {
+void GrownUpGate::PickQuestion() {
   nb::RandomSource& random = runtime().random;
   const int answer = random.Range(kLowest, kHighest);
   // The number with its digits swapped is the first decoy when it is another number in range:

@@ -33,7 +33,7 @@ class GrownUpGate : public nb::Component {
   const std::array<int, kOptions>& Numbers() const { return numbers_; }
 
  private:
-  void Draw();
+  void PickQuestion();  // draws the number asked for and its decoys
   std::function<void()> onPassed_;
   std::array<int, kOptions> numbers_{};
   int answer_ = 0;

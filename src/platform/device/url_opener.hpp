@@ -28,7 +28,7 @@ class UrlOpener {
  private:
   void ReapFinished();
   std::string program_;  // found on PATH unless it holds a '/'
-  double waitSeconds_;
+  [[maybe_unused]] double waitSeconds_;  // unread on the web, where no opener program runs
   std::vector<int> running_;  // openers that outlived their wait
 };
 

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks that the code both builds share compiles with the web toolchain too: em++ parses every
+# shared .cpp (-fsyntax-only, nothing is linked), so a desktop-only feature cannot slip in.
+#   bash scripts/web_syntax.sh        # needs Debian's emscripten (scripts/setup.sh --dev)
+# Prints each failing file with its first errors and a one-line summary; non-zero on a failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+# Desktop-only, left out of the pass (one reason each):
+DESKTOP_ONLY=(
+  src/platform/backend/sdl # the SDL2 window, renderer, fonts and audio device
+  src/cli                  # the desktop command line, parsed with CLI11
+  src/main.cpp             # the desktop entry point: the command line and the sdl backend
+)
+
+EMXX=${EMXX:-em++}
+command -v "$EMXX" > /dev/null || { echo "web syntax: $EMXX not found (apt-get install emscripten)"; exit 2; }
+# Debian's emcc looks for its JS parser through NODE_PATH.
+if [ -d /usr/share/nodejs/acorn ]; then export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs; fi
+
+prune=()
+for p in "${DESKTOP_ONLY[@]}"; do prune+=(-path "$p" -prune -o); done
+mapfile -d '' files < <(find src "${prune[@]}" -type f -name '*.cpp' -print0 | sort -z)
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+# One empty file first: a broken toolchain (or an emcc that would build its cache of system
+# headers) shows up once here, not once per file and in parallel.
+echo 'int main() {}' > "$out/warm.cpp"
+"$EMXX" -std=c++20 -fsyntax-only "$out/warm.cpp" > "$out/warm.log" 2>&1 || {
+  echo "web syntax: $EMXX does not run:"
+  cat "$out/warm.log"
+  exit 2
+}
+
+# Only nlohmann-json's own headers from the host: all of /usr/include would put glibc's headers
+# in front of emscripten's own.
+mkdir -p "$out/include"
+ln -s /usr/include/nlohmann "$out/include/nlohmann"
+
+check() {
+  local f=$1 out=$2 log
+  log="$out/log/${f//\//_}"
+  # Warnings are errors as in CI's desktop build. Only the deprecation of the toolchain's own
+  # <experimental/coroutine> (this emscripten has no <coroutine>) is not ours to fix.
+  if ! "$EMXX" -std=c++20 -fsyntax-only -fwasm-exceptions -Wall -Wextra -Wpedantic -Werror \
+    -Wno-deprecated-experimental-coroutine -Isrc -isystem "$out/include" "$f" > "$log" 2>&1; then
+    echo "$f" >> "$log.failed"
+  fi
+}
+export -f check
+export EMXX
+mkdir -p "$out/log"
+printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -I{} bash -c 'check "$1" "$2"' _ {} "$out"
+
+failed=0
+for f in "${files[@]}"; do
+  log="$out/log/${f//\//_}"
+  if [ -f "$log.failed" ]; then
+    failed=$((failed + 1))
+    echo "web syntax: $f fails:"
+    head -n 20 "$log"
+  fi
+done
+echo "web syntax: ${#files[@]} files, $failed failed"
+[ "$failed" -eq 0 ]
