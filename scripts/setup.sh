@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tests and benchmarks need; uses sudo when not root.
 #   bash scripts/setup.sh          # to build, play and test
-#   bash scripts/setup.sh --dev    # also the convention checks' tools, the package checkers and the fuzzers' clang
+#   bash scripts/setup.sh --dev    # also the convention checks' tools, the package checkers, the fuzzers'
+#                                  # clang and the web toolchain (emscripten)
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
@@ -9,9 +10,10 @@ PKGS=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libboost-graph-dev libcli11-dev
       librsvg2-bin xvfb xauth)
 # --dev: the convention checks' tools, what CI checks the Debian package with, and the fuzz
-# preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev).
+# preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev), and emscripten
+# for the web toolchain's parse of the shared code.
 if [ "${1:-}" = "--dev" ]; then PKGS+=(clang-format python3 imagemagick dpkg-dev appstream desktop-file-utils
-                                        clang libclang-rt-14-dev); fi
+                                        clang libclang-rt-14-dev emscripten); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

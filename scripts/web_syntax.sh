@@ -15,8 +15,6 @@ DESKTOP_ONLY=(
 
 EMXX=${EMXX:-em++}
 command -v "$EMXX" > /dev/null || { echo "web syntax: $EMXX not found (apt-get install emscripten)"; exit 2; }
-# Debian's emcc looks for its JS parser through NODE_PATH.
-if [ -d /usr/share/nodejs/acorn ]; then export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs; fi
 
 prune=()
 for p in "${DESKTOP_ONLY[@]}"; do prune+=(-path "$p" -prune -o); done

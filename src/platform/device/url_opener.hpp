@@ -27,9 +27,9 @@ class UrlOpener {
 
  private:
   void ReapFinished();
-  std::string program_;  // found on PATH unless it holds a '/'
+  std::string program_;                  // found on PATH unless it holds a '/'
   [[maybe_unused]] double waitSeconds_;  // unread on the web, where no opener program runs
-  std::vector<int> running_;  // openers that outlived their wait
+  std::vector<int> running_;             // openers that outlived their wait
 };
 
 }  // namespace nb
