@@ -57,7 +57,8 @@ for f in "${files[@]}"; do
   if [ -f "$log.failed" ]; then
     failed=$((failed + 1))
     echo "web syntax: $f fails:"
-    head -n 20 "$log"
+    # Without the line where em++ repeats the whole clang command.
+    grep -v "^em++: error: '.*' failed" "$log" | head -n 20
   fi
 done
 echo "web syntax: ${#files[@]} files, $failed failed"
