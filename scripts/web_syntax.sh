@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the code both builds share compiles with the web toolchain too: em++ parses every
-# shared .cpp (-fsyntax-only, nothing is linked), so a desktop-only feature cannot slip in.
+# shared .cpp and .hpp (-fsyntax-only, nothing is linked), so a desktop-only feature cannot slip
+# in. A header is parsed as a source file that includes only it.
 #   bash scripts/web_syntax.sh        # needs Debian's emscripten (scripts/setup.sh --dev)
 # Prints each failing file with its first errors and a one-line summary; non-zero on a failure.
 set -uo pipefail
@@ -18,7 +19,8 @@ command -v "$EMXX" > /dev/null || { echo "web syntax: $EMXX not found (apt-get i
 
 prune=()
 for p in "${DESKTOP_ONLY[@]}"; do prune+=(-path "$p" -prune -o); done
-mapfile -d '' files < <(find src "${prune[@]}" -type f -name '*.cpp' -print0 | sort -z)
+# The headers too, each on its own: a header-only library no source file includes is shared code.
+mapfile -d '' files < <(find src "${prune[@]}" -type f \( -name '*.cpp' -o -name '*.hpp' \) -print0 | sort -z)
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -37,12 +39,16 @@ mkdir -p "$out/include"
 ln -s /usr/include/nlohmann "$out/include/nlohmann"
 
 check() {
-  local f=$1 out=$2 log
+  local f=$1 out=$2 log unit=$1
   log="$out/log/${f//\//_}"
+  if [[ $f == *.hpp ]]; then
+    unit="$log.cpp"
+    echo "#include \"${f#src/}\"" > "$unit"
+  fi
   # Warnings are errors as in CI's desktop build. Only the deprecation of the toolchain's own
   # <experimental/coroutine> (this emscripten has no <coroutine>) is not ours to fix.
   if ! "$EMXX" -std=c++20 -fsyntax-only -fwasm-exceptions -Wall -Wextra -Wpedantic -Werror \
-    -Wno-deprecated-experimental-coroutine -Isrc -isystem "$out/include" "$f" > "$log" 2>&1; then
+    -Wno-deprecated-experimental-coroutine -Isrc -isystem "$out/include" "$unit" > "$log" 2>&1; then
     echo "$f" >> "$log.failed"
   fi
 }
