@@ -212,14 +212,19 @@ TEST(Match, TwoEqualAnswersEachMatchEitherQuestion) {
   for (const std::string& gone : {Q(first), Q(second), A(equal[0]), A(equal[1])}) EXPECT_FALSE(h.Visible(gone)) << gone;
 }
 
-TEST(Match, AClearedScreenAddsAPointAndTenSecondsHalfASecondAfterItsLastPair) {
-  test::GameHarness h;
-  Enter(h);
+// The first four pairs of a screen, each with the first answer button showing its answer.
+static void ClearFirstFourPairs(test::GameHarness& h) {
   for (int n = 1; n <= 4; ++n) {
     ASSERT_TRUE(h.Tap(Q(n)));
     ASSERT_TRUE(h.Tap(A(AnswersWith(h, AnswerOf(h, n)).front())));
     h.Advance(0.15);
   }
+}
+
+TEST(Match, AClearedScreenAddsAPointAndTenSecondsHalfASecondAfterItsLastPair) {
+  test::GameHarness h;
+  Enter(h);
+  ASSERT_NO_FATAL_FAILURE(ClearFirstFourPairs(h));
   ASSERT_TRUE(h.Tap(A(AnswersWith(h, AnswerOf(h, 5)).front())));
   ASSERT_TRUE(h.Tap(Q(5)));
   const int clock = std::stoi(h.TextOf("timetxt"));
@@ -295,11 +300,7 @@ TEST(Match, TheClockRunsOutToTheResultsWithTheBestScoreAndRestartPlaysAgain) {
 TEST(Match, AScreenClearedInTheLastHalfSecondStillCountsOnTheResults) {
   test::GameHarness h;
   Enter(h);
-  for (int n = 1; n <= 4; ++n) {
-    ASSERT_TRUE(h.Tap(Q(n)));
-    ASSERT_TRUE(h.Tap(A(AnswersWith(h, AnswerOf(h, n)).front())));
-    h.Advance(0.15);
-  }
+  ASSERT_NO_FATAL_FAILURE(ClearFirstFourPairs(h));
   while (h.TextOf("timetxt") != "1") h.Frames(1);
   h.Advance(0.7);
   ASSERT_TRUE(h.Tap(Q(5)));

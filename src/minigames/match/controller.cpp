@@ -49,6 +49,10 @@ std::string LabelOf(const nb::Button* button) {
 
 void questionGenerator::OnEnable() {
   instance = this;
+  NewRound();
+}
+
+void questionGenerator::NewRound() {
   StopCoroutine("VanishPair");
   StopCoroutine("EndFlash");
   StopCoroutine("NextScreen");
@@ -128,12 +132,7 @@ void questionGenerator::setAnswers() {
 }
 
 void questionGenerator::NewGameStart() {
-  StopCoroutine("VanishPair");
-  StopCoroutine("EndFlash");
-  StopCoroutine("NextScreen");
-  score = 0;
-  if (timertxt) timertxt->text = "60";
-  GenerateQuestion();
+  NewRound();
   if (MatchTimeManager::instance) MatchTimeManager::instance->NewTimeManager();
 }
 

@@ -60,6 +60,7 @@ class questionGenerator : public nb::Component {
   void TimeIsUp();
 
  private:
+  void NewRound();  // the steps a new game and Restart share: score 0, clock text, a fresh screen
   void Judge(bool right);
   void SetPressable(const Buttons& buttons, bool pressable);
   std::int32_t StoredBest() const;
