@@ -6,7 +6,7 @@
 #include "game/app_info.hpp"
 #include "game/sounds.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
-#include "platform/backend/sdl/synth.hpp"
+#include "platform/backend/synth.hpp"
 
 namespace {
 
@@ -91,7 +91,7 @@ BENCHMARK(BM_HomeFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseAllSounds(benchmark::State& state) {
   for (auto _ : state) {
-    for (const NamedClip& c : game::Sounds()) benchmark::DoNotOptimize(sdl::Synthesise(c.recipe, SdlAudio::kRate));
+    for (const NamedClip& c : game::Sounds()) benchmark::DoNotOptimize(Synthesise(c.recipe, SdlAudio::kRate));
   }
 }
 BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 # One library target per folder of scripts/layers.txt, linking exactly the folders that table
 # allows (and the outside libraries after its '|'). A .cpp belongs to the longest folder that
 # holds it. Target names: nb_ + the folder with '/' as '_' (platform/base -> nb_platform_base).
+# Entries named in NB_SKIP_LAYERS are the other host's (the desktop's SDL backend in the web
+# build, the web backend on the desktop): no target is made for them.
 function(nb_layer_target_name folder out)
   string(REPLACE "/" "_" n "${folder}")
   set(${out} "nb_${n}" PARENT_SCOPE)
@@ -32,6 +34,9 @@ function(nb_layers_from_table table)
   # Sources of each folder: its .cpp files that no longer folder of the table holds. A single
   # file of the table (main.cpp) is an executable's: its links are handed back as NB_LINKS_<file>.
   foreach(folder ${folders})
+    if(folder IN_LIST NB_SKIP_LAYERS)
+      continue()
+    endif()
     if(folder MATCHES "\\.cpp$")
       set(links ${outside_${folder}})
       foreach(a ${allowed_${folder}})

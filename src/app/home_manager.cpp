@@ -104,10 +104,18 @@ void HomeManager::RateGame() {
 void HomeManager::ShareGame() {
   Click();
   if (app::KioskMode(runtime().Service<app::ShellRules>())) return Note(toast_texts::NotAvailable);
-  nb::Device& device = runtime().device;
-  auto* share = runtime().Service<nb::Share>();
-  const bool copied = share && share->SendText(device.productName, store_links::ShareText(device.identifier));
-  Note(copied ? toast_texts::LinkCopied : toast_texts::CannotCopy);
+  auto send = [this] {
+    nb::Device& device = runtime().device;
+    auto* share = runtime().Service<nb::Share>();
+    const bool sent = share && share->SendText(device.productName, store_links::ShareText(device.identifier));
+    if (!sent) return Note(toast_texts::CannotCopy);
+    if (!share->WentToSheet()) Note(toast_texts::LinkCopied);  // a sheet shows itself
+  };
+  // A share sheet hands the link to other apps and people: that leaves the game.
+  if (gate && runtime().backend().HasShareSheet())
+    gate->Ask(std::move(send));
+  else
+    send();
 }
 
 void HomeManager::MoreGame() {

@@ -44,6 +44,10 @@ class Backend {
   virtual void SetScreenSleepTimeout(int timeout) = 0;         // -1: never sleep
   virtual LinkResult OpenURL(const std::string& url) = 0;      // never through a shell
   virtual bool SetClipboardText(const std::string& text) = 0;  // false: no clipboard here
+  // A system share sheet (a phone's browser has one): what is shared through it leaves the game,
+  // so the app asks a grown-up first. Without one, sharing puts the text on the clipboard.
+  virtual bool HasShareSheet() const { return false; }
+  virtual bool OpenShareSheet(const std::string& /*subject*/, const std::string& /*text*/) { return false; }
   // Saves the last presented frame as PNG; false (with a log line) when the backend cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual std::string Name() const = 0;

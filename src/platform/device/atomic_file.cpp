@@ -1,5 +1,8 @@
 #include "platform/device/atomic_file.hpp"
 
+// Files on a disk; a page keeps them in its storage instead (atomic_file_web.cpp).
+#ifndef __EMSCRIPTEN__
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -199,3 +202,5 @@ std::string KeepAside(const std::string& path) {
 }
 
 }  // namespace nb
+
+#endif  // __EMSCRIPTEN__

@@ -2,6 +2,8 @@
 // A write goes to a fresh temp file in the same folder ("<path>.tmp-XXXXXX", held under a lock
 // while it is written), is flushed to the disk, renamed over <path>, and the folder is flushed:
 // a crash at any point leaves the old file or the new one, and two writers never share a temp.
+// In a browser each path names an entry of the page's localStorage instead ("numbloom.v1:" and
+// the path, atomic_file_web.cpp): one setItem replaces it whole, so the same promises hold.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -6,7 +6,14 @@ namespace nb {
 
 bool Share::SendText(const std::string& subject, const std::string& text) {
   sent_.push_back({subject, text});
-  if (runtime_.backend().SetClipboardText(text)) {
+  toSheet_ = false;
+  Backend& backend = runtime_.backend();
+  if (backend.HasShareSheet() && backend.OpenShareSheet(subject, text)) {
+    runtime_.log.Info("Share: \"" + subject + "\" handed to the share sheet");
+    toSheet_ = true;
+    return true;
+  }
+  if (backend.SetClipboardText(text)) {
     runtime_.log.Info("Share: \"" + subject + "\" copied to the clipboard");
     return true;
   }

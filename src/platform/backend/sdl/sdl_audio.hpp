@@ -16,10 +16,13 @@
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
-#include "platform/backend/sdl/synth.hpp"
+#include "platform/backend/synth.hpp"
 #include "platform/base/log.hpp"
 
 namespace nb {
+namespace sdl {
+using Samples = nb::Samples;
+}  // namespace sdl
 
 class SdlAudio : public AudioDevice {
  public:

@@ -5,9 +5,7 @@
 
 #include "platform/backend/sound_recipe.hpp"
 
-namespace nb::sdl {
-
-using Samples = nb::Samples;
+namespace nb {
 
 Samples SynthEffect(const EffectRecipe& recipe, int rate);
 // The whole tune; tails of the last notes wrap to the start so the loop has no seam. A set
@@ -17,4 +15,4 @@ double MusicSeconds(const MusicRecipe& recipe);
 // Any recipe; ready samples are returned as they are.
 Samples Synthesise(const ClipRecipe& recipe, int rate, const std::atomic<bool>* cancel = nullptr);
 
-}  // namespace nb::sdl
+}  // namespace nb

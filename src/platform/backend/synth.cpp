@@ -1,10 +1,10 @@
-#include "platform/backend/sdl/synth.hpp"
+#include "platform/backend/synth.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-namespace nb::sdl {
+namespace nb {
 namespace {
 
 constexpr double kTau = 6.283185307179586;
@@ -131,4 +131,4 @@ Samples Synthesise(const ClipRecipe& recipe, int rate, const std::atomic<bool>* 
   return std::get<Samples>(recipe);
 }
 
-}  // namespace nb::sdl
+}  // namespace nb

@@ -1,0 +1,142 @@
+// numbloom in a browser: the same game as the desktop's, booted on the web backend. The page
+// (web/index.html) starts it with the address's settings as "key=value" arguments and then
+// calls in through the nb_web_* functions below, handing back the game they were given.
+#include <emscripten.h>
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "app/boot.hpp"
+#include "app/game_queries.hpp"
+#include "automation/script.hpp"
+#include "game/app_info.hpp"
+#include "platform/backend/web/js_calls.hpp"
+#include "platform/backend/web/web_backend.hpp"
+#include "platform/backend/web/web_loop.hpp"
+#include "platform/services/ads.hpp"
+
+namespace {
+
+struct WebGame {
+  nb::Log bootLog;
+  std::unique_ptr<nb::WebBackend> backend;
+  std::unique_ptr<nb::Runtime> runtime;
+  std::unique_ptr<nb::WebLoop> loop;
+  std::unique_ptr<automation::ScriptSession> session;  // from the first control line on
+  std::string reply;                                   // the last control line's answer
+};
+
+// The address's settings. Each is checked; a bad one is named on the console and ignored.
+struct PageOptions {
+  std::optional<std::uint32_t> seed;
+  nb::AdsMode ads = nb::AdsMode::House;
+  std::string prefs = "prefs.json";  // the stored settings' name (a key of the page's storage)
+};
+
+bool PlainName(std::string_view s) {
+  if (s.empty() || s.size() > 64) return false;
+  for (char c : s)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+  return true;
+}
+
+PageOptions ReadOptions(int argc, char** argv, nb::Log& log) {
+  PageOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto eq = arg.find('=');
+    const std::string_view key = arg.substr(0, eq), value = eq == arg.npos ? "" : arg.substr(eq + 1);
+    if (key == "seed") {
+      std::uint32_t n = 0;
+      const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (r.ec == std::errc() && r.ptr == value.data() + value.size() && !value.empty()) {
+        o.seed = n;
+        continue;
+      }
+    } else if (key == "ads") {
+      if (auto m = nb::AdsModeFromName(value)) {
+        o.ads = *m;
+        continue;
+      }
+    } else if (key == "prefs") {
+      if (PlainName(value)) {
+        o.prefs = std::string(value);
+        continue;
+      }
+    }
+    log.Warning("page setting ignored: " + std::string(arg.substr(0, 80)));
+  }
+  return o;
+}
+
+// Commands that only read the game: they leave the page's own clock running, so a test can ask
+// where a button is and then touch it for real. Every other command runs on the script's clock.
+bool OnlyReads(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == line.npos || line[start] == '#') return true;
+  const std::string_view word = line.substr(start, line.find_first_of(" \t", start) - start);
+  for (std::string_view r :
+       {"dump", "panel", "text", "visible", "pref", "sounds", "music", "vibrations", "ads", "expect", "help"})
+    if (word == r) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void nb_web_frame(WebGame* g, double nowMs) { g->loop->Frame(nowMs); }
+EMSCRIPTEN_KEEPALIVE int nb_web_idle(WebGame* g) { return g->loop->Idle() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void nb_web_pointer(WebGame* g, int kind, int id, float x, float y) {
+  g->loop->Pointer(kind, id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void nb_web_key(WebGame* g, int down, const char* name, int modifiers) {
+  g->loop->KeyEvent(down != 0, name, unsigned(modifiers));
+}
+EMSCRIPTEN_KEEPALIVE void nb_web_wheel(WebGame* g, float delta) { g->loop->Wheel(delta); }
+EMSCRIPTEN_KEEPALIVE void nb_web_back(WebGame* g) { g->loop->Back(); }
+EMSCRIPTEN_KEEPALIVE void nb_web_resized(WebGame* g) { g->loop->Resized(); }
+EMSCRIPTEN_KEEPALIVE void nb_web_hidden(WebGame* g) { g->runtime->prefs.Flush(); }
+EMSCRIPTEN_KEEPALIVE int nb_web_controlled(WebGame* g) { return g->loop->Controlled() ? 1 : 0; }
+
+// One line of the automation language, answered as on the desktop's --control.
+EMSCRIPTEN_KEEPALIVE const char* nb_web_control(WebGame* g, const char* line) {
+  if (!g->session)
+    g->session = std::make_unique<automation::ScriptSession>(*g->runtime, app::GameQueriesOf(*g->runtime), "shots");
+  if (!g->loop->Controlled() && !OnlyReads(line)) g->loop->TakeOverClock();
+  if (g->session->QuitRequested()) {
+    g->reply = "error the game has quit";
+  } else {
+    g->reply = g->session->Execute(line).Line();
+    if (g->session->QuitRequested()) nbw_quit();
+  }
+  return g->reply.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  // The page calls into the game long after main returns, so the game lives as long as the page.
+  static WebGame game;
+  nbw_start(&game);  // the canvas first: the game sizes its first frame from it
+  game.bootLog.SetTag(game::AppDescription().logTag);
+  const PageOptions opt = ReadOptions(argc, argv, game.bootLog);
+  game.backend = std::make_unique<nb::WebBackend>(game.bootLog);
+
+  app::BootOptions boot;
+  boot.seed = opt.seed ? *opt.seed : std::random_device{}();
+  boot.attach = [](nb::Runtime& rt) { game.backend->SetLog(rt.log); };
+  boot.prefsPath = opt.prefs;
+  boot.ads = opt.ads;
+  game.runtime = app::Boot(*game.backend, boot);
+  game.loop = std::make_unique<nb::WebLoop>(*game.runtime, *game.backend);
+  game.loop->Start();
+  return 0;
+}

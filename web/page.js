@@ -1,0 +1,33 @@
+// Starts the game in this page: the address's settings (seed, ads, prefs) as the game's
+// arguments, its fonts, the closed screen, and the service worker that keeps it playable offline.
+(function () {
+  'use strict';
+  var params = new URLSearchParams(location.search), args = [];
+  ['seed', 'ads', 'prefs'].forEach(function (key) {
+    if (params.has(key)) args.push(key + '=' + params.get(key));
+  });
+  var faces = ['400 40px NbSans', '700 40px NbSans', '400 40px NbSymbols', '700 40px NbSymbols'];
+  var fontsReady = Promise.all(faces.map(function (face) { return document.fonts.load(face); }));
+  NumbloomModule({
+    canvas: document.getElementById('game'),
+    arguments: args,
+    fontsReady: fontsReady,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    quit: function (status, e) {  // main's own return is status 0: the game goes on in the page
+      if (status !== 0) console.error('[numbloom] the game stopped: ' + (e && e.stack || e));
+    },
+    onGameClosed: function () { document.body.classList.add('closed'); },
+  }).catch(function (e) {
+    console.error('[numbloom] the game could not start: ' + e);
+  });
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
+  // Registered once the game has what it needs, so it never competes with the first frame.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('[numbloom] no offline copy: ' + e);
+      });
+    });
+  }
+})();

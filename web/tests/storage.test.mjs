@@ -1,0 +1,76 @@
+// Settings live in the page's storage: they survive a reload and, through the service worker, a
+// reload with the server gone; a corrupt entry gives the defaults and a warning and is kept
+// aside, never lost; the page is an installable app.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { control, launch, openGame, serve } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const ready = page => page.waitForFunction(() => window.numbloom && window.numbloom.presents() > 0, null,
+                                           { timeout: 15000 });
+
+test('a setting survives a reload and an offline reload; the page is installable', async () => {
+  const server = await serve();
+  let stopped = false;
+  const { ctx, page } = await openGame(browser, server, 'phone', { prefs: 'keep' });
+  try {
+    for (const line of ['wait 3.2', 'tap OpenHomeSettingPanel', 'tap Sound', 'tap CloseHomeSettingPanel'])
+      assert.match(await control(page, line), /^ok/, line);
+    assert.equal(await control(page, 'pref Sound'), 'ok 0');
+
+    await page.reload();
+    await ready(page);
+    assert.equal(await control(page, 'pref Sound'), 'ok 0', 'after a reload');
+
+    const cdp = await ctx.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    const cache = await page.evaluate(async () => (await caches.keys()).filter(k => k.startsWith('numbloom-')));
+    assert.equal(cache.length, 1, 'one cache, named for this build');
+
+    await server.stop();
+    stopped = true;
+    await page.reload();
+    await ready(page);
+    assert.equal(await control(page, 'pref Sound'), 'ok 0', 'after a reload with the server gone');
+    assert.match(await control(page, 'wait 3.2'), /^ok/);
+    assert.equal(await control(page, 'panel'), 'ok HomePanel', 'the game plays offline');
+  } finally {
+    await ctx.close();
+    if (!stopped) await server.stop();
+  }
+});
+
+test('a corrupt settings entry starts on defaults with a warning and is kept aside', async () => {
+  const server = await serve();
+  const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
+                                         hasTouch: true, serviceWorkers: 'block' });
+  try {
+    await ctx.addInitScript(() => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('numbloom.v1:bad', '{"ints": {"Sound": 0,');
+      }
+    });
+    const { page, consoleLines } = await openGame(browser, server, 'phone', { prefs: 'bad', context: ctx });
+    assert.equal(await control(page, 'pref Sound'), 'ok (unset)', 'defaults');
+    assert.ok(consoleLines.some(l => l.startsWith('warning:') && /bad is corrupt.*kept aside as bad\.corrupt-/.test(l)),
+              consoleLines.join('\n'));
+    const kept = await page.evaluate(() => Object.keys(localStorage).filter(k => k.startsWith('numbloom.v1:bad.corrupt-'))
+                                                 .map(k => localStorage.getItem(k)));
+    assert.deepEqual(kept, ['{"ints": {"Sound": 0,']);
+    // The next change writes a whole new entry beside the kept one.
+    for (const line of ['wait 3.2', 'tap OpenHomeSettingPanel', 'tap Sound'])
+      assert.match(await control(page, line), /^ok/, line);
+    assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('numbloom.v1:bad'))).ints.Sound, 0);
+  } finally {
+    await ctx.close();
+    await server.stop();
+  }
+});
