@@ -39,7 +39,7 @@ void GrownUpGate::PickQuestion() {
     if (std::find(numbers.begin(), numbers.begin() + filled, n) == numbers.begin() + filled)
       numbers[size_t(filled++)] = n;
   }
-  std::shuffle(numbers.begin(), numbers.end(), random.Engine());
+  random.Shuffle(numbers.begin(), numbers.end());
   numbers_ = numbers;
   answer_ = int(std::find(numbers_.begin(), numbers_.end(), answer) - numbers_.begin());
   if (question) question->text = "Tap " + NumberInWords(answer);

@@ -68,19 +68,23 @@ export function chromiumPath() {
 }
 
 // Without the background-networking flags Chromium keeps calling out to a closed network.
+const ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+              '--disable-sync', '--autoplay-policy=user-gesture-required'];
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--autoplay-policy=user-gesture-required'],
-  });
+  return chromium.launch({ executablePath: chromiumPath(), args: ARGS });
+}
+
+// A browser with a profile on the disk, as a user's is (an installable app, storage that
+// outlives the browser); closing the context closes that browser.
+export async function launchProfile(dir, device) {
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ARGS, ...DEVICES[device] });
 }
 
 // A page of the game at a device, with its console kept. `prefs` names the stored settings, so
 // tests never share them.
 export async function openGame(browser, server, device, { prefs = 'test', context = null, query = '' } = {}) {
   const ctx = context || await browser.newContext({ ...DEVICES[device] });
-  const page = await ctx.newPage();
+  const page = ctx.pages()[0] || await ctx.newPage();
   const consoleLines = [];
   page.on('console', m => consoleLines.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', e => consoleLines.push(`pageerror: ${e.message}`));

@@ -12,7 +12,7 @@ after(async () => { await browser?.close(); await server?.stop(); });
 
 const scripts = readdirSync(SCRIPTS).filter(n => n.endsWith('.nbs')).sort();
 
-for (const device of ['phone', 'tablet']) {
+for (const device of (process.env.NUMBLOOM_DEVICES || 'phone,tablet').split(',')) {
   for (const name of scripts) {
     test(`${name} at the ${device}: the desktop's replies`, async () => {
       const script = join(SCRIPTS, name);
@@ -24,10 +24,10 @@ for (const device of ['phone', 'tablet']) {
           got.push(await control(page, line));
           if (got[got.length - 1].startsWith('error')) break;  // the desktop stops there too
         }
-        const shots = await saveShots(page, join(OUT, 'shots', device, name.replace(/\.nbs$/, '')));
-        assert.ok(shots > 0 || !want.some(l => l.startsWith('ok shots/')), 'the page kept no shots');
         for (let i = 0; i < Math.max(want.length, got.length); ++i)
           assert.equal(got[i], want[i], `line ${i + 1} of ${name}: "${scriptLines(script)[i]}"`);
+        const shots = await saveShots(page, join(OUT, 'shots', device, name.replace(/\.nbs$/, '')));
+        assert.ok(shots > 0 || !want.some(l => l.startsWith('ok shots/')), 'the page kept no shots');
         assert.deepEqual(consoleLines.filter(l => l.startsWith('pageerror') || l.startsWith('error')), []);
       } finally {
         await ctx.close();

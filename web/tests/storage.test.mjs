@@ -1,9 +1,12 @@
-// Settings live in the page's storage: they survive a reload and, through the service worker, a
-// reload with the server gone; a corrupt entry gives the defaults and a warning and is kept
+// Settings live in the page's storage: they survive a reload, a browser restart and, through the
+// service worker, a reload with the server gone; a corrupt entry gives the defaults and a warning and is kept
 // aside, never lost; the page is an installable app.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { control, launch, openGame, serve } from './harness.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { control, launch, launchProfile, openGame, serve } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -12,11 +15,13 @@ after(async () => { await browser?.close(); });
 const ready = page => page.waitForFunction(() => window.numbloom && window.numbloom.presents() > 0, null,
                                            { timeout: 15000 });
 
-test('a setting survives a reload and an offline reload; the page is installable', async () => {
+test('a setting survives a reload, a browser restart and an offline reload; the page is installable', async () => {
   const server = await serve();
-  let stopped = false;
-  const { ctx, page } = await openGame(browser, server, 'phone', { prefs: 'keep' });
+  const profile = mkdtempSync(join(tmpdir(), 'numbloom-profile-'));
+  let stopped = false, ctx = null;
   try {
+    ctx = await launchProfile(profile, 'phone');
+    let { page } = await openGame(null, server, 'phone', { prefs: 'keep', context: ctx });
     for (const line of ['wait 3.2', 'tap OpenHomeSettingPanel', 'tap Sound', 'tap CloseHomeSettingPanel'])
       assert.match(await control(page, line), /^ok/, line);
     assert.equal(await control(page, 'pref Sound'), 'ok 0');
@@ -24,6 +29,11 @@ test('a setting survives a reload and an offline reload; the page is installable
     await page.reload();
     await ready(page);
     assert.equal(await control(page, 'pref Sound'), 'ok 0', 'after a reload');
+
+    await ctx.close();
+    ctx = await launchProfile(profile, 'phone');
+    ({ page } = await openGame(null, server, 'phone', { prefs: 'keep', context: ctx }));
+    assert.equal(await control(page, 'pref Sound'), 'ok 0', 'after the browser restarted');
 
     const cdp = await ctx.newCDPSession(page);
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -42,8 +52,9 @@ test('a setting survives a reload and an offline reload; the page is installable
     assert.match(await control(page, 'wait 3.2'), /^ok/);
     assert.equal(await control(page, 'panel'), 'ok HomePanel', 'the game plays offline');
   } finally {
-    await ctx.close();
+    await ctx?.close();
     if (!stopped) await server.stop();
+    rmSync(profile, { recursive: true, force: true });
   }
 });
 

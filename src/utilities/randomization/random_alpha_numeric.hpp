@@ -1,9 +1,12 @@
 // Random strings of letters or digits. Each call seeds its own default engine, as the library
 // has always done; callers that need repeatable strings pass an engine of their own.
 #pragma once
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "platform/random/random.hpp"
 
 namespace Pelinor::Utilities::Scripts {
 
@@ -19,8 +22,8 @@ class RandomAlphaNumeric {
   static std::string Draw(int number, std::string_view alphabet, std::mt19937& engine) {
     std::string out;
     if (number <= 0 || alphabet.empty()) return out;
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    for (int i = 0; i < number; ++i) out += alphabet[pick(engine)];
+    const auto last = std::uint32_t(alphabet.size() - 1);
+    for (int i = 0; i < number; ++i) out += alphabet[nb::DrawUpTo(engine, last)];
     return out;
   }
 
