@@ -118,7 +118,7 @@ std::vector<Play> Plays() {
                        d.Advance(0.3);
                      }
                    },
-                   "MoreGames2048Panel"});
+                   "Board2048"});
   return plays;
 }
 

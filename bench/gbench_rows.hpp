@@ -22,7 +22,7 @@ class RepetitionReporter : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Aggregate)
         aggregates.push_back(r);
       else if (!r.error_occurred)
-        times_[r.run_name.str()].push_back(r.GetAdjustedRealTime());
+        times_[NameOf(r)].push_back(r.GetAdjustedRealTime());
     }
     if (!aggregates.empty()) ConsoleReporter::ReportRuns(aggregates);
   }
@@ -34,6 +34,11 @@ class RepetitionReporter : public benchmark::ConsoleReporter {
   Summary Of(const std::string& name) const { return Summarise(Times(name)); }
 
  private:
+  // The function and its arguments, without the fixed iterations or repetitions that the
+  // benchmark's registration may add to its name.
+  static std::string NameOf(const Run& r) {
+    return r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+  }
   std::map<std::string, std::vector<double>> times_;
 };
 
