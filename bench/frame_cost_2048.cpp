@@ -13,6 +13,7 @@
 #include "automation/driver.hpp"
 #include "bench_game.hpp"
 #include "game/app_info.hpp"
+#include "gbench_rows.hpp"
 #include "minigames/game2048/controller.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 
@@ -88,4 +89,14 @@ void BM_Game2048Playing(benchmark::State& state) {
 BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Game2048SlideFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Game2048Playing)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::RepetitionReporter reporter;
+  if (!bench::RunRepeated(argc, argv, reporter)) return 2;
+  std::vector<bench::Row> rows;
+  rows.push_back({"2048 frozen mid-slide / still home", "ms", reporter.Of("BM_Game2048SlideFrame"),
+                  reporter.Of("BM_HomeScreen"), "", bench::Verdict::Unjudged, 2});
+  rows.push_back({"2048 played at 60 fps / still home", "ms", reporter.Of("BM_Game2048Playing"),
+                  reporter.Of("BM_HomeScreen"), "", bench::Verdict::Unjudged, 2});
+  bench::PrintRows(rows);
+  return 0;
+}

@@ -11,6 +11,7 @@
 #include "automation/driver.hpp"
 #include "bench_game.hpp"
 #include "game/app_info.hpp"
+#include "gbench_rows.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 namespace {
@@ -45,4 +46,12 @@ void BM_FifteenBoard(benchmark::State& state) {
 
 BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FifteenBoard)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::RepetitionReporter reporter;
+  if (!bench::RunRepeated(argc, argv, reporter)) return 2;
+  std::vector<bench::Row> rows;
+  rows.push_back({"fifteen board frame / still home", "ms", reporter.Of("BM_FifteenBoard"),
+                  reporter.Of("BM_HomeScreen"), "", bench::Verdict::Unjudged, 2});
+  bench::PrintRows(rows);
+  return 0;
+}

@@ -1,7 +1,8 @@
 // Grid A* of the Pelinor library against the Boost Graph Library's astar_search on the same
 // grids: 64², 256² and 1024² cells, 30 % random walls, eight neighbours with step costs 10 / 14
 // and the same octile heuristic, from corner to corner. Both searches must find the same path
-// cost; the table at the end gives Boost's time over ours, measured in this run.
+// cost. Each size is timed in repeated runs shuffled together; the rows at the end judge the
+// median of ours against the median of Boost's in the same run (budget: at most half its time).
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gbench_rows.hpp"
 #include "utilities/path_finding/path_search.hpp"
 
 namespace {
@@ -163,37 +165,25 @@ void BM_BoostAStar(benchmark::State& state) { BM_Search<WithBoost>(state); }
 BENCHMARK(BM_PelinorAStar)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoostAStar)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time so the ratio table can be printed after the usual output.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n| grid | Pelinor A* (us) | Boost astar_search (us) | Boost / Pelinor |\n|---|---|---|---|\n");
-  bool allFaster = true;
+  bench::RepetitionReporter reporter;
+  if (!bench::RunRepeated(argc, argv, reporter)) return 2;
+  std::vector<bench::Row> rows;
   for (int side : {64, 256, 1024}) {
     std::string suffix(1, '/');  // built by appending: g++ 12 warns falsely on "/" + to_string
     suffix += std::to_string(side);
-    auto ours = reporter.times.find("BM_PelinorAStar" + suffix);
-    auto boost = reporter.times.find("BM_BoostAStar" + suffix);
-    if (ours == reporter.times.end() || boost == reporter.times.end()) continue;
-    const double ratio = boost->second / ours->second;
-    allFaster = allFaster && ratio >= 2.0;
-    std::printf("| %d² | %.1f | %.1f | %.2f× |\n", side, ours->second, boost->second, ratio);
+    bench::Row r{"A* corner to corner, " + std::to_string(side) + "^2 grid, ours / Boost",
+                 "us",
+                 reporter.Of("BM_PelinorAStar" + suffix),
+                 reporter.Of("BM_BoostAStar" + suffix),
+                 "<= 0.50x",
+                 {},
+                 1};
+    r.verdict = bench::Judge(r.ours.median <= 0.5 * r.floor->median);
+    rows.push_back(r);
   }
-  std::printf("%s\n", allFaster ? "Pelinor A* is at least 2x faster on every size."
-                                : "Pelinor A* is NOT 2x faster on every size.");
-  benchmark::Shutdown();
+  bench::PrintRows(rows);
   return 0;
 }

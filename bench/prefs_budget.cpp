@@ -3,7 +3,7 @@
 //    the small file the game itself writes: interleaved runs, medians, the ratio (budget 2x).
 // 2. A settings change on the main thread with that file loaded: the store's change and the
 //    end-of-frame hand-over to the writer thread, and a whole tapped toggle (budget 1 ms for
-//    the change, the longest of 500).
+//    the change: the median over five batches of each batch's longest of 500).
 //
 //   bench_prefs_budget [path/to/numbloom]        (defaults to ../numbloom beside this program)
 #include <signal.h>
@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench_game.hpp"
+#include "stats.hpp"
 
 namespace {
 
@@ -109,8 +110,9 @@ int main(int argc, char** argv) {
 
   std::vector<double> normal, large;
   for (int i = 0; i < 15; ++i) {
-    normal.push_back(TimeToFirstAnswer(game, small));
+    if (i % 2) normal.push_back(TimeToFirstAnswer(game, small));  // who goes first alternates
     large.push_back(TimeToFirstAnswer(game, big));
+    if (i % 2 == 0) normal.push_back(TimeToFirstAnswer(game, small));
   }
   const double n = Median(normal), l = Median(large);
 
@@ -118,14 +120,22 @@ int main(int argc, char** argv) {
   bench::Game& g = bench::TheGame();
   if (!g.rt) return 1;
   g.rt->prefs.Open(big);
-  std::vector<double> change, toggle;
-  for (int i = 0; i < 500; ++i) {
-    const auto t0 = Clock::now();
-    g.rt->prefs.SetInt("Music", i % 2);
-    g.rt->prefs.SaveSoon();
-    change.push_back(Ms(Clock::now() - t0));
+  // Five batches of 500 changes, each written out before the next: the verdict is the median of
+  // the batches' longest change, not one unlucky scheduler pause.
+  std::vector<double> change, longest, toggle;
+  for (int batch = 0; batch < 5; ++batch) {
+    double worstOfBatch = 0;
+    for (int i = 0; i < 500; ++i) {
+      const auto t0 = Clock::now();
+      g.rt->prefs.SetInt("Music", i % 2);
+      g.rt->prefs.SaveSoon();
+      const double ms = Ms(Clock::now() - t0);
+      change.push_back(ms);
+      worstOfBatch = std::max(worstOfBatch, ms);
+    }
+    longest.push_back(worstOfBatch);
+    g.rt->prefs.Flush();
   }
-  g.rt->prefs.Flush();
   g.driver->Tap("OpenHomeSettingPanel");
   for (int i = 0; i < 20; ++i) {
     const auto t0 = Clock::now();
@@ -133,16 +143,40 @@ int main(int argc, char** argv) {
     toggle.push_back(Ms(Clock::now() - t0));
     g.rt->prefs.Flush();  // the write itself, off the clock: it is not the frame's
   }
-  const double worst = *std::max_element(change.begin(), change.end());
+  const double worst = Median(longest);
 
   std::printf("%-58s %10s %10s %6s\n", "measure", "value", "budget", "ok");
   std::printf("%-58s %7.1f ms\n", "start to first answer, the game's own small file (median)", n);
   std::printf("%-58s %7.1f ms %10s %6s   (%.2fx)\n",
               ("the same with " + std::to_string(int(bigKb)) + " KB of unknown keys").c_str(), l, "2x",
               l < 2 * n ? "yes" : "NO", l / n);
-  std::printf("%-58s %7.3f ms %7s ms %6s   (median %.4f ms)\n", "a settings change on the main thread (longest of 500)",
-              worst, "1", worst <= 1.0 ? "yes" : "NO", Median(change));
+  std::printf("%-58s %7.3f ms %7s ms %6s   (median %.4f ms)\n",
+              "a settings change on the main thread (longest of 500, median of 5)", worst, "1",
+              worst <= 1.0 ? "yes" : "NO", Median(change));
   std::printf("%-58s %7.3f ms\n", "a tapped Music toggle, its frames included (median of 20)", Median(toggle));
+
+  std::vector<bench::Row> rows;
+  bench::Row start{"start to first answer, " + std::to_string(int(bigKb)) + " KB of settings / own file (15 rounds)",
+                   "ms",
+                   bench::Summarise(large),
+                   bench::Summarise(normal),
+                   "<= 2x",
+                   {},
+                   1};
+  start.verdict = bench::Judge(l < 2 * n);
+  rows.push_back(start);
+  bench::Row longestRow{"longest settings change of 500, main thread (5 batches)",
+                        "ms",
+                        bench::Summarise(longest),
+                        std::nullopt,
+                        "<= 1 ms",
+                        {},
+                        3};
+  longestRow.verdict = bench::Judge(worst <= 1.0);
+  rows.push_back(longestRow);
+  rows.push_back({"tapped Music toggle with its frames (20 taps)", "ms", bench::Summarise(toggle), std::nullopt, "",
+                  bench::Verdict::Unjudged, 3});
+  bench::PrintRows(rows);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -1,39 +1,60 @@
-// Whole-process budgets of the game binary, measured under Xvfb at 540 x 960 on a machine
-// without a GPU: start to first drawn frame, peak memory, and idle CPU on the home screen.
-// Start-up is quoted as a ratio to a baseline measured in the same run: the same binary asked
-// only for its version (process start, loader and exit, no SDL).
+// Whole-process budgets of the game binary against the floor program (numbloom_floor: SDL2 alone,
+// a window of the same size, one frame of the background colour), measured in one run under two
+// Xvfb servers of the same shape, one for each program, at 540 x 960 on a machine without a GPU.
+// Every figure is the median of interleaved rounds (the order of the two programs alternates
+// each round, so a busy machine slows both alike), with its spread and its ratio to the floor:
+//   --version start-up      the process and its libraries loading, nothing drawn
+//   first present and exit  --exit-after-first-frame: start to the first drawn frame, then exit
+//   first paint             a pixel probe polling the X server until the window shows a pixel
+//   peak RSS                a session of the splash and the home screen at rest (the floor: its
+//                           window at rest for as long)
+//   idle CPU                on the home screen at rest, with the music off and on (the floor
+//                           plays the game's own music through the same audio path)
 //
-//   bench_process_budget [path/to/numbloom]        (defaults to ./numbloom beside the build)
+//   bench_process_budget [--rounds N] [--sessions N] [--idle-seconds S] [numbloom [numbloom_floor]]
+//                        (both default to the programs of this build tree)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/sounds.hpp"
+#include "platform/backend/sdl/synth.hpp"
+#include "platform/base/log.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "stats.hpp"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 540, kHeight = 960;
 
-pid_t Spawn(const std::vector<std::string>& args, bool quiet = true) {
+double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A child with its output thrown away and DISPLAY set to its own server.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
   const pid_t pid = fork();
   if (pid == 0) {
-    if (quiet) {
-      std::FILE* null = std::fopen("/dev/null", "w");
-      if (null) {
-        dup2(fileno(null), 1);
-        dup2(fileno(null), 2);
-      }
+    if (std::FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
     }
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -43,25 +64,104 @@ pid_t Spawn(const std::vector<std::string>& args, bool quiet = true) {
   return pid;
 }
 
-struct Run {
-  double ms;
-  long maxRssKb;
-  int status;
+struct Ended {
+  int status = 0;
+  double maxRssMiB = 0;
 };
 
-Run Timed(const std::vector<std::string>& args) {
-  const auto t0 = Clock::now();
-  const pid_t pid = Spawn(args);
-  int status = 0;
+Ended Reap(pid_t pid) {
+  Ended e;
   rusage ru{};
-  wait4(pid, &status, 0, &ru);
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  return {ms, ru.ru_maxrss, status};
+  wait4(pid, &e.status, 0, &ru);
+  e.maxRssMiB = double(ru.ru_maxrss) / 1024;
+  return e;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+bool ExitedCleanly(const Ended& e) { return WIFEXITED(e.status) && WEXITSTATUS(e.status) == 0; }
+
+// An Xvfb of the game's window shape with a black root, closed on destruction.
+class Server {
+ public:
+  explicit Server(std::string name) : name_(std::move(name)) {
+    const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+    pid_ = Spawn({"Xvfb", name_, "-screen", "0", screen, "-br", "-nolisten", "tcp"}, "");
+    for (int i = 0; i < 500 && !display_; ++i) {
+      SleepMs(10);
+      display_ = XOpenDisplay(name_.c_str());
+    }
+  }
+  ~Server() {
+    if (display_) XCloseDisplay(display_);
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+  bool Ok() const { return display_ != nullptr; }
+  const std::string& Name() const { return name_; }
+
+  // True when any probed point of the window's area is not the black root any more.
+  bool Painted() {
+    const int points[][2] = {{kWidth / 2, kHeight / 2}, {8, 8}, {kWidth - 8, kHeight - 8}, {kWidth / 2, 8}};
+    for (const auto& p : points) {
+      XImage* img = XGetImage(display_, DefaultRootWindow(display_), p[0], p[1], 1, 1, AllPlanes, ZPixmap);
+      if (!img) continue;
+      const unsigned long pixel = XGetPixel(img, 0, 0);
+      XDestroyImage(img);
+      if ((pixel & 0xFFFFFF) != 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string name_;
+  pid_t pid_ = -1;
+  Display* display_ = nullptr;
+};
+
+struct Program {
+  std::string label;
+  std::string path;
+  std::vector<std::string> startArgs;   // options of every run that draws
+  std::vector<std::string> musicArgs;   // added for the music-on session
+  std::vector<std::string> silentArgs;  // added for the music-off session
+  Server* server = nullptr;
+  std::map<std::string, std::vector<double>> samples;  // per figure, one per round
+};
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+double TimedRun(const Program& p, const std::vector<std::string>& args) {
+  const auto t0 = Clock::now();
+  const Ended e = Reap(Spawn(Concat({p.path}, args), p.server->Name()));
+  const double ms = MsSince(t0);
+  if (!ExitedCleanly(e)) {
+    std::fprintf(stderr, "%s %s failed (status %d)\n", p.label.c_str(), args.empty() ? "" : args[0].c_str(), e.status);
+    return -1;
+  }
+  return ms;
+}
+
+// Start to the first pixel on the server, by polling every millisecond; then the program is
+// ended and the root is black again before the next run.
+double FirstPaint(const Program& p) {
+  for (int i = 0; i < 2000 && p.server->Painted(); ++i) SleepMs(1);
+  const auto t0 = Clock::now();
+  const pid_t pid = Spawn(Concat(Concat({p.path}, p.startArgs), p.silentArgs), p.server->Name());
+  double ms = -1;
+  while (MsSince(t0) < 10000) {
+    if (p.server->Painted()) {
+      ms = MsSince(t0);
+      break;
+    }
+    SleepMs(1);
+  }
+  kill(pid, SIGTERM);
+  Reap(pid);
+  return ms;
 }
 
 // CPU time of one thread, in seconds, from the scheduler's own nanosecond count (the tick-based
@@ -86,65 +186,189 @@ Cpu CpuNow(pid_t pid) {
   return c;
 }
 
+// Both programs side by side, each on its own server: the splash and the home screen (4 s),
+// then `idle` seconds at rest, then ended; their CPU over the rest and their peak RSS.
+void Session(std::vector<Program>& programs, bool music, double idle) {
+  std::vector<pid_t> pids;
+  for (Program& p : programs)
+    pids.push_back(Spawn(Concat(Concat({p.path}, p.startArgs), music ? p.musicArgs : p.silentArgs), p.server->Name()));
+  SleepMs(4000);
+  std::vector<Cpu> before;
+  for (pid_t pid : pids) before.push_back(CpuNow(pid));
+  SleepMs(int(idle * 1000));
+  const std::string tag = music ? "music on" : "music off";
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    int status = 0;
+    if (waitpid(pids[i], &status, WNOHANG) != 0) {  // a program that died early has no idle figure
+      std::fprintf(stderr, "%s ended during the %s session (status %d)\n", programs[i].label.c_str(), tag.c_str(),
+                   status);
+      std::exit(1);
+    }
+    const Cpu after = CpuNow(pids[i]);
+    programs[i].samples["idle main " + tag].push_back((after.main - before[i].main) / idle * 100);
+    programs[i].samples["idle all " + tag].push_back((after.all - before[i].all) / idle * 100);
+    kill(pids[i], SIGTERM);
+  }
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    const Ended e = Reap(pids[i]);
+    programs[i].samples["rss " + tag].push_back(e.maxRssMiB);
+  }
+}
+
+std::string Beside(const char* self, const std::string& relative) {
+  const std::string s = self;
+  return s.substr(0, s.rfind('/') + 1) + relative;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string game = argc > 1 ? argv[1] : "./numbloom";
-  if (access(game.c_str(), X_OK) != 0) {
-    const std::string self = argv[0];
-    const std::string dir = self.substr(0, self.rfind('/') + 1);
-    game = dir + "../numbloom";
+  int rounds = 15, sessions = 3;
+  double idle = 5;
+  std::vector<std::string> paths;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--rounds" && i + 1 < argc)
+      rounds = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--sessions" && i + 1 < argc)
+      sessions = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--idle-seconds" && i + 1 < argc)
+      idle = std::max(0.5, std::atof(argv[++i]));
+    else
+      paths.push_back(a);
   }
-  if (access(game.c_str(), X_OK) != 0) {
-    std::fprintf(stderr, "cannot find the numbloom binary; pass its path\n");
-    return 2;
-  }
-  const char* display = ":97";
-  const pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "540x960x24", "-nolisten", "tcp"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  setenv("DISPLAY", display, 1);
+  const std::string game = paths.size() > 0 ? paths[0] : Beside(argv[0], "../numbloom");
+  const std::string floorProgram = paths.size() > 1 ? paths[1] : Beside(argv[0], "numbloom_floor");
+  for (const std::string& p : {game, floorProgram})
+    if (access(p.c_str(), X_OK) != 0) {
+      std::fprintf(stderr, "cannot run %s; pass the paths of numbloom and numbloom_floor\n", p.c_str());
+      return 2;
+    }
+
+  // A new user's start: an empty home, no session bus, the dummy sound driver.
+  char folder[] = "/tmp/nbbenchXXXXXX";
+  const std::string dir = mkdtemp(folder);
+  setenv("HOME", dir.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-  char prefsDir[] = "/tmp/nbbenchXXXXXX";
-  const std::string prefs = std::string(mkdtemp(prefsDir)) + "/prefs.json";
-
-  std::vector<double> base, first;
-  long peakKb = 0;
-  for (int i = 0; i < 15; ++i) {
-    base.push_back(Timed({game, "--version"}).ms);
-    const Run r = Timed({game, "--prefs", prefs, "--exit-after-first-frame"});
-    if (!WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0) {
-      std::fprintf(stderr, "the game failed to start under Xvfb (status %d)\n", r.status);
-      kill(xvfb, SIGTERM);
-      return 1;
-    }
-    first.push_back(r.ms);
+  const std::string prefsOn = dir + "/music_on.json", prefsOff = dir + "/music_off.json", pcm = dir + "/music.pcm";
+  {
+    nb::Log log;
+    log.SetEcho(false);
+    nb::Prefs p(log);
+    p.Open(prefsOff);
+    p.SetInt("Music", 0);
+    p.Flush();
   }
-  // Peak memory and idle CPU over a real session: splash, then the home screen at rest.
-  const pid_t play = Spawn({game, "--prefs", prefs});
-  std::this_thread::sleep_for(std::chrono::milliseconds(4000));  // splash (3 s) then home
-  const Cpu c0 = CpuNow(play);
-  std::this_thread::sleep_for(std::chrono::seconds(10));
-  const Cpu c1 = CpuNow(play);
-  kill(play, SIGTERM);
-  int status = 0;
-  rusage ru{};
-  wait4(play, &status, 0, &ru);
-  peakKb = ru.ru_maxrss;
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
+  {
+    // The game's own tune, as its audio device would loop it.
+    for (const nb::NamedClip& c : game::Sounds())
+      if (c.name == game::kMusicClip) {
+        const nb::Samples s = nb::sdl::Synthesise(c.recipe, nb::kClipRate);
+        std::ofstream(pcm, std::ios::binary)
+            .write(reinterpret_cast<const char*>(s.data()), std::streamsize(s.size() * sizeof(s[0])));
+      }
+  }
 
-  const double b = Median(base), f = Median(first);
-  std::printf("%-44s %10s %10s %8s\n", "measure (median of 15)", "value", "budget", "ok");
-  std::printf("%-44s %8.1f ms %10s %8s\n", "baseline: process start and exit (--version)", b, "", "");
-  std::printf("%-44s %8.1f ms %7s ms %8s   (%.2fx baseline)\n", "start to first drawn frame (splash)", f, "75",
-              f < 75 ? "yes" : "NO", f / b);
-  std::printf("%-44s %8.1f MB %7s MB %8s\n", "peak memory (home screen session)", double(peakKb) / 1024, "40",
-              double(peakKb) / 1024 < 40 ? "yes" : "NO");
-  // The game's own thread must do nothing; the mixer's thread keeps the music playing.
-  const double idleMain = (c1.main - c0.main) / 10 * 100, idleAll = (c1.all - c0.all) / 10 * 100;
-  std::printf("%-44s %9.3f %% %8s %% %8s\n", "idle CPU on the home screen over 10 s (game)", idleMain, "0.0",
-              idleMain < 0.05 ? "yes" : "NO");
-  std::printf("%-44s %9.3f %% %8s   %8s\n", "  the same, with the music mixer thread", idleAll, "", "");
+  Server ours(":97"), theirs(":98");
+  if (!ours.Ok() || !theirs.Ok()) {
+    std::fprintf(stderr, "cannot start Xvfb on :97 and :98 (package xvfb)\n");
+    return 1;
+  }
+  const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+  std::vector<Program> programs(2);
+  programs[0] = {"numbloom", game, {"--size", size}, {"--prefs", prefsOn}, {"--prefs", prefsOff}, &ours, {}};
+  programs[1] = {"floor", floorProgram, {"--size", size}, {"--pcm", pcm}, {}, &theirs, {}};
+
+  for (int r = 0; r < rounds; ++r) {
+    for (int k = 0; k < 2; ++k) {
+      Program& p = programs[std::size_t((r + k) % 2)];  // who goes first alternates
+      p.samples["version"].push_back(TimedRun(p, {"--version"}));
+      p.samples["exit"].push_back(TimedRun(p, Concat(Concat(p.startArgs, p.silentArgs), {"--exit-after-first-frame"})));
+      p.samples["paint"].push_back(FirstPaint(p));
+    }
+  }
+  for (int s = 0; s < sessions; ++s) {
+    Session(programs, false, idle);
+    Session(programs, true, idle);
+  }
+  std::filesystem::remove_all(dir);
+  for (const Program& p : programs)
+    for (const auto& [figure, v] : p.samples)
+      for (double x : v)
+        if (x < 0) {
+          std::fprintf(stderr, "%s: a run of '%s' failed\n", p.label.c_str(), figure.c_str());
+          return 1;
+        }
+
+  using bench::Judge;
+  using bench::Row;
+  using bench::Summarise;
+  const auto S = [&](int who, const std::string& figure) {
+    return Summarise(programs[std::size_t(who)].samples[figure]);
+  };
+  const std::string n = " (" + std::to_string(rounds) + " rounds)", ns = " (" + std::to_string(sessions) + " sessions)";
+  std::vector<Row> rows;
+  rows.push_back({"--version start-up" + n, "ms", S(0, "version"), S(1, "version"), "", bench::Verdict::Unjudged, 1});
+  {
+    Row r{"start to first present and exit" + n, "ms", S(0, "exit"), S(1, "exit"), "<= 75 ms", {}, 1};
+    r.verdict = Judge(r.ours.median <= 75);
+    rows.push_back(r);
+  }
+  {
+    Row r{"first paint, pixel probe" + n, "ms", S(0, "paint"), S(1, "paint"), "<= 1.5x floor", {}, 1};
+    r.verdict = Judge(r.ours.median <= 1.5 * r.floor->median);
+    rows.push_back(r);
+  }
+  {
+    Row r{"peak RSS, home session, music off" + ns,
+          "MiB",
+          S(0, "rss music off"),
+          S(1, "rss music off"),
+          "<= 1.4x floor",
+          {},
+          1};
+    r.verdict = Judge(r.ours.median <= 1.4 * r.floor->median);
+    rows.push_back(r);
+  }
+  rows.push_back({"peak RSS, home session, music on" + ns, "MiB", S(0, "rss music on"), S(1, "rss music on"), "",
+                  bench::Verdict::Unjudged, 1});
+  {
+    Row r{"idle CPU " + std::to_string(int(idle)) + " s, main thread, music off" + ns,
+          "%",
+          S(0, "idle main music off"),
+          S(1, "idle main music off"),
+          "0.0 %",
+          {},
+          3};
+    r.verdict = Judge(r.ours.median < 0.05);
+    rows.push_back(r);
+  }
+  {
+    Row r{"idle CPU " + std::to_string(int(idle)) + " s, whole process, music off" + ns,
+          "%",
+          S(0, "idle all music off"),
+          S(1, "idle all music off"),
+          "0.0 %",
+          {},
+          3};
+    r.verdict = Judge(r.ours.median < 0.05);
+    rows.push_back(r);
+  }
+  {
+    Row r{"idle CPU " + std::to_string(int(idle)) + " s, whole process, music on" + ns,
+          "%",
+          S(0, "idle all music on"),
+          S(1, "idle all music on"),
+          "<= floor",
+          {},
+          3};
+    // A hundredth of a per cent is below what five seconds of scheduler counts can tell apart.
+    r.verdict = Judge(r.ours.median <= r.floor->median + 0.01);
+    rows.push_back(r);
+  }
+  bench::PrintRows(rows);
   return 0;
 }

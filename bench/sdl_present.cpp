@@ -5,6 +5,7 @@
 
 #include "game/app_info.hpp"
 #include "game/sounds.hpp"
+#include "gbench_rows.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/synth.hpp"
 
@@ -98,4 +99,16 @@ BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::RepetitionReporter reporter;
+  if (!bench::RunRepeated(argc, argv, reporter)) return 2;
+  std::vector<bench::Row> rows;
+  rows.push_back({"home-like draw list presented / clear-only", "ms", reporter.Of("BM_HomeFrame"),
+                  reporter.Of("BM_ClearOnlyFrame"), "", bench::Verdict::Unjudged, 2});
+  rows.push_back({"backend created and first home-like frame", "ms", reporter.Of("BM_HomeFirstFrame"), std::nullopt, "",
+                  bench::Verdict::Unjudged, 1});
+  rows.push_back({"every sound synthesised", "ms", reporter.Of("BM_SynthesiseAllSounds"), std::nullopt, "",
+                  bench::Verdict::Unjudged, 1});
+  bench::PrintRows(rows);
+  return 0;
+}
