@@ -188,15 +188,15 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow&
     (i == 0 ? win.RightAnsText : win.WrongAnsText) = &t;
   }
 
-  // The facts missed, with their right answers: two columns of five, so all ten a game can miss
+  // The facts missed, with their right answers: five rows of two, so all ten a game can miss
   // are on the card at once and nothing has to scroll.
   nb::GameObject& list = kit::Place(panel, "MissedList", On(card, {card.w / 2, 1000, card.w - 80, 540}));
   review.MissedList = &list;
   const Box listBox{card.w / 2, 1000, card.w - 80, 540};
   kit::Label(list, "Heading", {listBox.w / 2, 40, listBox.w, 76}, "Let's learn these:", theme::BodySize, Ink);
   for (size_t i = 0; i < ResultsReview::kMostLines; ++i) {
-    const float x = i < 5 ? listBox.w / 4 : listBox.w * 3 / 4;
-    const float y = 125 + 88 * float(i % 5);
+    const float x = i % 2 == 0 ? listBox.w / 4 : listBox.w * 3 / 4;  // in reading order, row by row
+    const float y = 125 + 88 * float(i / 2);
     nb::GameObject& row = kit::Place(list, "Missed" + std::to_string(i), {x, y, listBox.w / 2 - 24, 76});
     kit::Paint(row, m.tint, 38);
     kit::FillLabel(row, "Line", "", 50, Ink);
