@@ -212,6 +212,7 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow&
       kit::WideButton(panel, "Practise", On(card, {card.w / 2, 1355, 700, 150}), m.color, "\xF0\x9F\x8E\xAF",
                       "Practise these", kit::Call(review, &ResultsReview::PractiseThese));
   review.PractiseBtn = &practise;
+  review.PractiseShadow = panel.FindChild("PractiseShadow");
   nb::GameObject& restart = kit::WideButton(
       panel, "Restart", On(card, {card.w / 2, 1535, 700, 150}), m.color, "\xF0\x9F\x94\x84", "Play again", [] {},
       /*pressEffect=*/false);  // the mode binds it in code

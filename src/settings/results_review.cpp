@@ -14,6 +14,7 @@ void ResultsReview::OnEnable() {
   if (MissedList) MissedList->SetActive(missed);
   if (NothingMissed) NothingMissed->SetActive(handed && !missed);
   if (PractiseBtn) PractiseBtn->SetActive(missed);
+  if (PractiseShadow) PractiseShadow->SetActive(missed);
   runtime().ForceRedraw();
 }
 

@@ -21,6 +21,7 @@ class ResultsReview : public nb::Component {
   std::array<nb::Ref<nb::GameObject>, kMostLines> MissedRows;  // each a pill with its line as a text below it
   nb::Ref<nb::GameObject> NothingMissed;                       // shown when the game had no missed fact
   nb::Ref<nb::GameObject> PractiseBtn;                         // the child "Practise"; shown only with missed facts
+  nb::Ref<nb::GameObject> PractiseShadow;                      // its shadow, a sibling beneath it
 
   // The lines of the game about to be shown, such as "7 x 8 = 56" (at most kMostLines are
   // shown), and the game of those facts that "Practise these" starts.

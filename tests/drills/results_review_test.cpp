@@ -318,6 +318,7 @@ TEST(ResultsReview, AGameWithNothingMissedHasNoListAndNoPractice) {
   EXPECT_TRUE(child.ShownVisible("NothingMissed"));
   EXPECT_FALSE(child.ShownVisible("MissedList"));
   EXPECT_FALSE(child.ShownVisible("Practise"));
+  EXPECT_FALSE(child.ShownVisible("PractiseShadow"));
   EXPECT_TRUE(child.ShownVisible("Restart"));
 }
 
