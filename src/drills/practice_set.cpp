@@ -34,6 +34,12 @@ bool Valid(const Fact& f, const std::array<int, 2>& drawn, const OperandRows& ra
 
 }  // namespace
 
+std::optional<Operands> DealtOrDrawn(const std::optional<Fact>& dealt, Operation op, Level level,
+                                     nb::RandomSource& random) {
+  if (dealt) return Operands{dealt->num1, dealt->num2, dealt->Result()};
+  return DrawOperands(op, level, random);
+}
+
 std::vector<Fact> PracticeSet(const std::vector<Fact>& missed, const std::optional<OperandRows>& ranges, size_t count) {
   std::vector<Fact> set;
   for (const Fact& f : missed)

@@ -16,6 +16,11 @@ namespace drills {
 // quotient, then the divisor; power: base, exponent; square root: the root, `second` unused).
 // Without ranges no neighbour can be checked, so the missed facts are dealt again in turn; the
 // same happens if the ranges hold fewer than `count` facts near the missed ones.
+// The operands of a question: the dealt fact's when a practice game deals one, else drawn from the
+// level's ranges as in any game (nothing for an operation without operand ranges).
+std::optional<Operands> DealtOrDrawn(const std::optional<Fact>& dealt, Operation op, Level level,
+                                     nb::RandomSource& random);
+
 std::vector<Fact> PracticeSet(const std::vector<Fact>& missed, const std::optional<OperandRows>& ranges,
                               size_t count = 10);
 

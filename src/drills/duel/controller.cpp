@@ -1,5 +1,6 @@
 #include "drills/duel/controller.hpp"
 
+#include "drills/practice_set.hpp"
 #include "drills/questions.hpp"
 #include "platform/runtime/runtime.hpp"
 
@@ -58,8 +59,7 @@ void DuelGame::MakeQuestion() {
   Debug(std::string(ModeInfo().controller) + ": new question");
   const Level level = CurrentLevel();
   const std::optional<Fact> dealt = NextFact();
-  const std::optional<Operands> o = dealt ? std::optional<Operands>(Operands{dealt->num1, dealt->num2, dealt->Result()})
-                                          : DrawOperands(ModeInfo().operation, level, Random());
+  const std::optional<Operands> o = DealtOrDrawn(dealt, ModeInfo().operation, level, Random());
   const ChoiceRows* rows = ChoiceWrongRanges(ModeInfo().operation);
   if (!o || !rows) {
     Error("no duel table for this operation");

@@ -35,8 +35,7 @@ std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level 
     q.options = DealOptions(q.answer, random, [&] { return row.Draw(random); });
     return q;
   }
-  const std::optional<Operands> o = dealt ? std::optional<Operands>(Operands{dealt->num1, dealt->num2, dealt->Result()})
-                                          : DrawOperands(op, level, random);
+  const std::optional<Operands> o = DealtOrDrawn(dealt, op, level, random);
   const ChoiceRows* rows = ChoiceWrongRanges(op);
   if (!o || !rows) return std::nullopt;
   q.num1 = o->num1;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "drills/game_record.hpp"
 #include "drills/keyboard.hpp"
+#include "drills/practice_set.hpp"
 #include "drills/questions.hpp"
 
 namespace drills {

@@ -14,8 +14,7 @@ const PerLevel<Range>* FalseResultRanges(Operation op) {
 
 std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random,
                                                        const std::optional<Fact>& dealt) {
-  const std::optional<Operands> o = dealt ? std::optional<Operands>(Operands{dealt->num1, dealt->num2, dealt->Result()})
-                                          : DrawOperands(op, level, random);
+  const std::optional<Operands> o = DealtOrDrawn(dealt, op, level, random);
   const PerLevel<Range>* falseResults = FalseResultRanges(op);
   if (!o || !falseResults) return std::nullopt;
   TrueFalseQuestion q{o->num1, o->num2, o->answer, {}};
