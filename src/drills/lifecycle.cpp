@@ -1,19 +1,45 @@
 #include "drills/lifecycle.hpp"
 
+#include "drills/practice_set.hpp"
 #include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/ui/animator.hpp"
 #include "settings/pref_keys.hpp"
+#include "settings/results_review.hpp"
 
 namespace drills {
 
-void DrillGame::Restart() {
+void DrillGame::Restart() { StartAgain({}); }
+
+void DrillGame::Practise() {
+  const std::vector<Fact> set = PracticeSet(record_.Missed(), DrawnRanges(CurrentLevel()));
+  if (set.empty()) return;  // nothing was missed: the button is not shown
+  StartAgain(std::deque<Fact>(set.begin(), set.end()));
+}
+
+void DrillGame::StartAgain(std::deque<Fact> dealt) {
   Click();
   if (AllPanel::Instance)
     if (nb::GameObject* results = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) results->SetActive(false);
   if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(ModeInfo().panel);
+  dealt_ = std::move(dealt);
   Startlevel();
 }
+
+std::optional<Fact> DrillGame::NextFact() {
+  if (dealt_.empty()) return std::nullopt;
+  const Fact next = dealt_.front();
+  dealt_.pop_front();
+  return next;
+}
+
+std::optional<OperandRows> DrillGame::DrawnRanges(Level level) const {
+  const PerLevel<OperandRows>* rows = OperandRanges(ModeInfo().operation);
+  if (!rows) return std::nullopt;
+  return (*rows)[level];
+}
+
+double DrillGame::Now() const { return runtime().time.time; }
 
 void DrillGame::DisableAnimator() { StartCoroutine(IntroSequence(), "DisableAnimator"); }
 
@@ -37,6 +63,18 @@ nb::Button* RestartButtonOf(nb::GameObject& results) {
 }
 }  // namespace
 
+// The missed facts go over with the keys, before the panel shows and reads them, and with them
+// the practice game of this mode.
+void DrillGame::HandOverToResults(nb::GameObject& results) {
+  if (auto* review = results.GetComponent<ResultsReview>()) {
+    std::vector<std::string> lines;
+    for (const Fact& f : record_.Missed(ResultsReview::kMostLines)) lines.push_back(f.Text());
+    review->HandOver(std::move(lines), [self = nb::Ref<DrillGame>(this)] {
+      if (self) self->Practise();
+    });
+  }
+}
+
 bool DrillGame::CheckGameover() {
   if (ProgressNum != 11) return false;
   // The results panel reads the keys the moment it is shown, so they go first.
@@ -44,6 +82,7 @@ bool DrillGame::CheckGameover() {
   if (AllPanel::Instance)
     if (nb::GameObject* shown = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) {
       nb::GameObject& results = *shown;
+      HandOverToResults(results);
       results.SetActive(true);
       // The results panel is shared by the module's modes: "Restart" restarts the one that ended.
       if (nb::Button* button = RestartButtonOf(results)) {
@@ -96,6 +135,7 @@ void TenQuestionGame::Startlevel() {
   ProgressNum = 1;
   TrueAnswer = 0;
   FalseAnswer = 0;
+  Recorder().Clear();
   UpdateProgressAstext();
   MakeQuestion();
   DisableAnimator();

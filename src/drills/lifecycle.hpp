@@ -3,13 +3,23 @@
 // gives way to the next, and at the tenth settled question writes the three result keys, shows
 // the module's results panel and binds its "Restart" to itself.
 //
+// Each game keeps its record (game_record.hpp); at game over the facts missed go to the results
+// panel with its "Practise these" bound here too, which plays a game of those facts (and close
+// neighbours, practice_set.hpp) in the same mode.
+//
 // DrillGame holds what Duel shares with the one-player games; TenQuestionGame adds the one-player
-// counters and texts. A mode controller supplies its question maker and its press handler.
+// counters and texts. A mode controller supplies its question maker and its press handler; a
+// question maker deals the next practice fact (NextFact) instead of drawing one when there is one,
+// and reports each question and its settling to the record.
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "drills/drill_screen.hpp"
+#include "drills/game_record.hpp"
+#include "drills/questions.hpp"
 #include "game/enum_manager.hpp"
 #include "platform/base/task.hpp"
 #include "platform/ui/widgets.hpp"
@@ -23,12 +33,18 @@ class DrillGame : public DrillScreen {
   std::int32_t ProgressNum = 1;   // the question on screen, 1..10; 11 once the tenth is settled
   bool ButtonPressEnable = true;  // presses on the answer controls are accepted
 
-  // The panel's show starts a game.
-  void OnEnable() override { Startlevel(); }
+  // The panel's show starts a game of fresh questions.
+  void OnEnable() override {
+    dealt_.clear();
+    Startlevel();
+  }
 
   virtual void Startlevel() = 0;
-  // Bound to the results panel's "Restart" at game over.
+  // Bound to the results panel's "Restart" at game over: a game of fresh questions.
   void Restart();
+  // Bound to the results panel's "Practise these" at game over: ten questions made of the facts
+  // the game just ended missed, then their neighbours, in this mode.
+  void Practise();
   // The intro: play the mode row's intro state on the panel's animator for one second.
   void DisableAnimator();
   // Returns true (and hands over to the results panel) when the tenth question is settled.
@@ -36,8 +52,16 @@ class DrillGame : public DrillScreen {
 
   // Games this controller has handed to the results panel since it was made (for checks).
   int GamesOver() const { return gamesOver_; }
+  // The questions of the game on screen, or of the game just ended while its results show.
+  const GameRecord& Record() const { return record_; }
 
  protected:
+  // The fact the next question is made of when a practice game deals one; nothing otherwise.
+  std::optional<Fact> NextFact();
+  // The ranges this mode's question maker draws from at `level`, for the practice neighbours.
+  virtual std::optional<OperandRows> DrawnRanges(Level level) const;
+  GameRecord& Recorder() { return record_; }
+  double Now() const;  // game seconds, as the record counts them
   // Writes "Correct", "Wrong" and "SingleOrDual"; called before the results panel is shown.
   virtual void WriteResultKeys() = 0;
   // The three keys as the results panel reads them: one child's counts, or two children's scores.
@@ -52,7 +76,12 @@ class DrillGame : public DrillScreen {
 
  private:
   nb::Task IntroSequence();
+  // Restart and Practise: the results panel goes, the mode's panel value is set, a game starts.
+  void StartAgain(std::deque<Fact> dealt);
+  void HandOverToResults(nb::GameObject& results);
   int gamesOver_ = 0;
+  GameRecord record_;
+  std::deque<Fact> dealt_;  // facts still to deal in a practice game
 };
 
 class TenQuestionGame : public DrillGame {

@@ -4,6 +4,7 @@
 
 #include "settings/home_setting.hpp"
 #include "settings/results_guard.hpp"
+#include "settings/results_review.hpp"
 #include "settings/winning.hpp"
 
 namespace settings {
@@ -167,32 +168,61 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
 nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back) {
   nb::GameObject& panel = kit::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.resultsPanel)));
   auto& win = panel.AddComponent<Winning>();
-  constexpr Box card{540, 980, 900, 1340};
+  auto& review = panel.AddComponent<ResultsReview>();
+  constexpr Box card{540, 960, 960, 1800};
   nb::GameObject& c = kit::Card(panel, "Card", card);
-  nb::GameObject& sun = kit::Place(c, "Glow", {card.w / 2, 230, 330, 330});
-  kit::Paint(sun, m.tint, 165, false, nb::ShapeKind::Circle);
-  kit::Label(c, "Trophy", {card.w / 2, 230, 300, 300}, "\xF0\x9F\x8F\x86", 190, Ink);
-  kit::Label(c, "Title", {card.w / 2, 470, card.w - 100, 120}, "Well done!", theme::TitleSize, m.color);
+  nb::GameObject& sun = kit::Place(c, "Glow", {card.w / 2, 170, 250, 250});
+  kit::Paint(sun, m.tint, 125, false, nb::ShapeKind::Circle);
+  win.PictureText = &kit::Label(c, "Trophy", {card.w / 2, 170, 230, 230}, "\xF0\x9F\x8F\x86", 150, Ink);
+  win.TitleText =
+      &kit::Label(c, "Title", {card.w / 2, 360, card.w - 100, 120}, "Well done!", theme::TitleSize, m.color);
 
   // The two lines, each on a soft pill.
   const std::array<std::pair<const char*, nb::Color>, 2> lines{
       {{"RightAnsText", theme::AdditionTint}, {"WrongAnsText", theme::SubtractionTint}}};
   for (size_t i = 0; i < lines.size(); ++i) {
-    const Box b{card.w / 2, 640 + 160 * float(i), 700, 130};
+    const Box b{card.w / 2, 500 + 125 * float(i), 700, 105};
     nb::GameObject& pill = kit::Place(panel, std::string(lines[i].first) + "Pill", On(card, b));
-    kit::Paint(pill, lines[i].second, 65);
-    nb::Text& t = kit::Label(panel, lines[i].first, On(card, b), "", 68, Ink);
+    kit::Paint(pill, lines[i].second, 52);
+    nb::Text& t = kit::Label(panel, lines[i].first, On(card, b), "", 62, Ink);
     (i == 0 ? win.RightAnsText : win.WrongAnsText) = &t;
   }
+
+  // The facts missed, with their right answers: five rows of two, so all ten a game can miss
+  // are on the card at once and nothing has to scroll.
+  nb::GameObject& list = kit::Place(panel, "MissedList", On(card, {card.w / 2, 1000, card.w - 80, 540}));
+  review.MissedList = &list;
+  const Box listBox{card.w / 2, 1000, card.w - 80, 540};
+  kit::Label(list, "Heading", {listBox.w / 2, 40, listBox.w, 76}, "Let's learn these:", theme::BodySize, Ink);
+  for (size_t i = 0; i < ResultsReview::kMostLines; ++i) {
+    const float x = i % 2 == 0 ? listBox.w / 4 : listBox.w * 3 / 4;  // in reading order, row by row
+    const float y = 125 + 88 * float(i / 2);
+    nb::GameObject& row = kit::Place(list, "Missed" + std::to_string(i), {x, y, listBox.w / 2 - 24, 76});
+    kit::Paint(row, m.tint, 38);
+    kit::FillLabel(row, "Line", "", 50, Ink);
+    review.MissedRows[i] = &row;
+  }
+  nb::GameObject& none = kit::Place(panel, "NothingMissed", On(card, {card.w / 2, 1000, card.w - 80, 300}));
+  kit::Label(none, "Sparkles", {(card.w - 80) / 2, 80, 200, 150}, "\xE2\x9C\xA8", 110, Ink);
+  kit::Label(none, "Line", {(card.w - 80) / 2, 220, card.w - 80, 90}, "Every answer right first time!", theme::BodySize,
+             Ink);
+  review.NothingMissed = &none;
+
+  nb::GameObject& practise =
+      kit::WideButton(panel, "Practise", On(card, {card.w / 2, 1355, 700, 150}), m.color, "\xF0\x9F\x8E\xAF",
+                      "Practise these", kit::Call(review, &ResultsReview::PractiseThese));
+  review.PractiseBtn = &practise;
+  review.PractiseShadow = panel.FindChild("PractiseShadow");
   nb::GameObject& restart = kit::WideButton(
-      panel, "Restart", On(card, {card.w / 2, 1010, 680, 180}), m.color, "\xF0\x9F\x94\x84", "Play again", [] {},
+      panel, "Restart", On(card, {card.w / 2, 1535, 700, 150}), m.color, "\xF0\x9F\x94\x84", "Play again", [] {},
       /*pressEffect=*/false);  // the mode binds it in code
   kit::BindPress(restart);
   win.RestartBtn = restart.GetComponent<nb::Button>();
-  nb::GameObject& leave = kit::WideButton(panel, "Back", On(card, {card.w / 2, 1210, 680, 170}), theme::Calm,
+  nb::GameObject& leave = kit::WideButton(panel, "Back", On(card, {card.w / 2, 1705, 700, 140}), theme::Calm,
                                           "\xF0\x9F\x8F\xA0", "Back to menu", back);
   auto& guard = panel.AddComponent<ResultsTapGuard>();
-  guard.buttons = {leave.GetComponent<nb::Button>()};  // "Restart" is the finished mode's own
+  // "Restart" is the finished mode's own; "Practise these" sits where the last answer was tapped.
+  guard.buttons = {leave.GetComponent<nb::Button>(), practise.GetComponent<nb::Button>()};
   return panel;
 }
 

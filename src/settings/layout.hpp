@@ -14,7 +14,8 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow&
                                   DifficultyChecker::ModuleWidgets& widgets);
 // Music, sound and age; `close` is the home screen's CloseHomeSettingPanel.
 nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action& close);
-// The two result lines, "Restart" and a Back button wired to the back table.
+// The result's picture and title, the two result lines, the missed facts, "Practise these",
+// "Restart" and a Back button wired to the back table.
 nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back);
 
 }  // namespace settings

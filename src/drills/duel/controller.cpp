@@ -1,5 +1,6 @@
 #include "drills/duel/controller.hpp"
 
+#include "drills/practice_set.hpp"
 #include "drills/questions.hpp"
 #include "platform/runtime/runtime.hpp"
 
@@ -29,6 +30,7 @@ void DuelGame::Startlevel() {
       if (o) SettleScale(*o);
 
   InitilizedLevelValue();
+  Recorder().Clear();
   MakeQuestion();
   DisableAnimator();
 }
@@ -56,7 +58,8 @@ void DuelGame::MakeQuestion() {
   OneTimeTrueFalseP2 = false;
   Debug(std::string(ModeInfo().controller) + ": new question");
   const Level level = CurrentLevel();
-  const std::optional<Operands> o = DrawOperands(ModeInfo().operation, level, Random());
+  const std::optional<Fact> dealt = NextFact();
+  const std::optional<Operands> o = DealtOrDrawn(dealt, ModeInfo().operation, level, Random());
   const ChoiceRows* rows = ChoiceWrongRanges(ModeInfo().operation);
   if (!o || !rows) {
     Error("no duel table for this operation");
@@ -65,6 +68,7 @@ void DuelGame::MakeQuestion() {
   Num1 = o->num1;
   Num2 = o->num2;
   Answer = o->answer;
+  Recorder().Ask({ModeInfo().operation, Num1, Num2}, Answer, Now());
   const std::string text = EquationText(ModeInfo().operation, Num1, Num2) + " = ?";
   if (QuestionTextP1) QuestionTextP1->text = text;
   if (QuestionTextP2) QuestionTextP2->text = text;
@@ -97,11 +101,14 @@ void DuelGame::CheckAnswer(const std::string& btnID) {
   nb::GameObject* option = options[size_t(index)].get();
   std::int32_t& score = player == 1 ? Player1Score : Player2Score;
   bool& pressedWrong = player == 1 ? OneTimeTrueFalseP1 : OneTimeTrueFalseP2;
+  Recorder().GiveNumber(value);
   if (value == Answer) {
     PlayRight();
     ++ProgressNum;
     if (!pressedWrong) ++score;
     UpdateProgressAstext();
+    // A question either child pressed wrong is one to practise, whoever settled it.
+    Recorder().Settle(!OneTimeTrueFalseP1 && !OneTimeTrueFalseP2, Now());
     SetMark(player, index, 1, true);
     if (option) Pulse(*option, 0.1f);
     if (!CheckGameover()) Wait4Animation();

@@ -24,7 +24,8 @@ void ChoiceGame::MakeQuestion() {
   const Level level = CurrentLevel();
   if (ModeInfo().mode == Mode::Quiz && ModeInfo().module == Module::Subtraction)
     Debug("SubstractionDifficulty " + runtime().prefs.GetString(ModuleInfo().difficultyKey, "Easy"));
-  const std::optional<ChoiceQuestion> made = MakeChoiceQuestion(ModeInfo().operation, ModeInfo().mode, level, Random());
+  const std::optional<ChoiceQuestion> made =
+      MakeChoiceQuestion(ModeInfo().operation, ModeInfo().mode, level, Random(), NextFact());
   if (!made) {
     Error("no multiple-choice table for this operation");
     return;
@@ -39,6 +40,8 @@ void ChoiceGame::MakeQuestion() {
   }
   Answer = q.answer;
   RndmRemainAns = q.options.lastWrong;
+  const Operation op = ModeInfo().operation;
+  Recorder().Ask({op, q.num1, op == Operation::SquareRoot ? 0 : q.num2}, q.asked, Now());
   if (QuestionText) {
     QuestionText->text = q.text;
     if (ModeInfo().operation == Operation::Power)
@@ -55,6 +58,14 @@ void ChoiceGame::MakeQuestion() {
   }
 }
 
+std::optional<OperandRows> ChoiceGame::DrawnRanges(Level level) const {
+  // Powers and square roots draw from their own rows; the root has no second number.
+  if (ModeInfo().operation == Operation::Power)
+    return OperandRows{PowerRows()[level].base, PowerRows()[level].exponent};
+  if (ModeInfo().operation == Operation::SquareRoot) return OperandRows{SquareRootRows()[level], {}};
+  return TenQuestionGame::DrawnRanges(level);
+}
+
 void ChoiceGame::ResetControls() {
   for (const auto& option : OptionsParent)
     if (option) SettleScale(*option);
@@ -66,11 +77,13 @@ void ChoiceGame::CheckAnswer(int BtnID) {
   const int value = number ? ParseWhole(number->text, -1) : -1;
   if (!ButtonPressEnable) return;
   nb::GameObject* option = OptionsParent[size_t(BtnID)].get();
+  Recorder().GiveNumber(value);
   if (value == Asked()) {
     PlayRight();
     ++ProgressNum;
     if (!OneTimeTrueFalse) ++TrueAnswer;
     UpdateProgressAstext();
+    Recorder().Settle(!OneTimeTrueFalse, Now());
     if (CheckGameover()) return;  // the last question stays as it was under the results
     Wait4Animation();
     ShowChild(BtnID, 1, true);

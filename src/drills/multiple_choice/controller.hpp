@@ -24,6 +24,7 @@ class ChoiceGame : public TenQuestionGame {
  protected:
   void MakeQuestion() override;
   void ResetControls() override;
+  std::optional<OperandRows> DrawnRanges(Level level) const override;
 
  private:
   int Asked() const;

@@ -13,12 +13,13 @@ const PerLevel<Range>& SquareRootRows() {
   return kRows;
 }
 
-std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random) {
+std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random,
+                                                 const std::optional<Fact>& dealt) {
   ChoiceQuestion q;
   if (op == Operation::Power) {
     const PowerRow& row = PowerRows()[level];
-    q.num1 = row.base.Draw(random);
-    q.num2 = row.exponent.Draw(random);
+    q.num1 = dealt ? dealt->num1 : row.base.Draw(random);
+    q.num2 = dealt ? dealt->num2 : row.exponent.Draw(random);
     q.answer = q.asked = Power(q.num1, q.num2);
     q.text = std::to_string(q.num1);
     q.exponentText = std::to_string(q.num2);
@@ -28,13 +29,13 @@ std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level 
   }
   if (op == Operation::SquareRoot) {
     const Range& row = SquareRootRows()[level];
-    q.answer = q.asked = row.Draw(random);
+    q.answer = q.asked = dealt ? dealt->Result() : row.Draw(random);
     q.num1 = q.answer * q.answer;
     q.text = std::string(kRootSign) + std::to_string(q.num1) + " = ?";
     q.options = DealOptions(q.answer, random, [&] { return row.Draw(random); });
     return q;
   }
-  const std::optional<Operands> o = DrawOperands(op, level, random);
+  const std::optional<Operands> o = DealtOrDrawn(dealt, op, level, random);
   const ChoiceRows* rows = ChoiceWrongRanges(op);
   if (!o || !rows) return std::nullopt;
   q.num1 = o->num1;

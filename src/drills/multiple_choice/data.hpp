@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drills/keyboard.hpp"
+#include "drills/practice_set.hpp"
 #include "drills/questions.hpp"
 
 namespace drills {
@@ -26,8 +27,10 @@ struct ChoiceQuestion {
   std::string exponentText;  // power only: the small text beside the base
   OptionSet options;
 };
-// Nothing for an operation the tables do not cover.
-std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random);
+// Nothing for an operation the tables do not cover. A `dealt` fact (a practice game's) takes the
+// place of the operand draws; the options are dealt as for any question.
+std::optional<ChoiceQuestion> MakeChoiceQuestion(Operation op, Mode mode, Level level, nb::RandomSource& random,
+                                                 const std::optional<Fact>& dealt = std::nullopt);
 
 // Keys 1 to 4 pick Option0..Option3, in reading order (top row, then bottom row).
 std::span<const KeyRow> ChoiceKeys();

@@ -13,7 +13,8 @@ void TrueFalseGame::MakeQuestion() {
   OneTimeTrueFalse = false;
   IsAlredyFalse = false;
   if (Timed()) ResetTimer();
-  const std::optional<TrueFalseQuestion> made = MakeTrueFalseQuestion(ModeInfo().operation, CurrentLevel(), Random());
+  const std::optional<TrueFalseQuestion> made =
+      MakeTrueFalseQuestion(ModeInfo().operation, CurrentLevel(), Random(), NextFact());
   if (!made) {
     Error("no true-or-false table for this operation");
     return;
@@ -22,6 +23,7 @@ void TrueFalseGame::MakeQuestion() {
   Num1 = q.num1;
   Num2 = q.num2;
   Answer = q.answer;
+  Recorder().Ask({ModeInfo().operation, Num1, Num2}, Apply(ModeInfo().operation, Num1, Num2), Now(), Answer);
   if (QuestionText) QuestionText->text = q.text;
   for (nb::GameObject* b : {TrueBtn.get(), FalseBtn.get()}) {
     ShowMark(b, 1, false);
@@ -40,11 +42,13 @@ void TrueFalseGame::CheckAnswer(int BtnID) {
   const bool holds = IsTrue(ModeInfo().operation, Num1, Num2, Answer);
   Debug(std::string(ModeInfo().controller) + ": pressed " + (BtnID == 1 ? "True" : "False"));
   nb::GameObject* pressed = BtnID == 1 ? TrueBtn.get() : FalseBtn.get();
+  Recorder().GiveJudgement(BtnID == 1);
   if ((BtnID == 1) == holds) {
     PlayRight();
     ++ProgressNum;
     if (!IsAlredyFalse) ++TrueAnswer;
     UpdateProgressAstext();
+    Recorder().Settle(!IsAlredyFalse, Now());
     ShowMark(pressed, 1, true);
     ButtonAnimation(BtnID);
     // A settled question keeps its bar as it stands; nothing may time it out any more.
@@ -95,6 +99,7 @@ void TrueFalseGame::TimeUp() {
   IsAlredyFalse = true;
   ++ProgressNum;
   UpdateProgressAstext();
+  Recorder().Settle(false, Now());
   if (CheckGameover()) return;
   Wait4Animation();
 }

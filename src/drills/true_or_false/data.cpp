@@ -12,8 +12,9 @@ const PerLevel<Range>* FalseResultRanges(Operation op) {
   return kRows.At(op);
 }
 
-std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random) {
-  const std::optional<Operands> o = DrawOperands(op, level, random);
+std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random,
+                                                       const std::optional<Fact>& dealt) {
+  const std::optional<Operands> o = DealtOrDrawn(dealt, op, level, random);
   const PerLevel<Range>* falseResults = FalseResultRanges(op);
   if (!o || !falseResults) return std::nullopt;
   TrueFalseQuestion q{o->num1, o->num2, o->answer, {}};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drills/keyboard.hpp"
+#include "drills/practice_set.hpp"
 #include "drills/questions.hpp"
 
 namespace drills {
@@ -20,8 +21,10 @@ struct TrueFalseQuestion {
   int answer = 0;  // the result shown
   std::string text;
 };
-// Nothing for an operation the tables do not cover.
-std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random);
+// Nothing for an operation the tables do not cover. A `dealt` fact (a practice game's) takes the
+// place of the operand draws; the coin and the false result are drawn as for any question.
+std::optional<TrueFalseQuestion> MakeTrueFalseQuestion(Operation op, Level level, nb::RandomSource& random,
+                                                       const std::optional<Fact>& dealt = std::nullopt);
 // Whether the equation shown holds (division: the whole-number quotient).
 bool IsTrue(Operation op, int num1, int num2, int answer);
 
