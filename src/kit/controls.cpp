@@ -2,6 +2,7 @@
 
 #include "kit/fit_frame.hpp"
 #include "kit/press_effect.hpp"
+#include "readability/colour.hpp"
 
 namespace kit {
 
@@ -71,11 +72,23 @@ nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Colo
   return card;
 }
 
+bool NeedsEdge(nb::Color face, nb::Color surface) { return readability::ContrastRatio(face, surface) < 3.0; }
+
+nb::GameObject& Edge(nb::GameObject& button, float radius) {
+  nb::GameObject& ring = Fill(button, "Edge");
+  nb::Image& rim = Paint(ring, theme::Edge, radius);
+  rim.outline = 6;
+  rim.shape = button.GetComponent<nb::Image>() ? button.GetComponent<nb::Image>()->shape : nb::ShapeKind::RoundRect;
+  return ring;
+}
+
 nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick, float radius,
                        bool pressEffect) {
-  Shadow(parent, name, box, radius, SurfaceOf(parent));
+  const nb::Color surface = SurfaceOf(parent);
+  Shadow(parent, name, box, radius, surface);
   nb::GameObject& b = Place(parent, std::move(name), box);
   Paint(b, face, radius, true);
+  if (NeedsEdge(face, surface)) Edge(b, radius);
   b.AddComponent<nb::Button>().onClick.AddSceneListener(std::move(onClick));
   if (pressEffect) b.AddComponent<PressEffect>();
   return b;
@@ -111,6 +124,9 @@ nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, f
   auto* shadow = shadowObject.GetComponent<nb::Image>();
   shadow->shape = nb::ShapeKind::Circle;
   if (surface) shadow->color = ShadowOn(*surface);
+  nb::GameObject* edge = b.FindChild("Edge");
+  if (edge) edge->GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
+  if (surface && !edge && NeedsEdge(face, *surface)) Edge(b, size / 2).GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
   Label(b, "Icon", {size / 2, size / 2, size, size}, std::move(icon), size * 0.5f, theme::Ink);
   return b;
 }
@@ -147,6 +163,8 @@ nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, fl
   shadow.transform.anchoredPosition = {0, 12};
   Paint(shadow, kSoftShadow, radius);
   Paint(Fill(faceObject, "Surface"), face, radius);
+  // Drill pages are white cards or pale tints: a face as light as they are gets a ring.
+  if (NeedsEdge(face, nb::Colors::White)) Edge(faceObject, radius);
   return b;
 }
 

@@ -182,6 +182,7 @@ ScreenReport CheckScreen(const nb::DrawList& list, const std::string& screen, co
     // around it); a button that draws none has no edge and is read by its label alone.
     const float tol = std::max(2.f, 0.04f * std::min(r.w, r.h));
     std::size_t face = list.cmds.size();
+    Rect edge;
     for (std::size_t j = list.cmds.size(); j-- > 0;) {
       const DrawCmd& cmd = list.cmds[j];
       if (cmd.kind != DrawCmd::Kind::Shape || cmd.color.a == 0) continue;
@@ -189,14 +190,16 @@ ScreenReport CheckScreen(const nb::DrawList& list, const std::string& screen, co
       if (std::fabs(b.x - r.x) <= tol && std::fabs(b.y - r.y) <= tol && std::fabs(b.x + b.w - r.x - r.w) <= tol &&
           std::fabs(b.y + b.h - r.y - r.h) <= tol) {
         face = j;
+        edge = b;
         break;
       }
     }
     if (face == list.cmds.size()) continue;
-    // Left, top and right: the bottom is where the shadow falls, which belongs to the button.
-    const Vec2 mid = r.Center();
-    const Vec2 inside[3] = {{r.x + 1.5f, mid.y}, {mid.x, r.y + 1.5f}, {r.x + r.w - 1.5f, mid.y}};
-    const Vec2 outside[3] = {{r.x - 3, mid.y}, {mid.x, r.y - 3}, {r.x + r.w + 3, mid.y}};
+    // Left, top and right of that shape, just inside and just outside: the bottom is where the
+    // shadow falls, which belongs to the button.
+    const Vec2 mid = edge.Center();
+    const Vec2 inside[3] = {{edge.x + 1.5f, mid.y}, {mid.x, edge.y + 1.5f}, {edge.x + edge.w - 1.5f, mid.y}};
+    const Vec2 outside[3] = {{edge.x - 2, mid.y}, {mid.x, edge.y - 2}, {edge.x + edge.w + 2, mid.y}};
     double worst = 1e9;
     for (int side = 0; side < 3; ++side) {
       const Vec2 o = outside[side];

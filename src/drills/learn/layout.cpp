@@ -44,6 +44,7 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry,
     Paint(highlight, theme::Select, 40);
     highlight.SetActive(false);
     FillLabel(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
+    Edge(button, 40);  // white on the pale strip
     board.ButtonsObj.emplace_back(&button);
   }
   return kTopReserve + 40 + stripH;
