@@ -13,7 +13,7 @@ using nb::Color;
 inline constexpr Color Background = Color::Hex(0xFFF6E5);  // warm cream
 inline constexpr Color Card = Color::Hex(0xFFFFFF);
 inline constexpr Color Ink = Color::Hex(0x3A3550);  // soft navy text
-inline constexpr Color InkSoft = Color::Hex(0x6E6887);
+inline constexpr Color InkSoft = Color::Hex(0x5F5976);
 inline constexpr Color Dim = Color::Hex(0x2E2A4F, 150);  // behind overlays
 inline constexpr Color Sun = Color::Hex(0xFFC93C);       // home accents
 inline constexpr Color Home = Color::Hex(0xC54A1E);      // home title / exit

@@ -85,12 +85,33 @@ Rect BoundsOf(const DrawCmd& cmd) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// One past the last shape that lies on the rect: the face, its ring and its rims, which together
+// make the button's edge.
+std::size_t LastOnRect(const nb::DrawList& list, std::size_t face, const Rect& r, float tol) {
+  std::size_t last = face + 1;
+  for (std::size_t j = face + 1; j < list.cmds.size(); ++j) {
+    const DrawCmd& cmd = list.cmds[j];
+    if (cmd.kind != DrawCmd::Kind::Shape) continue;
+    const Rect b = BoundsOf(cmd);
+    if (b.x >= r.x - 0.5f && b.y >= r.y - 0.5f && b.x + b.w <= r.x + r.w + 0.5f && b.y + b.h <= r.y + r.h + 0.5f &&
+        b.w >= r.w - 2 * tol - 12 && b.h >= r.h - 2 * tol - 12)
+      last = j + 1;
+  }
+  return last;
+}
+
 bool Overlaps(const Rect& r, Vec2 window) { return r.x < window.x && r.y < window.y && r.x + r.w > 0 && r.y + r.h > 0; }
 
 std::string Shown(const std::string& text) {
   std::string s;
   for (char c : text) s += c == '\n' ? ' ' : c;
   return s.size() > 48 ? s.substr(0, 45) + "..." : s;
+}
+
+std::string HexOf(Color c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
+  return buf;
 }
 
 std::string Fixed(double v, int digits) {
@@ -104,14 +125,14 @@ std::string Fixed(double v, int digits) {
 std::string Reading::Describe(const std::string& screen) const {
   switch (kind) {
     case Verdict::TextContrast:
-      return screen + ": text \"" + subject + "\" has contrast " + Fixed(value, 2) + ":1 against what is behind it" +
-             (ok ? "" : ", below " + Fixed(needed, 1) + ":1");
+      return screen + ": text \"" + subject + "\" has contrast " + Fixed(value, 2) + ":1 (" + HexOf(ink) + " on " +
+             HexOf(under) + ")" + (ok ? "" : ", below " + Fixed(needed, 1) + ":1");
     case Verdict::TextSize:
       return screen + ": text \"" + subject + "\" is " + Fixed(value, 0) + " px high" +
              (ok ? "" : ", below " + Fixed(needed, 0) + " px");
     case Verdict::EdgeContrast:
-      return screen + ": button " + subject + " has an edge of " + Fixed(value, 2) + ":1 against the page" +
-             (ok ? "" : ", below " + Fixed(needed, 1) + ":1");
+      return screen + ": button " + subject + " has an edge of " + Fixed(value, 2) + ":1 (" + HexOf(ink) + " against " +
+             HexOf(under) + ")" + (ok ? "" : ", below " + Fixed(needed, 1) + ":1");
   }
   return screen;
 }
@@ -158,22 +179,33 @@ ScreenReport CheckScreen(const nb::DrawList& list, const std::string& screen, co
     }
     // The worst of a grid of points over the ink: a text may straddle two backgrounds.
     double worst = 1e9;
+    Color worstInk, worstUnder;
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 5; ++col) {
         const Vec2 at{look.ink.x + look.ink.w * (0.1f + 0.2f * float(col)),
                       look.ink.y + look.ink.h * (0.25f + 0.25f * float(row))};
         if (at.x < 0 || at.y < 0 || at.x >= window.x || at.y >= window.y) continue;
-        const Color under = ColourAt(list, at, i);
-        worst = std::min(worst, ContrastRatio(Over(cmd.color, under), under));
+        const Color under = ColourAt(list, at, i), ink = Over(cmd.color, under);
+        if (const double ratio = ContrastRatio(ink, under); ratio < worst) {
+          worst = ratio;
+          worstInk = ink;
+          worstUnder = under;
+        }
       }
     if (worst > 1e8) continue;
     // "Large" goes by the font's size, as the guidelines define it; "too small" by how tall the
     // capitals stand, which is what a child (or a ruler on the screen) sees.
     const bool large = cmd.bold && look.px >= rules.largePx;
     const double needed = large ? rules.largeRatio : rules.textRatio;
-    report.readings.push_back({Verdict::TextContrast, Shown(cmd.text), worst, needed, worst >= needed});
-    report.readings.push_back({Verdict::TextSize, Shown(cmd.text), double(look.capPx), rules.smallestPx,
-                               look.capPx >= rules.smallestPx});
+    report.readings.push_back(
+        {Verdict::TextContrast, Shown(cmd.text), worst, needed, worst >= needed, worstInk, worstUnder});
+    report.readings.push_back({Verdict::TextSize,
+                               Shown(cmd.text),
+                               double(look.capPx),
+                               rules.smallestPx,
+                               look.capPx >= rules.smallestPx,
+                               cmd.color,
+                               {}});
   }
   for (const Control& control : controls) {
     const Rect& r = control.rect;
@@ -187,27 +219,51 @@ ScreenReport CheckScreen(const nb::DrawList& list, const std::string& screen, co
       const DrawCmd& cmd = list.cmds[j];
       if (cmd.kind != DrawCmd::Kind::Shape || cmd.color.a == 0) continue;
       const Rect b = BoundsOf(cmd);
-      if (std::fabs(b.x - r.x) <= tol && std::fabs(b.y - r.y) <= tol && std::fabs(b.x + b.w - r.x - r.w) <= tol &&
-          std::fabs(b.y + b.h - r.y - r.h) <= tol) {
+      const bool matches = std::fabs(b.x - r.x) <= tol && std::fabs(b.y - r.y) <= tol &&
+                           std::fabs(b.x + b.w - r.x - r.w) <= tol && std::fabs(b.y + b.h - r.y - r.h) <= tol;
+      // The outermost such shape makes the edge (an inset rim decorates the face); among equals
+      // the topmost.
+      if (matches && (face == list.cmds.size() || b.w * b.h > edge.w * edge.h + 0.5f)) {
         face = j;
         edge = b;
-        break;
       }
     }
     if (face == list.cmds.size()) continue;
-    // Left, top and right of that shape, just inside and just outside: the bottom is where the
-    // shadow falls, which belongs to the button.
+    // Left, top and right of that shape: the bottom is where the shadow falls, which belongs to
+    // the button. A side shows when what is just inside (the ring, or the face a few pixels in)
+    // stands out from the page just outside.
+    const std::size_t through = std::max(face + 1, LastOnRect(list, face, edge, tol));
     const Vec2 mid = edge.Center();
-    const Vec2 inside[3] = {{edge.x + 1.5f, mid.y}, {mid.x, edge.y + 1.5f}, {edge.x + edge.w - 1.5f, mid.y}};
-    const Vec2 outside[3] = {{edge.x - 2, mid.y}, {mid.x, edge.y - 2}, {edge.x + edge.w + 2, mid.y}};
+    const float inset[2] = {1.5f, 6.f};
     double worst = 1e9;
+    Color worstInk, worstUnder;
     for (int side = 0; side < 3; ++side) {
-      const Vec2 o = outside[side];
+      const auto at = [&](float in) -> Vec2 {
+        return side == 0   ? Vec2{edge.x + in, mid.y}
+               : side == 1 ? Vec2{mid.x, edge.y + in}
+                           : Vec2{edge.x + edge.w - in, mid.y};
+      };
+      const Vec2 o = at(-2);
       if (o.x < 0 || o.y < 0 || o.x >= window.x || o.y >= window.y) continue;
-      worst = std::min(worst, ContrastRatio(ColourAt(list, inside[side], face + 1), ColourAt(list, o, face)));
+      const Color page = ColourAt(list, o, face);
+      double best = 0;
+      Color bestInk;
+      for (float in : inset) {
+        const Color c = ColourAt(list, at(in), through);
+        if (const double ratio = ContrastRatio(c, page); ratio > best) {
+          best = ratio;
+          bestInk = c;
+        }
+      }
+      if (best < worst) {
+        worst = best;
+        worstInk = bestInk;
+        worstUnder = page;
+      }
     }
     if (worst > 1e8) continue;
-    report.readings.push_back({Verdict::EdgeContrast, control.name, worst, rules.edgeRatio, worst >= rules.edgeRatio});
+    report.readings.push_back(
+        {Verdict::EdgeContrast, control.name, worst, rules.edgeRatio, worst >= rules.edgeRatio, worstInk, worstUnder});
   }
   return report;
 }

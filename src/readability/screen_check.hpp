@@ -19,11 +19,11 @@
 namespace readability {
 
 struct Rules {
-  double textRatio = 4.5;    // text against what is behind it
-  double largeRatio = 3.0;   // bold text of at least largePx
-  double largePx = 24;       // at the window size the frame was drawn for
-  double edgeRatio = 3.0;    // a button's edge against the page
-  double smallestPx = 16;    // no text whose capitals stand lower than this
+  double textRatio = 4.5;   // text against what is behind it
+  double largeRatio = 3.0;  // bold text of at least largePx
+  double largePx = 24;      // at the window size the frame was drawn for
+  double edgeRatio = 3.0;   // a button's edge against the page
+  double smallestPx = 16;   // no text whose capitals stand lower than this
 };
 
 // How the backend drew a text: its pixel size after shrinking to fit, the height of its capitals
@@ -52,6 +52,7 @@ struct Reading {
   double value = 0;     // ratio, or the capitals' height in pixels
   double needed = 0;
   bool ok = true;
+  Color ink, under;                                       // the two colours of the worst place (contrast readings)
   std::string Describe(const std::string& screen) const;  // "home: text "Rate" is 13 px high, below 16 px"
 };
 

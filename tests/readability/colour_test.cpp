@@ -88,7 +88,7 @@ TEST(ScreenCheck, ColourAtBlendsTheShapesUnderAPointInOrder) {
   EXPECT_EQ(readability::ColourAt(list, {25, 50}, 1), nb::Colors::White);  // before the dim
   EXPECT_EQ(readability::ColourAt(list, {75, 50}, 4), nb::Colors::White);
   EXPECT_EQ(readability::ColourAt(list, {250, 50}, 4), Color::Hex(0x0000FF));
-  EXPECT_EQ(readability::ColourAt(list, {203, 3}, 4), Color::Hex(0xFFF6E5));  // outside the disc
+  EXPECT_EQ(readability::ColourAt(list, {203, 3}, 4), Color::Hex(0xFFF6E5));   // outside the disc
   EXPECT_EQ(readability::ColourAt(list, {402, 50}, 4), Color::Hex(0xFF0000));  // on the stroke
   EXPECT_EQ(readability::ColourAt(list, {450, 50}, 4), Color::Hex(0xFFF6E5));  // inside the stroke
   list.stage = {0, 0, 300, 960};

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/boot.hpp"
@@ -50,6 +51,24 @@ std::vector<readability::Control> ReachableButtons(nb::Runtime& rt) {
   return out;
 }
 
+// A shortfall as the list of known ones names it.
+std::string KeyOf(const readability::Reading& r, const std::string& screen) {
+  switch (r.kind) {
+    case readability::Verdict::TextContrast: return screen + ": text \"" + r.subject + "\" | contrast";
+    case readability::Verdict::TextSize: return screen + ": text \"" + r.subject + "\" | height";
+    case readability::Verdict::EdgeContrast: return screen + ": button " + r.subject + " | edge";
+  }
+  return screen;
+}
+
+std::set<std::string> KnownShortfalls() {
+  std::set<std::string> out;
+  std::ifstream in(fs::path(NB_SOURCE_DIR) / "tests" / "readability" / "known_shortfalls.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.insert(line);
+  return out;
+}
+
 class EveryScreen : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
@@ -87,6 +106,8 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
     const nb::sdl::TextInk ink = backend->InspectText(cmd);
     return readability::TextLook{ink.px, ink.capPx, ink.ink, ink.letters};
   };
+  const std::set<std::string> known = KnownShortfalls();
+  std::set<std::string> seen, shots;
   std::vector<std::string> failures;
   int screens = 0, readings = 0;
   std::string line;
@@ -99,21 +120,27 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
     std::string command, name;
     words >> command >> name;
     if (command != "shot") continue;
-    const readability::ScreenReport report = readability::CheckScreen(
-        rt->LastFrame(), name, ReachableButtons(*rt), measure, {float(kWindow.x), float(kWindow.y)});
+    const readability::ScreenReport report = readability::CheckScreen(rt->LastFrame(), name, ReachableButtons(*rt),
+                                                                      measure, {float(kWindow.x), float(kWindow.y)});
     ++screens;
     readings += int(report.readings.size());
     // NB_READABILITY_LOG=1 prints every reading, passed or not (the before/after tables).
     if (const char* all = std::getenv("NB_READABILITY_LOG"); all && *all == '1')
       for (const readability::Reading& r : report.readings) std::printf("%s\n", r.Describe(name).c_str());
-    for (const readability::Reading& r : report.Failures()) failures.push_back(r.Describe(name));
+    shots.insert(name);
+    for (const readability::Reading& r : report.Failures()) {
+      seen.insert(KeyOf(r, name));
+      if (!known.count(KeyOf(r, name))) failures.push_back(r.Describe(name));
+    }
   }
+  // A listed shortfall of one of these screens that is gone: the list must say so too.
+  for (const std::string& k : known)
+    if (shots.count(k.substr(0, k.find(':'))) && !seen.count(k)) failures.push_back("fixed, take off the list: " + k);
   EXPECT_GT(screens, 0);
   EXPECT_GT(readings, screens);  // every screen shows something to read
   std::string all;
   for (const std::string& f : failures) all += "  " + f + "\n";
-  EXPECT_TRUE(failures.empty()) << sc.file << ": " << failures.size() << " shortfalls on " << screens
-                                << " screens:\n"
+  EXPECT_TRUE(failures.empty()) << sc.file << ": " << failures.size() << " shortfalls on " << screens << " screens:\n"
                                 << all;
   fs::remove_all(tmp);
 }
@@ -126,6 +153,8 @@ std::vector<ScriptCase> ShotScripts() {
   out.push_back({"window/ad_card.nbs", nb::AdsMode::House});  // the house ad needs the ads on
   return out;
 }
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
 
 INSTANTIATE_TEST_SUITE_P(Shots, EveryScreen, ::testing::ValuesIn(ShotScripts()),
                          [](const ::testing::TestParamInfo<ScriptCase>& info) {

@@ -31,7 +31,8 @@ class CheckedLook : public nb::ComponentT<CheckedLook> {
   }
 };
 
-nb::GameObject& Badge(nb::GameObject& mark, const char* name, nb::Color colour, nb::ShapeKind shape, const char* glyph) {
+nb::GameObject& Badge(nb::GameObject& mark, const char* name, nb::Color colour, nb::ShapeKind shape,
+                      const char* glyph) {
   nb::GameObject& badge = Fill(mark, name);
   Paint(badge, colour, shape == nb::ShapeKind::Circle ? 0 : 20, false, shape);
   AddGlyph(badge, glyph, 56);
@@ -112,7 +113,7 @@ void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
     ring.outline = 12;
     highlight.SetActive(false);
     nb::Text& answer = Write(Fill(box, "Answer", 10), "?", 100, nb::Colors::Black);  // child 1
-    Edge(box, 36);  // the pale box on the white card
+    Edge(box, 36);                                                                   // the pale box on the white card
     game->AnswerBox[i] = &box;
     nb::GameObject& mark = PlaceCentred(panel, "AnswerBox" + std::to_string(id) + "Mark", 995, kRowY[i] - 70, 90, 90);
     CheckedLook& look = box.AddComponent<CheckedLook>();

@@ -35,11 +35,11 @@ nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const c
   nb::GameObject& b = FaceButton(panel, name, x, 1420, w, h, face, [self, id] {
     if (self) self->CheckAnswer(id);
   });
-  nb::GameObject& surface = *b.Child(0);  // child 0, the face
+  nb::GameObject& surface = *b.Child(0);                                                         // child 0, the face
   Label(surface, "Label", {w / 2, h * 0.75f, w - 40, h * 0.32f}, word, 104, nb::Colors::White);  // the button's text
   Label(surface, "Symbol", {w / 2, h * 0.36f, w - 60, h * 0.46f}, symbol, 170, nb::Colors::White);
-  RightMark(b, w, h);                                             // child 1
-  WrongMark(b, w, h);                                             // child 2
+  RightMark(b, w, h);  // child 1
+  WrongMark(b, w, h);  // child 2
   return b;
 }
 

@@ -383,8 +383,7 @@ TextInk TextPainter::Inspect(const DrawCmd& cmd) {
   const SDL_Rect& ink = img->ink;
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-    const Vec2 q = cmd.xf.Apply(
-        {(ox + ink.x + corner.x * ink.w) / s.unit, (oy + ink.y + corner.y * ink.h) / s.unit});
+    const Vec2 q = cmd.xf.Apply({(ox + ink.x + corner.x * ink.w) / s.unit, (oy + ink.y + corner.y * ink.h) / s.unit});
     x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
   }
   out.ink = {x0, y0, x1 - x0, y1 - y0};
