@@ -120,10 +120,11 @@ void BuildHomeScreen(HomeScene& s) {
     }
   }
   for (size_t i = 0; i < kStore.size(); ++i) {
-    const Box b{150 + 260 * float(i), 1770, 230, 190};
+    // Taller than the icon needs, so the label's capitals stand 16 px high in a 540 x 960 window.
+    const Box b{150 + 260 * float(i), 1765, 236, 214};
     nb::GameObject& o = kit::Button(home, kStore[i].name, b, nb::Colors::White, kit::Call(s.home, kStore[i].go), 44);
-    kit::Label(o, "Icon", {b.w / 2, 72, b.w, 100}, kStore[i].icon, 70, theme::Ink);
-    kit::Label(o, "Label", {b.w / 2, 150, b.w - 20, 60}, kStore[i].label, 44, theme::InkSoft);
+    kit::Label(o, "Icon", {b.w / 2, 70, b.w, 96}, kStore[i].icon, 66, theme::Ink);
+    kit::Label(o, "Label", {b.w / 2, 160, b.w - 12, 84}, kStore[i].label, 48, theme::InkSoft);
   }
   // The window is cleared to the same colour already: the backdrop only takes presses (and the
   // software renderer is spared a full-screen fill on the screen a child sees most).

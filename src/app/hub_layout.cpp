@@ -28,7 +28,7 @@ constexpr std::array<HubGame, 4> kGames{{
     {"Enter2048Game", &MoreGameHandler::Enter2048Game, "\xF0\x9F\x94\xA2", "2048", theme::MiniGames},
     {"EnterFifteenGame", &MoreGameHandler::EnterFifteenGame, "\xF0\x9F\xA7\xA9", "Fifteen", nb::Color::Hex(0xE0528C)},
     {"EnterMatchGame", &MoreGameHandler::EnterMatchGame, "\xF0\x9F\x83\x8F", "Match", nb::Color::Hex(0xD9478A)},
-    {"EnterPuzzleGame", &MoreGameHandler::EnterPuzzleGame, "\xF0\x9F\xA7\xA0", "Puzzle", nb::Color::Hex(0xF27BA8)},
+    {"EnterPuzzleGame", &MoreGameHandler::EnterPuzzleGame, "\xF0\x9F\xA7\xA0", "Puzzle", nb::Color::Hex(0xB8336A)},
 }};
 
 void BackButton(HomeScene& s, nb::GameObject& parent, float x, float y) {

@@ -45,7 +45,7 @@ struct ModuleRow {
   const char* homeOperation;  // the home screen's button, named after HomeManager's operation
   nb::Color color;            // the module's colour
   nb::Color tint;             // its pale shade: screen backgrounds and cards behind texts
-  nb::Color deep;             // its dark shade: text and faces on the tint
+  nb::Color deep;             // its dark shade (the base 40 % to black): text and faces on the tint
   const char* sampleFact;     // the friendly sum at the foot of the module home
   EnumManager::Panel homePanel, settingPanel, resultsPanel;
   const char* difficultyKey;  // preference key of the module's level
@@ -121,7 +121,7 @@ inline constexpr std::array<ModuleRow, kModuleCount> kModules{{
          "GoAdditionHomePanel",
          theme::Addition,
          theme::AdditionTint,
-         nb::Color::Hex(0x2A7A3B),
+         nb::Color::Hex(0x1F4F29),
          "3 + 4 = 7",
          table::P::AdditionHomePanel,
          table::P::AdditionSettingPanel,
@@ -142,7 +142,7 @@ inline constexpr std::array<ModuleRow, kModuleCount> kModules{{
          "GoSubstractionHomePanel",
          theme::Subtraction,
          theme::SubtractionTint,
-         nb::Color::Hex(0xA8560C),
+         nb::Color::Hex(0x6F3500),
          "9 - 5 = 4",
          table::P::SubstractionHomePanel,
          table::P::SubstractionSettingPanel,
@@ -164,7 +164,7 @@ inline constexpr std::array<ModuleRow, kModuleCount> kModules{{
          "GoMultiplicationHomePanel",
          theme::Multiplication,
          theme::MultiplicationTint,
-         nb::Color::Hex(0x1F5AA0),
+         nb::Color::Hex(0x14467F),
          "3 x 4 = 12",
          table::P::MultiplicationHomePanel,
          table::P::MultiplicationSettingPanel,
@@ -186,7 +186,7 @@ inline constexpr std::array<ModuleRow, kModuleCount> kModules{{
          "GoDivisionHomePanel",
          theme::Division,
          theme::DivisionTint,
-         nb::Color::Hex(0x5E35A0),
+         nb::Color::Hex(0x553483),
          "12 \xC3\xB7 3 = 4",
          table::P::DivisionHomePanel,
          table::P::DivisionSettingPanel,
@@ -207,7 +207,7 @@ inline constexpr std::array<ModuleRow, kModuleCount> kModules{{
          "GoRootHomePanel",
          theme::Root,
          theme::RootTint,
-         nb::Color::Hex(0x0E7068),
+         nb::Color::Hex(0x0D4F48),
          "2\xC2\xB2 = 4   \xE2\x88\x9A"
          "49 = 7",
          table::P::RootHomePanel,

@@ -2,6 +2,7 @@
 
 #include "kit/fit_frame.hpp"
 #include "kit/press_effect.hpp"
+#include "readability/colour.hpp"
 
 namespace kit {
 
@@ -71,14 +72,32 @@ nb::GameObject& Card(nb::GameObject& parent, std::string name, Box box, nb::Colo
   return card;
 }
 
-nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick, float radius,
-                       bool pressEffect) {
-  Shadow(parent, name, box, radius, SurfaceOf(parent));
+bool NeedsEdge(nb::Color face, nb::Color surface) { return readability::ContrastRatio(face, surface) < 3.0; }
+
+nb::GameObject& Edge(nb::GameObject& button, float radius) {
+  nb::GameObject& ring = Fill(button, "Edge");
+  nb::Image& rim = Paint(ring, theme::Edge, radius);
+  rim.outline = 6;
+  rim.shape = button.GetComponent<nb::Image>() ? button.GetComponent<nb::Image>()->shape : nb::ShapeKind::RoundRect;
+  return ring;
+}
+
+namespace {
+nb::GameObject& ButtonOn(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick,
+                         float radius, bool pressEffect, nb::Color surface) {
+  Shadow(parent, name, box, radius, surface);
   nb::GameObject& b = Place(parent, std::move(name), box);
   Paint(b, face, radius, true);
+  if (NeedsEdge(face, surface)) Edge(b, radius);
   b.AddComponent<nb::Button>().onClick.AddSceneListener(std::move(onClick));
   if (pressEffect) b.AddComponent<PressEffect>();
   return b;
+}
+}  // namespace
+
+nb::GameObject& Button(nb::GameObject& parent, std::string name, Box box, nb::Color face, Action onClick, float radius,
+                       bool pressEffect) {
+  return ButtonOn(parent, std::move(name), box, face, std::move(onClick), radius, pressEffect, SurfaceOf(parent));
 }
 
 nb::GameObject& TileButton(nb::GameObject& parent, std::string name, Box box, nb::Color face, std::string icon,
@@ -103,15 +122,20 @@ nb::GameObject& WideButton(nb::GameObject& parent, std::string name, Box box, nb
 
 nb::GameObject& RoundButton(nb::GameObject& parent, std::string name, float x, float y, nb::Color face,
                             std::string icon, Action onClick, float size, std::optional<nb::Color> surface) {
-  nb::GameObject& b = Button(parent, std::move(name), {x, y, size, size}, face, std::move(onClick), size / 2);
+  nb::GameObject& b = ButtonOn(parent, std::move(name), {x, y, size, size}, face, std::move(onClick), size / 2, true,
+                               surface.value_or(SurfaceOf(parent)));
   b.GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
+  if (nb::GameObject* edge = b.FindChild("Edge")) edge->GetComponent<nb::Image>()->shape = nb::ShapeKind::Circle;
   // A round button's shadow is the same disc, a little lower.
   nb::GameObject& shadowObject = *parent.FindChild(b.name + "Shadow");
   shadowObject.transform.Place(0, 0, x, y + kShadowDrop, size, size);
   auto* shadow = shadowObject.GetComponent<nb::Image>();
   shadow->shape = nb::ShapeKind::Circle;
-  if (surface) shadow->color = ShadowOn(*surface);
-  Label(b, "Icon", {size / 2, size / 2, size, size}, std::move(icon), size * 0.5f, theme::Ink);
+  // Ink on a light face, white on a dark one.
+  const bool light =
+      readability::ContrastRatio(theme::Ink, face) >= readability::ContrastRatio(nb::Colors::White, face);
+  Label(b, "Icon", {size / 2, size / 2, size, size}, std::move(icon), size * 0.5f,
+        light ? theme::Ink : nb::Colors::White);
   return b;
 }
 
@@ -147,6 +171,8 @@ nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, fl
   shadow.transform.anchoredPosition = {0, 12};
   Paint(shadow, kSoftShadow, radius);
   Paint(Fill(faceObject, "Surface"), face, radius);
+  // Drill pages are white cards or pale tints: a face as light as they are gets a ring.
+  if (NeedsEdge(face, nb::Colors::White)) Edge(faceObject, radius);
   return b;
 }
 

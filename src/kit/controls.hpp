@@ -44,6 +44,12 @@ nb::GameObject& CentredCard(nb::GameObject& parent, std::string name, float x, f
 // add their own children (labels, marks) after it.
 nb::GameObject& FaceButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h, nb::Color face,
                            Action onClick, float radius = 48);
+// A ring around a button whose face is too close to what it sits on (under 3:1), so its edge
+// shows; added as the button's last child (after the children whose order callers fix).
+nb::GameObject& Edge(nb::GameObject& button, float radius);
+// Whether a face needs that ring on the given surface.
+bool NeedsEdge(nb::Color face, nb::Color surface);
+
 // A button whose own Image is its face and which has no children yet, for controls whose child
 // order is fixed (answer boxes, Learn strips); its shadow is a sibling behind it.
 nb::GameObject& PlainButton(nb::GameObject& parent, std::string name, float x, float y, float w, float h,

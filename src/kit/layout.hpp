@@ -56,6 +56,8 @@ inline constexpr const char* kGear = "\xE2\x9A\x99\xEF\xB8\x8F";  // ⚙️
 inline constexpr const char* kClose = "\xE2\x9C\x96";             // ✖
 inline constexpr const char* kTick = "\xE2\x9C\x94";              // ✔
 inline constexpr const char* kCross = "\xE2\x9C\x98";             // ✘
+inline constexpr const char* kTrueSymbol = "\xE2\x9C\x93";        // ✓ on True
+inline constexpr const char* kFalseSymbol = "\xE2\x9C\x97";       // ✗ on False
 
 // The band a mode screen keeps free at its top for its title and Back button.
 inline constexpr float kTopReserve = 250;

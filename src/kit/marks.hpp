@@ -28,8 +28,8 @@ nb::GameObject& WrongMark(nb::GameObject& parent, float w, float h);
 
 // Mixes a colour towards white (k > 0) or black (k < 0) by |k|.
 nb::Color Shade(nb::Color c, float k);
-// The face of answer buttons: the module colour a quarter darker, so their numbers read in
-// white when new and in black once tapped wrong.
-inline nb::Color AnswerFace(nb::Color moduleColour) { return Shade(moduleColour, -0.25f); }
+// The face of answer buttons: the module colour itself, whose luminance sits where white (a new
+// number) and black (a number tapped wrong) both read on it at about 4.5:1.
+inline nb::Color AnswerFace(nb::Color moduleColour) { return moduleColour; }
 
 }  // namespace kit

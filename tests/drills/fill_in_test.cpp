@@ -3,6 +3,7 @@
 #include "drill_fixture.hpp"
 #include "drills/fill_in/controller.hpp"
 #include "platform/ui/widgets.hpp"
+#include "readability/colour.hpp"
 
 namespace drills_test {
 namespace {
@@ -129,6 +130,45 @@ INSTANTIATE_TEST_SUITE_P(EveryPlay, PlayRows,
                          ::testing::Values("AdditionPlay", "SubstractPlay", "MultiplyPlay", "DivisionPlay", "RootPlay",
                                            "SquareRootPlay"),
                          [](const auto& info) { return std::string(info.param); });
+
+// A checked box says right or wrong by a mark beside it as well as by colour, and the bright
+// answer stays readable on the checked box; typing into the box again takes the mark away.
+TEST(Play, CheckedBoxesCarryARightOrWrongMarkBesideTheColour) {
+  DrillScene s;
+  const ModeRow& e = Row("AdditionPlay");
+  s.Open(e, 0.1);
+  PlayScreen p{s, e};
+  const auto mark = [&](int i, const char* which) {
+    return s.Object(e, "AnswerBox" + std::to_string(i) + "Mark")->FindChild(which)->activeSelf();
+  };
+  for (int i = 1; i <= 3; ++i) {
+    const int answer = Solve(e, 0, p.Question(i));
+    ASSERT_GE(answer, 0);
+    p.Select(i);
+    p.Type(std::to_string(i == 3 ? answer + 1 : answer));
+    EXPECT_FALSE(mark(i, "Right") || mark(i, "Wrong")) << "no mark before the check";
+  }
+  s.Tap(e, "VerifyBtn");
+  struct Expect {
+    int box;
+    bool right;
+  };
+  for (const Expect x : {Expect{1, true}, Expect{2, true}, Expect{3, false}}) {
+    SCOPED_TRACE(x.box);
+    EXPECT_EQ(mark(x.box, "Right"), x.right);
+    EXPECT_EQ(mark(x.box, "Wrong"), !x.right);
+    nb::GameObject* box = s.Object(e, "AnswerBox" + std::to_string(x.box));
+    EXPECT_GE(readability::ContrastRatio(p.BoxColour(x.box), box->GetComponent<nb::Image>()->color), 4.5);
+  }
+  p.Select(3);
+  p.Type("1");
+  EXPECT_FALSE(mark(3, "Wrong")) << "a new digit clears the check";
+  EXPECT_GE(readability::ContrastRatio(p.BoxColour(3), s.Object(e, "AnswerBox3")->GetComponent<nb::Image>()->color),
+            4.5);
+  EXPECT_TRUE(mark(1, "Right")) << "the other boxes keep theirs";
+  s.Tap(e, "NextBtn");
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(mark(i, "Right") || mark(i, "Wrong"));
+}
 
 TEST(Play, TheExactEasyAndMediumFormats) {
   // "0 3 + 0 5 =" and "12 x 07 =": the padding is part of the look, whatever the numbers.

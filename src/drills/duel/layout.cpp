@@ -80,7 +80,7 @@ void BuildDuelPanel(nb::GameObject& panel, const ModeRow& entry) {
   // picture costs the software renderer far more than an upright one.
   for (const char* name : {"Player2Backdrop", "Player1Backdrop"}) {
     const float y = name[6] == '2' ? kTop + kHalfH / 2 : kBottom - kHalfH / 2;
-    Paint(PlaceCentred(panel, name, 540, y, kHalfW - 32, kHalfH - 32), Shade(info.color, 0.72f), 56);
+    Paint(PlaceCentred(panel, name, 540, y, kHalfW - 32, kHalfH - 32), Shade(info.color, 0.8f), 56);
   }
   // Player 2 sits across the table: the top half is the same layout turned half a circle.
   nb::GameObject& top = PlaceCentred(panel, "Player2Half", 540, kTop + kHalfH / 2, kHalfW, kHalfH);

@@ -12,6 +12,34 @@ namespace {
 
 constexpr float kRowY[3] = {390, 600, 810};
 
+// What a check found, shown beside its box as well as in the answer's colour: a round ✔ badge
+// for a right answer, a square ✘ badge for a wrong one. The checked box turns dark so that the
+// bright green or red digits read on it; typing into it again brings the fresh box back.
+class CheckedLook : public nb::ComponentT<CheckedLook> {
+ public:
+  nb::Ref<nb::Text> answer;
+  nb::Ref<nb::Image> face;
+  nb::Ref<nb::GameObject> right, wrong;
+  nb::Color fresh;
+  void Update() override {
+    if (!answer || !face || !right || !wrong) return;
+    const nb::Color c = answer->color;
+    const bool isRight = c.r == 0 && c.g == 255 && c.b == 0, isWrong = c.r == 255 && c.g == 0 && c.b == 0;
+    if (right->activeSelf() != isRight) right->SetActive(isRight);
+    if (wrong->activeSelf() != isWrong) wrong->SetActive(isWrong);
+    face->color = isRight || isWrong ? theme::Checked : fresh;
+  }
+};
+
+nb::GameObject& Badge(nb::GameObject& mark, const char* name, nb::Color colour, nb::ShapeKind shape,
+                      const char* glyph) {
+  nb::GameObject& badge = Fill(mark, name);
+  Paint(badge, colour, shape == nb::ShapeKind::Circle ? 0 : 20, false, shape);
+  AddGlyph(badge, glyph, 56);
+  badge.SetActive(false);
+  return badge;
+}
+
 // Question i's text(s), left of its box.
 void BuildQuestion(nb::GameObject& card, FillInGame& game, const ModeRow& entry, size_t i) {
   const float y = kRowY[i] - (390 - 105);
@@ -84,8 +112,16 @@ void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
     nb::Image& ring = Paint(highlight, theme::Select, 42);
     ring.outline = 12;
     highlight.SetActive(false);
-    Write(Fill(box, "Answer", 10), "?", 100, nb::Colors::Black);  // child 1
+    nb::Text& answer = Write(Fill(box, "Answer", 10), "?", 100, nb::Colors::Black);  // child 1
+    Edge(box, 36);                                                                   // the pale box on the white card
     game->AnswerBox[i] = &box;
+    nb::GameObject& mark = PlaceCentred(panel, "AnswerBox" + std::to_string(id) + "Mark", 995, kRowY[i] - 70, 90, 90);
+    CheckedLook& look = box.AddComponent<CheckedLook>();
+    look.answer = &answer;
+    look.face = box.GetComponent<nb::Image>();
+    look.fresh = look.face->color;
+    look.right = &Badge(mark, "Right", theme::Right, nb::ShapeKind::Circle, kTick);
+    look.wrong = &Badge(mark, "Wrong", theme::Wrong, nb::ShapeKind::RoundRect, kCross);
   }
 
   BuildKeypad(panel, *game, info);

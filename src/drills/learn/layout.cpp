@@ -41,9 +41,10 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry,
         },
         40);
     nb::GameObject& highlight = Fill(button, "Highlight");  // child 0
-    Paint(highlight, theme::Select, 40);
+    Paint(highlight, Shade(theme::Select, 0.7f), 40);       // pale, so the deep caption reads on it
     highlight.SetActive(false);
     FillLabel(button, "Caption", ButtonCaption(entry.operation, n), columns == 3 ? 70 : 80, info.deep);
+    Edge(button, 40);  // white on the pale strip
     board.ButtonsObj.emplace_back(&button);
   }
   return kTopReserve + 40 + stripH;

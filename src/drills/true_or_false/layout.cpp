@@ -27,16 +27,19 @@ void BuildTimer(nb::GameObject& panel, TrueFalseGame& game, nb::Color colour, fl
   game.TimerParent = &bar;
 }
 
-nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const char* name, const char* word, int id,
-                             float x, nb::Color face) {
+// A child who cannot read yet goes by the big symbol above the word: ✓ for True, ✗ for False.
+nb::GameObject& AnswerButton(nb::GameObject& panel, TrueFalseGame& game, const char* name, const char* symbol,
+                             const char* word, int id, float x, nb::Color face) {
   nb::Ref<TrueFalseGame> self(&game);
   const float w = 450, h = 420;
   nb::GameObject& b = FaceButton(panel, name, x, 1420, w, h, face, [self, id] {
     if (self) self->CheckAnswer(id);
   });
-  FillLabel(*b.Child(0), "Label", word, 120, nb::Colors::White);  // on child 0, the face
-  RightMark(b, w, h);                                             // child 1
-  WrongMark(b, w, h);                                             // child 2
+  nb::GameObject& surface = *b.Child(0);                                                         // child 0, the face
+  Label(surface, "Label", {w / 2, h * 0.75f, w - 40, h * 0.32f}, word, 104, nb::Colors::White);  // the button's text
+  Label(surface, "Symbol", {w / 2, h * 0.36f, w - 60, h * 0.46f}, symbol, 170, nb::Colors::White);
+  RightMark(b, w, h);  // child 1
+  WrongMark(b, w, h);  // child 2
   return b;
 }
 
@@ -56,8 +59,8 @@ void BuildTrueFalsePanel(nb::GameObject& panel, const ModeRow& entry) {
   else
     Write(PlaceCentred(panel, "Prompt", 540, 1010, 900, 120), "Is it true?", 76, info.deep);
 
-  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", "True", 1, 290, AnswerFace(info.color));
-  game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", "False", 0, 790, info.deep);
+  game->TrueBtn = &AnswerButton(panel, *game, "TrueBtn", kTrueSymbol, "True", 1, 290, AnswerFace(info.color));
+  game->FalseBtn = &AnswerButton(panel, *game, "FalseBtn", kFalseSymbol, "False", 0, 790, info.deep);
   panel.AddComponent<KeyboardControls>(TrueFalseKeys());
 }
 

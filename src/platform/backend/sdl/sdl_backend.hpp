@@ -64,6 +64,8 @@ class SdlBackend : public Backend {
   // list, once it stops, draws it exact.
   bool DrewApproximation() const { return shapes_->Approximated() || text_->Approximated(); }
   std::size_t CachedBytes() const { return shapes_->CachedBytes() + text_->CachedBytes(); }
+  // A text command as this backend draws it at rest: its size after shrink-to-fit and its ink.
+  sdl::TextInk InspectText(const DrawCmd& cmd) { return text_->Inspect(cmd); }
 
  private:
   struct TtfGuard {

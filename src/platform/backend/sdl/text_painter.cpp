@@ -337,27 +337,73 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
   return &cache_.Insert(key, std::move(img), bytes);
 }
 
-void TextPainter::Draw(const DrawCmd& cmd) {
-  if (cmd.text.empty() || cmd.color.a == 0) return;
-  const Placement p = Placement::Of(cmd);
+namespace {
+// A text command's exact size: pixels per local unit, the font's pixel size and the box in
+// pixels. False for a command that draws nothing (no text, clear, a map gone bad).
+struct Sizing {
+  float unit = 1, fit = 1;
+  int px = 0, boxW = 0, boxH = 0;
+};
+void BoxOf(const DrawCmd& cmd, float unit, int& w, int& h) {
+  w = int(std::floor(std::min(cmd.size.x * unit, float(kMaxBox))));
+  h = int(std::floor(std::min(cmd.size.y * unit, float(kMaxBox))));
+}
+bool ExactSizing(const DrawCmd& cmd, const Placement& p, Sizing& s) {
+  if (cmd.text.empty() || cmd.color.a == 0) return false;
   if (!p.Finite() || !(p.scaleY > 0 && p.scaleX > 0) || !std::isfinite(cmd.fontSize) ||
       !std::isfinite(cmd.size.x * cmd.size.y))
-    return;
+    return false;
   // Measured in pixels of the rect's y axis; a squashed rect stretches the finished block in x.
   // Bounded so a runaway scale cannot ask FreeType for a city-sized glyph.
-  const float fit = std::min(1.f, float(kMaxPx) / std::max(cmd.fontSize * p.scaleY, 1.f));
+  s.fit = std::min(1.f, float(kMaxPx) / std::max(cmd.fontSize * p.scaleY, 1.f));
+  s.unit = p.scaleY;
+  s.px = int(std::lround(cmd.fontSize * p.scaleY * s.fit));
+  BoxOf(cmd, s.unit, s.boxW, s.boxH);
+  return true;
+}
+}  // namespace
+
+TextInk TextPainter::Inspect(const DrawCmd& cmd) {
+  const Placement p = Placement::Of(cmd);
+  Sizing s;
+  if (!ExactSizing(cmd, p, s)) return {};
+  const TextImage* img = Render(cmd.text, s.px, s.boxW, s.boxH, cmd.bold, cmd.halign, cmd.color);
+  if (!img || img->ink.w <= 0) return {};
+  TextInk out;
+  out.px = img->px;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(FontFor(Main, cmd.bold, img->px), U'H', &minX, &maxX, &minY, &maxY, &advance) == 0)
+    out.capPx = maxY;
+  const float ox = cmd.halign == HAlign::Left    ? 0
+                   : cmd.halign == HAlign::Right ? float(s.boxW - img->w)
+                                                 : (s.boxW - img->w) / 2.f;
+  const float oy = cmd.valign == VAlign::Top      ? 0
+                   : cmd.valign == VAlign::Bottom ? float(s.boxH - img->h)
+                                                  : (s.boxH - img->h) / 2.f;
+  const SDL_Rect& ink = img->ink;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    const Vec2 q = cmd.xf.Apply({(ox + ink.x + corner.x * ink.w) / s.unit, (oy + ink.y + corner.y * ink.h) / s.unit});
+    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  }
+  out.ink = {x0, y0, x1 - x0, y1 - y0};
+  for (const std::string& line : SplitLines(cmd.text))
+    for (const Run& run : SplitRuns(line, cmd.bold))
+      if (run.face != Emoji && run.text.find_first_not_of(" \t") != std::string::npos) out.letters = true;
+  return out;
+}
+
+void TextPainter::Draw(const DrawCmd& cmd) {
+  const Placement p = Placement::Of(cmd);
+  Sizing s;
+  if (!ExactSizing(cmd, p, s)) return;
+  const float fit = s.fit;
   const int turns = p.QuarterTurns();
   const Uint32 rgb = (Uint32(cmd.color.r) << 16) | (Uint32(cmd.color.g) << 8) | cmd.color.b;
   // unit: texture pixels per local unit. Exact at rest; a text whose size moves since last frame
   // (a scale tween) is drawn from a rung of the size ladder unless its exact size is cached.
-  float unit = p.scaleY;
-  int px = int(std::lround(cmd.fontSize * p.scaleY * fit));
-  const auto boxOf = [&](float u, int& w, int& h) {
-    w = int(std::floor(std::min(cmd.size.x * u, float(kMaxBox))));
-    h = int(std::floor(std::min(cmd.size.y * u, float(kMaxBox))));
-  };
-  int boxW = 0, boxH = 0;
-  boxOf(unit, boxW, boxH);
+  float unit = s.unit;
+  int px = s.px, boxW = s.boxW, boxH = s.boxH;
   TextKey key{cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, rgb, std::max(turns, 0)};
   const TextKey family{cmd.text, 0, 0, 0, cmd.bold, cmd.halign, rgb, key.turns};
   // Watched in 1/64 px: a slow tween keeps its rounded size for a frame or two, still moving.
@@ -367,7 +413,7 @@ void TextPainter::Draw(const DrawCmd& cmd) {
     if (rung != px) {
       unit = float(rung) / cmd.fontSize;
       px = rung;
-      boxOf(unit, boxW, boxH);
+      BoxOf(cmd, unit, boxW, boxH);
       approximated_ = true;
     }
   }

@@ -62,6 +62,17 @@ struct TextLayout {
   bool emoji = false;
 };
 
+// What a text command becomes once drawn at rest: the pixel size it shrank to, how tall its
+// capitals stand at that size, the screen box its ink covers (axis-aligned; a turned text gives
+// the turned bounds), and whether any of it is letters or marks (glyphs of the main or fallback
+// face) rather than colour pictures only.
+struct TextInk {
+  int px = 0;  // 0: nothing is drawn
+  int capPx = 0;
+  Rect ink;
+  bool letters = false;
+};
+
 class TextPainter {
  public:
   // Opens the fonts; empty error on success, else a message naming the package to install.
@@ -83,6 +94,9 @@ class TextPainter {
   // The block a text becomes for a box, for tests: its size and the size it was drawn at.
   const TextImage* Render(const std::string& text, int px, int boxW, int boxH, bool bold, HAlign halign, Color color,
                           int turns = 0);
+  // How the command would be drawn at rest (the exact size, never a ladder rung): readability
+  // checks read the size after shrink-to-fit and the colours under the ink from this.
+  TextInk Inspect(const DrawCmd& cmd);
 
  private:
   enum Face { Main, Fallback, Emoji, FaceCount };
