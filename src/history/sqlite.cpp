@@ -86,7 +86,7 @@ bool Statement::Step() {
   // The message is read before the reset, which would replace it.
   const std::string message = sqlite3_errmsg(db_);
   sqlite3_reset(statement_.get());
-  throw SqlFailure(code & 0xff, "step: " + message);
+  throw SqlFailure(code & 0xff, message);
 }
 
 void Statement::Reset() {
