@@ -9,6 +9,7 @@
 namespace history {
 
 std::string CsvCell(std::string_view text);
+void AppendCsvCell(std::string& out, std::string_view text);
 void AppendCsvLine(std::string& out, const std::vector<std::string>& cells);
 
 }  // namespace history

@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <utility>
 
+#include "history/calendar.hpp"
 #include "history/csv.hpp"
 #include "history/migrations.hpp"
 #include "platform/device/atomic_file.hpp"
@@ -15,10 +19,20 @@ namespace {
 // Long enough for another copy of the game to finish its write, short enough not to be felt.
 constexpr int kBusyTimeoutMs = 1000;
 
-// The bucket of a time: its local date, or the Monday of its local week ('weekday 0' moves on to
-// the Sunday ending the week, six days back is its Monday).
-constexpr const char* kDay = "date(started_at + ?4, 'unixepoch')";
-constexpr const char* kWeek = "date(started_at + ?4, 'unixepoch', 'weekday 0', '-6 days')";
+std::string UtcTimeText(std::int64_t unixSeconds) {
+  const std::time_t t = std::time_t(unixSeconds);
+  std::tm utc{};
+  ::gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
+}
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -30,11 +44,38 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string PlayTotalsSql(const char* bucket) {
-  return std::string("SELECT ") + bucket +
-         " AS bucket, count(*), total(seconds) FROM games"
-         " WHERE profile = ?1 AND started_at >= ?2 AND started_at < ?3 GROUP BY bucket ORDER BY bucket";
-}
+// The newest ?3 answers of every fact of one operation, without reading the others. The facts
+// are walked one index seek at a time (the next fact is the next operand2 of this operand1, else
+// the first of the next operand1), and each fact's answers one seek at a time from its newest.
+constexpr const char* kLastAnswersPerFact = R"sql(
+WITH RECURSIVE
+facts(a, b) AS (
+  SELECT * FROM (SELECT operand1, operand2 FROM answers WHERE profile = ?1 AND operation = ?2
+                 ORDER BY operand1, operand2 LIMIT 1)
+  UNION ALL
+  SELECT coalesce((SELECT operand1 FROM answers WHERE profile = ?1 AND operation = ?2
+                     AND operand1 = f.a AND operand2 > f.b ORDER BY operand2 LIMIT 1),
+                  (SELECT operand1 FROM answers WHERE profile = ?1 AND operation = ?2
+                     AND operand1 > f.a ORDER BY operand1, operand2 LIMIT 1)),
+         coalesce((SELECT operand2 FROM answers WHERE profile = ?1 AND operation = ?2
+                     AND operand1 = f.a AND operand2 > f.b ORDER BY operand2 LIMIT 1),
+                  (SELECT operand2 FROM answers WHERE profile = ?1 AND operation = ?2
+                     AND operand1 > f.a ORDER BY operand1, operand2 LIMIT 1))
+  FROM facts f WHERE f.a IS NOT NULL),
+recent(a, b, k, game, position, correct) AS (
+  SELECT f.a, f.b, 1, x.game, x.position, x.correct FROM facts f JOIN answers x
+    ON x.profile = ?1 AND x.operation = ?2 AND x.operand1 = f.a AND x.operand2 = f.b
+    AND (x.game, x.position) = (SELECT game, position FROM answers WHERE profile = ?1 AND operation = ?2
+                                  AND operand1 = f.a AND operand2 = f.b ORDER BY game DESC, position DESC LIMIT 1)
+  UNION ALL
+  SELECT r.a, r.b, r.k + 1, x.game, x.position, x.correct FROM recent r JOIN answers x
+    ON x.profile = ?1 AND x.operation = ?2 AND x.operand1 = r.a AND x.operand2 = r.b
+    AND (x.game, x.position) = (SELECT game, position FROM answers WHERE profile = ?1 AND operation = ?2
+                                  AND operand1 = r.a AND operand2 = r.b AND (game, position) < (r.game, r.position)
+                                  ORDER BY game DESC, position DESC LIMIT 1)
+  WHERE r.k < ?3)
+SELECT r.a, r.b, r.correct, g.started_at FROM recent r JOIN games g ON g.id = r.game ORDER BY r.a, r.b, r.k
+)sql";
 
 }  // namespace
 
@@ -44,26 +85,20 @@ struct HistoryStore::Statements {
         profiles(db, "SELECT id, name, picture FROM profiles ORDER BY id"),
         removeProfile(db, "DELETE FROM profiles WHERE id = ?1"),
         insertGame(db,
-                   "INSERT INTO games(profile, module, mode, difficulty, started_at, seconds)"
-                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+                   "INSERT INTO games(profile, module, mode, difficulty, started_at, seconds, answer_count,"
+                   " correct_count) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
         insertAnswer(db,
                      "INSERT INTO answers(profile, game, position, operand1, operand2, operation, given, expected,"
                      " correct, seconds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
-        perDay(db, PlayTotalsSql(kDay)),
-        perWeek(db, PlayTotalsSql(kWeek)),
-        accuracy(db, std::string("SELECT ") + kWeek +
-                         " AS week, module, difficulty, count(*), total(a.correct)"
-                         " FROM games g JOIN answers a ON a.profile = g.profile AND a.game = g.id"
-                         " WHERE g.profile = ?1 AND g.started_at >= ?2 AND g.started_at < ?3"
-                         " GROUP BY week, module, difficulty ORDER BY week, module, difficulty"),
-        // The window walks answers_by_fact in its own order: one fact after another, newest first.
-        lastPerFact(db,
-                    "SELECT r.operand1, r.operand2, r.correct, g.started_at FROM ("
-                    "  SELECT operand1, operand2, correct, game,"
-                    "    row_number() OVER (PARTITION BY operand1, operand2 ORDER BY game DESC, position DESC) AS n"
-                    "  FROM answers WHERE profile = ?1 AND operation = ?2) r"
-                    " JOIN games g ON g.id = r.game"
-                    " WHERE r.n <= ?3 ORDER BY r.operand1, r.operand2, r.n"),
+        // In time order straight from games_by_time: the days and weeks are summed as the rows
+        // stream, where a GROUP BY on a computed day would sort them first.
+        playTimes(db,
+                  "SELECT started_at, seconds FROM games WHERE profile = ?1 AND started_at >= ?2 AND started_at < ?3"
+                  " ORDER BY started_at"),
+        accuracy(db,
+                 "SELECT started_at, module, difficulty, answer_count, correct_count FROM games"
+                 " WHERE profile = ?1 AND started_at >= ?2 AND started_at < ?3 ORDER BY started_at"),
+        lastPerFact(db, kLastAnswersPerFact),
         recentGames(db,
                     "SELECT g.id, g.module, g.mode, g.difficulty, g.started_at, g.seconds, a.position, a.operand1,"
                     " a.operand2, a.operation, a.given, a.expected, a.correct, a.seconds"
@@ -71,18 +106,18 @@ struct HistoryStore::Statements {
                     " LEFT JOIN answers a ON a.profile = g.profile AND a.game = g.id"
                     " ORDER BY g.id DESC, a.position"),
         deleteHistory(db, "DELETE FROM games WHERE profile = ?1"),
+        // Times and seconds are written out here, once per game for its start: SQLite's
+        // strftime and printf on every line cost more than the rest of the export.
         exportCsv(db,
-                  "SELECT p.name, g.id, strftime('%Y-%m-%dT%H:%M:%SZ', g.started_at, 'unixepoch'), g.module, g.mode,"
-                  " g.difficulty, printf('%.3f', g.seconds), a.position + 1, a.operand1, a.operation, a.operand2,"
-                  " a.given, a.expected, a.correct,"
-                  " CASE WHEN a.position IS NOT NULL THEN printf('%.3f', a.seconds) END"
+                  "SELECT p.name, g.id, g.started_at, g.module, g.mode, g.difficulty, g.seconds, a.position + 1,"
+                  " a.operand1, a.operation, a.operand2, a.given, a.expected, a.correct, a.seconds"
                   " FROM games g JOIN profiles p ON p.id = g.profile"
                   " LEFT JOIN answers a ON a.profile = g.profile AND a.game = g.id"
                   " WHERE g.profile = ?1 ORDER BY g.id, a.position") {}
 
   Statement addProfile, profiles, removeProfile;
   Statement insertGame, insertAnswer;
-  Statement perDay, perWeek, accuracy, lastPerFact, recentGames;
+  Statement playTimes, accuracy, lastPerFact, recentGames;
   Statement deleteHistory, exportCsv;
 };
 
@@ -124,6 +159,8 @@ HistoryStore::Outcome HistoryStore::TryOpen(const std::string& path, std::string
       db_.reset();
       return Outcome::Newer;
     }
+    // Reads straight from the mapped file rather than through a small page cache.
+    db.Execute("PRAGMA mmap_size = 268435456");
     const std::string check = db.TextPragma("quick_check(1)");
     if (check != "ok") {
       why = "is damaged (quick_check: " + check + ")";
@@ -238,7 +275,10 @@ std::optional<std::int64_t> HistoryStore::RecordGame(const GameRow& game) {
     {
       Statement::Use insert(q_->insertGame);
       insert->BindInt(1, game.profile).BindText(2, game.module).BindText(3, game.mode).BindText(4, game.difficulty);
-      insert->BindInt(5, game.startedAt).BindReal(6, game.seconds).Step();
+      std::int64_t correct = 0;
+      for (const AnswerRow& a : game.answers) correct += a.correct ? 1 : 0;
+      insert->BindInt(5, game.startedAt).BindReal(6, game.seconds);
+      insert->BindInt(7, std::int64_t(game.answers.size())).BindInt(8, correct).Step();
       id = db_->LastInsertId();
     }
     for (std::size_t i = 0; i < game.answers.size(); ++i) {
@@ -259,11 +299,21 @@ std::optional<std::int64_t> HistoryStore::RecordGame(const GameRow& game) {
 
 namespace {
 
-std::vector<PlayTotals> ReadTotals(Statement& s, std::int64_t profile, const Period& period) {
+std::vector<PlayTotals> ReadTotals(Statement& s, std::int64_t profile, const Period& period, bool weeks) {
   std::vector<PlayTotals> rows;
   Statement::Use q(s);
-  q->BindInt(1, profile).BindInt(2, period.from).BindInt(3, period.to).BindInt(4, period.utcOffsetSeconds);
-  while (q->Step()) rows.push_back({q->Text(0), int(q->Int(1)), q->Real(2)});
+  q->BindInt(1, profile).BindInt(2, period.from).BindInt(3, period.to);
+  std::int64_t current = 0;
+  while (q->Step()) {
+    std::int64_t day = LocalDay(q->Int(0), period.utcOffsetSeconds);
+    if (weeks) day = MondayOf(day);
+    if (rows.empty() || day != current) {
+      rows.push_back({DateText(day), 0, 0});
+      current = day;
+    }
+    rows.back().games += 1;
+    rows.back().seconds += q->Real(1);
+  }
   return rows;
 }
 
@@ -272,7 +322,7 @@ std::vector<PlayTotals> ReadTotals(Statement& s, std::int64_t profile, const Per
 std::vector<PlayTotals> HistoryStore::PlayPerDay(std::int64_t profile, const Period& period) {
   if (!q_) return {};
   try {
-    return ReadTotals(q_->perDay, profile, period);
+    return ReadTotals(q_->playTimes, profile, period, false);
   } catch (const SqlFailure& e) {
     Warn("reading the games per day", e);
     return {};
@@ -282,7 +332,7 @@ std::vector<PlayTotals> HistoryStore::PlayPerDay(std::int64_t profile, const Per
 std::vector<PlayTotals> HistoryStore::PlayPerWeek(std::int64_t profile, const Period& period) {
   if (!q_) return {};
   try {
-    return ReadTotals(q_->perWeek, profile, period);
+    return ReadTotals(q_->playTimes, profile, period, true);
   } catch (const SqlFailure& e) {
     Warn("reading the games per week", e);
     return {};
@@ -294,8 +344,24 @@ std::vector<WeekAccuracy> HistoryStore::AccuracyPerWeek(std::int64_t profile, co
   if (!q_) return rows;
   try {
     Statement::Use q(q_->accuracy);
-    q->BindInt(1, profile).BindInt(2, period.from).BindInt(3, period.to).BindInt(4, period.utcOffsetSeconds);
-    while (q->Step()) rows.push_back({q->Text(0), q->Text(1), q->Text(2), int(q->Int(3)), int(q->Real(4))});
+    q->BindInt(1, profile).BindInt(2, period.from).BindInt(3, period.to);
+    // One week's totals by module and level, handed on in that order when the next week starts.
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> week;
+    std::int64_t monday = 0;
+    const auto flush = [&] {
+      for (const auto& [key, counts] : week)
+        rows.push_back({DateText(monday), key.first, key.second, counts.first, counts.second});
+      week.clear();
+    };
+    while (q->Step()) {
+      const std::int64_t m = MondayOf(LocalDay(q->Int(0), period.utcOffsetSeconds));
+      if (m != monday) flush();
+      monday = m;
+      auto& counts = week[{q->Text(1), q->Text(2)}];
+      counts.first += int(q->Int(3));
+      counts.second += int(q->Int(4));
+    }
+    flush();
   } catch (const SqlFailure& e) {
     Warn("reading the accuracy per week", e);
     rows.clear();
@@ -373,10 +439,29 @@ std::string HistoryStore::ExportCsv(std::int64_t profile) {
     AppendCsvLine(csv, kHeader);
     Statement::Use q(q_->exportCsv);
     q->BindInt(1, profile);
-    std::vector<std::string> cells(kHeader.size());
+    std::int64_t game = -1;
+    std::string gameCells;  // the cells of the game's columns, the same on each of its lines
     while (q->Step()) {
-      for (std::size_t c = 0; c < cells.size(); ++c) cells[c] = q->Text(int(c));
-      AppendCsvLine(csv, cells);
+      if (q->Int(1) != game) {
+        game = q->Int(1);
+        gameCells.clear();
+        AppendCsvCell(gameCells, q->TextView(0));
+        gameCells += ',' + std::to_string(game) + ',' + UtcTimeText(q->Int(2));
+        for (int c = 3; c <= 5; ++c) {
+          gameCells += ',';
+          AppendCsvCell(gameCells, q->TextView(c));
+        }
+        gameCells += ',' + SecondsText(q->Real(6));
+      }
+      csv += gameCells;
+      // Numbers need no quoting; an empty cell is a game without answers or no number given.
+      for (int c = 7; c <= 13; ++c) {
+        csv += ',';
+        AppendCsvCell(csv, q->TextView(c));
+      }
+      csv += ',';
+      if (!q->IsNull(14)) csv += SecondsText(q->Real(14));
+      csv += "\r\n";
     }
   } catch (const SqlFailure& e) {
     Warn("exporting the history of profile " + std::to_string(profile), e);

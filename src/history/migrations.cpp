@@ -41,11 +41,17 @@ CREATE TABLE answers(
 ) WITHOUT ROWID;
 )sql";
 
-// What the grown-up corner and the mastery map read: a child's games by time (covering the day
-// and week totals and the accuracy's grouping), and a child's answers to one fact, newest first.
-constexpr const char* kQueryIndexes = R"sql(
-CREATE INDEX games_by_time ON games(profile, started_at, seconds, module, difficulty);
-CREATE INDEX answers_by_fact ON answers(profile, operation, operand1, operand2, game DESC, position DESC);
+// What the grown-up corner and the mastery map read fast: each game's answer totals (so a
+// year of accuracy reads games, not answers), a child's games by time covering the day and week
+// totals and the accuracy, and a child's answers to one fact, newest first.
+constexpr const char* kCornerReads = R"sql(
+ALTER TABLE games ADD COLUMN answer_count INTEGER NOT NULL DEFAULT 0 CHECK(answer_count >= 0);
+ALTER TABLE games ADD COLUMN correct_count INTEGER NOT NULL DEFAULT 0 CHECK(correct_count >= 0);
+UPDATE games SET
+  answer_count = (SELECT count(*) FROM answers a WHERE a.profile = games.profile AND a.game = games.id),
+  correct_count = (SELECT count(*) FROM answers a WHERE a.profile = games.profile AND a.game = games.id AND a.correct);
+CREATE INDEX games_by_time ON games(profile, started_at, seconds, module, difficulty, answer_count, correct_count);
+CREATE INDEX answers_by_fact ON answers(profile, operation, operand1, operand2, game DESC, position DESC, correct);
 )sql";
 
 }  // namespace
@@ -53,7 +59,7 @@ CREATE INDEX answers_by_fact ON answers(profile, operation, operand1, operand2, 
 const std::vector<Migration>& Migrations() {
   static const std::vector<Migration> steps = {
       {1, kTables},
-      {2, kQueryIndexes},
+      {2, kCornerReads},
   };
   return steps;
 }

@@ -98,10 +98,12 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stat
 double Statement::Real(int column) const { return sqlite3_column_double(statement_.get(), column); }
 bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL; }
 
-std::string Statement::Text(int column) const {
+std::string Statement::Text(int column) const { return std::string(TextView(column)); }
+
+std::string_view Statement::TextView(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_.get(), column);
-  if (!text) return "";
-  return std::string(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement_.get(), column)));
+  if (!text) return {};
+  return {reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement_.get(), column))};
 }
 
 Transaction::Transaction(Connection& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }

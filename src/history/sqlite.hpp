@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -64,6 +65,7 @@ class Statement {
   std::int64_t Int(int column) const;
   double Real(int column) const;
   std::string Text(int column) const;
+  std::string_view TextView(int column) const;  // valid until the next Step or Reset
   bool IsNull(int column) const;
 
   // Resets the statement when made and when it ends, so a query read only part way through

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "history/calendar.hpp"
 #include "history/csv.hpp"
 #include "history/history_store.hpp"
 #include "history_fixture.hpp"
@@ -192,4 +193,28 @@ TEST(HistoryCsv, AnExportHasOneLinePerAnswerOldestGameFirst) {
             "10.000\r\n"
             "\"'=Ana, \"\"the fox\"\"\",3,2024-03-02T09:05:00Z,Addition,Time,Easy,0.000,,,,,,,,\r\n");
   EXPECT_TRUE(log.Warnings().empty());
+}
+
+TEST(HistoryCalendar, LocalDaysAndTheirMondaysAcrossYearsLeapDaysAndTheEpoch) {
+  struct Case {
+    std::int64_t time;
+    int offset;
+    const char* day;
+    const char* monday;
+  };
+  const Case cases[] = {
+      {0, 0, "1970-01-01", "1969-12-29"},
+      {-1, 0, "1969-12-31", "1969-12-29"},
+      {UtcTime(2024, 2, 29, 12, 0), 0, "2024-02-29", "2024-02-26"},
+      {UtcTime(2024, 2, 29, 23, 30), 3600, "2024-03-01", "2024-02-26"},
+      {UtcTime(2024, 3, 4, 0, 30), -3600, "2024-03-03", "2024-02-26"},
+      {UtcTime(2000, 2, 29, 8, 0), 0, "2000-02-29", "2000-02-28"},
+      {UtcTime(2100, 3, 1, 8, 0), 0, "2100-03-01", "2100-03-01"},
+      {UtcTime(2024, 12, 31, 23, 59), 0, "2024-12-31", "2024-12-30"},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t day = history::LocalDay(c.time, c.offset);
+    EXPECT_EQ(history::DateText(day), c.day) << c.time;
+    EXPECT_EQ(history::DateText(history::MondayOf(day)), c.monday) << c.time;
+  }
 }

@@ -93,8 +93,12 @@ TEST(HistoryOpen, BringsAnyOlderFileToTheLatestSchemaKeepingItsGames) {
         ASSERT_EQ(before[0].answers.size(), 3u);
         EXPECT_EQ(before[0].answers[1].given, 40);
         EXPECT_FALSE(before[0].answers[2].given.has_value());
-        // The new schema's per-fact reading finds the old answers.
+        // The new schema's per-fact reading finds the old answers, and the game's totals were
+        // counted from them.
         EXPECT_EQ(store.LastAnswersPerFact(1, "x", 5).size(), 3u);
+        const auto accuracy = store.AccuracyPerWeek(1, {0, std::int64_t(1) << 40, 0});
+        ASSERT_EQ(accuracy.size(), 1u);
+        EXPECT_EQ(std::tie(accuracy[0].answers, accuracy[0].correct), std::make_tuple(3, 1));
       }
       const std::int64_t profile = c.games ? 1 : *store.AddProfile("Ben", "owl");
       ASSERT_TRUE(store.RecordGame(test::MarkedGame(profile, "Addition", "Hard", 1709395200, 30, "RRW")));
