@@ -178,11 +178,10 @@ HistoryStore::Outcome HistoryStore::TryOpen(const std::string& path, std::string
   } catch (const SqlFailure& e) {
     q_.reset();
     db_.reset();
-    why = e.what();
-    if (e.MeansCorrupt() || e.MeansCannotOpen()) why = "is damaged (" + why + ")";
     // A regular file that SQLite cannot open as a database is damaged; a busy, missing or
     // unwritable one is not, and is never moved.
     const bool damaged = e.MeansCorrupt() || (e.MeansCannotOpen() && IsRegularFile(path));
+    why = damaged ? "is damaged (" + std::string(e.what()) + ")" : e.what();
     return damaged ? Outcome::Corrupt : Outcome::Unusable;
   }
 }
