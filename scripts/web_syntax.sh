@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 DESKTOP_ONLY=(
   src/platform/backend/sdl # the SDL2 window, renderer, fonts and audio device
   src/cli                  # the desktop command line, parsed with CLI11
+  src/history              # the game history over SQLite, not in emscripten's sysroot (the web gets its own storage)
   src/main.cpp             # the desktop entry point: the command line and the sdl backend
 )
 

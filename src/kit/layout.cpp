@@ -40,6 +40,16 @@ nb::GameObject& Fill(nb::GameObject& parent, std::string name, float inset) {
   return o;
 }
 
+nb::GameObject& CentreBand(nb::GameObject& parent, std::string name) {
+  nb::GameObject& o = parent.AddChild(std::move(name));
+  o.transform.anchorMin = {0, 0.5f};
+  o.transform.anchorMax = {1, 0.5f};
+  o.transform.pivot = {0.5f, 0.5f};
+  o.transform.anchoredPosition = {0, 0};
+  o.transform.sizeDelta = {0, theme::ScreenH};
+  return o;
+}
+
 nb::Image& Paint(nb::GameObject& o, nb::Color color, float radius, bool raycast, nb::ShapeKind shape) {
   auto& img = o.AddComponent<nb::Image>();
   img.color = color;

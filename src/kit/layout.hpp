@@ -40,6 +40,10 @@ nb::GameObject& Place(nb::GameObject& parent, std::string name, Box box);
 nb::GameObject& PlaceCentred(nb::GameObject& parent, std::string name, float x, float y, float w, float h);
 // A child that fills its parent, `inset` in from every edge (negative: out).
 nb::GameObject& Fill(nb::GameObject& parent, std::string name, float inset = 0);
+// A full-width child of the reference height, centred top to bottom: what is laid out around a
+// board that a world camera centres keeps its place beside it on a screen taller than the
+// reference (there the canvas grows at the bottom, the camera's view on both sides).
+nb::GameObject& CentreBand(nb::GameObject& parent, std::string name);
 
 nb::Image& Paint(nb::GameObject& o, nb::Color color, float radius = theme::ButtonRadius, bool raycast = false,
                  nb::ShapeKind shape = nb::ShapeKind::RoundRect);

@@ -137,14 +137,15 @@ ScreensFifteen BuildFifteen(nb::Scene& scene, const ShellHooks& shell) {
   scores.bestscoretxt = &CountCard(counts, "BestCard", 780, "Best", "bestscoretxt", "-");
   board.scores = &scores;
 
-  nb::GameObject& note = kit::Fill(canvas, "PausedNote");
+  // The note covers the board and the buttons sit under it: both follow the board's camera.
+  nb::GameObject& note = kit::CentreBand(canvas, "PausedNote");
   nb::GameObject& noteCard = kit::CentredCard(note, "Card", 540, 1000, 820, 460);
   kit::Label(noteCard, "Icon", {410, 130, 200, 180}, "\xE2\x8F\xB8\xEF\xB8\x8F", 130, theme::Ink);
   kit::Label(noteCard, "Title", {410, 285, 700, 100}, "Paused", theme::TitleSize * 0.8f, theme::MiniGames);
   kit::Label(noteCard, "Line", {410, 385, 700, 80}, "Tap Play to go on.", theme::BodySize, theme::InkSoft, false);
   note.SetActive(false);
 
-  nb::GameObject& buttons = kit::Fill(canvas, "Buttons");
+  nb::GameObject& buttons = kit::CentreBand(canvas, "Buttons");
   times.pausebtn = &IconButton(buttons, "pausebtn", 300, theme::MiniGames, "\xE2\x8F\xB8\xEF\xB8\x8F", "Pause",
                                kit::Call(times, &fifteentimeManager::pauseGame));
   nb::GameObject& play = IconButton(buttons, "playbtn", 300, theme::No, "\xE2\x96\xB6\xEF\xB8\x8F", "Play",
