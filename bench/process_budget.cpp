@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "game/sounds.hpp"
-#include "platform/backend/sdl/synth.hpp"
+#include "platform/backend/synth.hpp"
 #include "platform/base/log.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "stats.hpp"
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     // The game's own tune, as its audio device would loop it.
     for (const nb::NamedClip& c : game::Sounds())
       if (c.name == game::kMusicClip) {
-        const nb::Samples s = nb::sdl::Synthesise(c.recipe, nb::kClipRate);
+        const nb::Samples s = nb::Synthesise(c.recipe, nb::kClipRate);
         std::ofstream(pcm, std::ios::binary)
             .write(reinterpret_cast<const char*>(s.data()), std::streamsize(s.size() * sizeof(s[0])));
       }

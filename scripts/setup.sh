@@ -11,10 +11,14 @@ PKGS=(build-essential cmake ninja-build pkg-config
       libsqlite3-dev
       librsvg2-bin xvfb xauth libx11-dev)
 # --dev: the convention checks' tools, what CI checks the Debian package with, and the fuzz
-# preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev), and emscripten
-# for the web toolchain's parse of the shared code.
+# preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev), and the web build's
+# tools: emscripten, fonttools with brotli for the page's fonts, chromium and node for its tests.
 if [ "${1:-}" = "--dev" ]; then PKGS+=(clang-format python3 imagemagick dpkg-dev appstream desktop-file-utils
-                                        clang libclang-rt-14-dev emscripten); fi
+                                        clang libclang-rt-14-dev emscripten chromium fonttools python3-brotli)
+  # Node and npm for the browser tests: Debian's, unless the machine already has a node with npm
+  # (Debian's npm would replace another packaging of node).
+  command -v npm > /dev/null || PKGS+=(nodejs npm)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
