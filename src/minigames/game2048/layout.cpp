@@ -123,7 +123,8 @@ Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell) {
                       kit::Call(*gm, &twofourGameManager::Restart_1_2048));
   Recentre(root.FindChild("NewGame2048Shadow"));
   Recentre(&newGame);
-  nb::GameObject& hint = kit::Place(root, "Hint", {540, 1820, 980, 120});
+  // Narrower than the board: a tall phone scales this canvas past its width.
+  nb::GameObject& hint = kit::Place(root, "Hint", {540, 1820, 900, 120});
   kit::Write(hint, "Swipe to slide the tiles.\nTwo equal tiles join into one!", 42, theme::InkSoft, false);
   Recentre(&hint);
 
