@@ -179,12 +179,7 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, bool fol
 }
 
 std::string KeepAside(const std::string& path) {
-  char stamp[32];
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  const std::string base = path + ".corrupt-" + stamp;
+  const std::string base = AsideBase(path);
   for (int i = 1; i < 1000; ++i) {
     const std::string aside = i == 1 ? base : base + "-" + std::to_string(i);
     // link fails on an existing name, so an earlier copy is never replaced.

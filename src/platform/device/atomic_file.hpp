@@ -28,6 +28,9 @@ struct FileRead {
 // device; with followLinks false a symbolic link at <path> is refused as not regular.
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, bool followLinks);
 
+// "<path>.corrupt-<UTC time, to the second>": the first name KeepAside tries.
+std::string AsideBase(const std::string& path);
+
 // Moves <path> to "<path>.corrupt-<UTC time>" (a numbered variant when that name is taken),
 // never replacing an earlier copy. Returns the new name, or "" when it could not be moved.
 std::string KeepAside(const std::string& path);

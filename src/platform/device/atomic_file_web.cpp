@@ -98,12 +98,7 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, bool) {
 }
 
 std::string KeepAside(const std::string& path) {
-  char stamp[32];
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  const std::string base = path + ".corrupt-" + stamp;
+  const std::string base = AsideBase(path);
   char* out = nullptr;
   if (nbw_storage_get(path.c_str(), &out) != 1) {
     Take(out);
