@@ -44,9 +44,20 @@ file(WRITE ${no_icon} "#include \"game/app_icon.hpp\"\nstd::span<const unsigned 
 target_sources(nb_game PRIVATE ${no_icon})
 
 # emcc's JavaScript optimiser needs Debian's acorn (node-acorn), which node finds only through
-# NODE_PATH: the link step gets it whatever the shell has.
+# NODE_PATH: the link step gets it (and the Closure Compiler's path) whatever the shell has.
 find_path(NB_NODE_MODULES acorn PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${NB_NODE_MODULES})
+# Closure minifies the JavaScript. Debian packages only a 2013 build of it, so the release this
+# emscripten was made with comes from npm (web/tools, pinned in its lock file), fetched once here.
+set(closure ${CMAKE_SOURCE_DIR}/web/tools/node_modules/google-closure-compiler-linux/compiler)
+if(NOT EXISTS ${closure})
+  find_program(NPM npm NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  execute_process(COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/web/tools
+                  RESULT_VARIABLE npm_result)
+  if(NOT npm_result EQUAL 0 OR NOT EXISTS ${closure})
+    message(FATAL_ERROR "cannot install the Closure Compiler into web/tools (npm ci)")
+  endif()
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${NB_NODE_MODULES} EM_CLOSURE_COMPILER=${closure})
 
 set(web_library ${CMAKE_SOURCE_DIR}/src/platform/backend/web/web_library.js)
 add_executable(numbloom src/web_main.cpp)
@@ -61,7 +72,7 @@ target_link_options(numbloom PRIVATE
   -sEXPORTED_FUNCTIONS=${exports}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
   -sFILESYSTEM=0
-  )
+  --closure=1)
 
 # The page: scripts/web/stage.py copies the game beside index.html, subsets the fonts to what the
 # game writes, renders the icons from the one SVG and names the service worker's cache after a

@@ -1,7 +1,9 @@
 // The page's side of the web backend (js_calls.hpp declares these for the C++ side): the canvas,
 // pointer, key and back-button input, WebAudio, the browser's services and the frame scheduler.
-// Linked into the game's JavaScript with --js-library. The page (web/index.html) gives the
-// canvas as Module.canvas and a promise of its fonts as Module.fontsReady.
+// Linked into the game's JavaScript with --js-library and minified by Closure with it: whatever
+// the browser or the page reads by name (option objects, history states, window.numbloom) is
+// written as a quoted key so it keeps that name. The page (web/index.html) gives the canvas as
+// Module.canvas and a promise of its fonts as Module.fontsReady.
 
 mergeInto(LibraryManager.library, {
   $NBW__deps: ['nbw_keep_awake', 'nbw_stop'],
@@ -60,7 +62,7 @@ mergeInto(LibraryManager.library, {
         var ctx = NBW.ctx;
         ctx.font = NBW.font(bold, 100);
         var m = ctx.measureText('Hg');
-        var asc = m.fontBoundingBoxAscent, desc = m.fontBoundingBoxDescent;
+        var asc = m['fontBoundingBoxAscent'], desc = m['fontBoundingBoxDescent'];
         if (!(asc > 0)) { asc = 92; desc = 28; }  // a browser without font box metrics
         NBW.metrics[bold] = {asc: asc / 100, desc: desc / 100};
       }
@@ -210,7 +212,7 @@ mergeInto(LibraryManager.library, {
       c.addEventListener('wheel', function(e) {
         _nb_web_wheel(NBW.game, -e.deltaY / 100);
         e.preventDefault();
-      }, {passive: false});
+      }, {'passive': false});
       var key = function(down) {
         return function(e) {
           if (down) NBW.unlock();
@@ -226,11 +228,11 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('keyup', key(false));
       // The browser's back button or gesture is the game's back key: the page keeps one entry of
       // its own above where it was opened, and puts it back each time back takes it.
-      history.replaceState({numbloom: 'base'}, '');
-      history.pushState({numbloom: 'game'}, '');
+      history.replaceState({'numbloom': 'base'}, '');
+      history.pushState({'numbloom': 'game'}, '');
       window.addEventListener('popstate', function() {
         if (NBW.quit) return;
-        history.pushState({numbloom: 'game'}, '');
+        history.pushState({'numbloom': 'game'}, '');
         _nb_web_back(NBW.game);
       });
       if (window.ResizeObserver) new ResizeObserver(NBW.resize).observe(c);
@@ -252,7 +254,7 @@ mergeInto(LibraryManager.library, {
   nbw_start: function(game) {
     NBW.game = game;
     NBW.canvas = Module['canvas'] || document.querySelector('canvas');
-    NBW.ctx = NBW.canvas.getContext('2d', {alpha: false});
+    NBW.ctx = NBW.canvas.getContext('2d', {'alpha': false});
     NBW.clips = {};
     NBW.sources = {};
     NBW.wanted = {};
@@ -323,7 +325,7 @@ mergeInto(LibraryManager.library, {
       ctx.ellipse(w / 2, h / 2, Math.max(sw / 2, 0), Math.max(sh / 2, 0), 0, 0, 2 * Math.PI);
     } else if (kind === 1 && radius > 0) {
       var r = Math.max(0, Math.min(radius - o / 2, sw / 2, sh / 2));
-      if (ctx.roundRect) ctx.roundRect(x, y, sw, sh, r);
+      if (ctx['roundRect']) ctx['roundRect'](x, y, sw, sh, r);
       else {
         ctx.moveTo(x + r, y);
         ctx.arcTo(x + sw, y, x + sw, y + sh, r);
@@ -416,7 +418,7 @@ mergeInto(LibraryManager.library, {
     var n = Math.max(1, count), data = new Float32Array(n), at = pcm >> 1;
     for (var i = 0; i < count; ++i) data[i] = HEAP16[at + i] / 32768;
     try {
-      var buffer = new AudioBuffer({length: n, numberOfChannels: 1, sampleRate: rate});
+      var buffer = new AudioBuffer({'length': n, 'numberOfChannels': 1, 'sampleRate': rate});
       buffer.copyToChannel(data, 0);
       NBW.clips[UTF8ToString(name)] = buffer;
     } catch (e) {
@@ -450,18 +452,19 @@ mergeInto(LibraryManager.library, {
   nbw_is_playing: function(channel) { return (channel in NBW.sources || channel in NBW.wanted) ? 1 : 0; },
 
   nbw_vibrate: function(ms) {
-    if (navigator.vibrate) navigator.vibrate(ms);
+    if (navigator['vibrate']) navigator['vibrate'](ms);
   },
 
   nbw_keep_awake__deps: ['$NBW'],
   nbw_keep_awake: function(on) {
     NBW.wantAwake = !!on;
-    if (!navigator.wakeLock) return;
+    var wakeLock = navigator['wakeLock'];
+    if (!wakeLock) return;
     if (on) {
-      if (NBW.lock && !NBW.lock.released) return;
-      navigator.wakeLock.request('screen').then(function(l) { NBW.lock = l; }, function() {});
+      if (NBW.lock && !NBW.lock['released']) return;
+      wakeLock['request']('screen').then(function(l) { NBW.lock = l; }, function() {});
     } else if (NBW.lock) {
-      NBW.lock.release();
+      NBW.lock['release']();
       NBW.lock = null;
     }
   },
@@ -475,18 +478,19 @@ mergeInto(LibraryManager.library, {
 
   nbw_copy_text: function(text) {
     var s = UTF8ToString(text);
-    if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(s).catch(function(e) { console.warn('[numbloom] the clipboard refused the text: ' + e); });
+    var clipboard = navigator['clipboard'];
+    if (clipboard && clipboard['writeText']) {
+      clipboard['writeText'](s).catch(function(e) { console.warn('[numbloom] the clipboard refused the text: ' + e); });
       return 1;
     }
     return 0;
   },
 
-  nbw_share_available: function() { return navigator.share ? 1 : 0; },
+  nbw_share_available: function() { return navigator['share'] ? 1 : 0; },
 
   nbw_share: function(subject, text) {
-    if (!navigator.share) return 0;
-    navigator.share({title: UTF8ToString(subject), text: UTF8ToString(text)}).catch(function() {});
+    if (!navigator['share']) return 0;
+    navigator['share']({'title': UTF8ToString(subject), 'text': UTF8ToString(text)}).catch(function() {});
     return 1;
   },
 
