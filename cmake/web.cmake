@@ -3,7 +3,7 @@
 # and src/web_main.cpp as numbloom.js + numbloom.wasm; then the page around them in web/ of the
 # build folder (index.html, fonts, icons, manifest, service worker), made by scripts/web/stage.py.
 # SQLite is not in the toolchain's sysroot: the history store is the desktop's until the page has one.
-set(NB_SKIP_LAYERS platform/backend/sdl cli main.cpp history)
+set(NB_SKIP_LAYERS platform/backend/sdl cli main.cpp history keeping)
 
 # Exceptions as wasm's own, in every object file alike.
 add_compile_options(-fwasm-exceptions -flto)

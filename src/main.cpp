@@ -24,6 +24,7 @@
 #include "automation/script.hpp"
 #include "cli/command_line.hpp"
 #include "game/app_info.hpp"
+#include "keeping/history_keeper.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/sdl/window_placement.hpp"
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
   }
   const std::unique_ptr<nb::Runtime> runtime = app::Boot(*backend, boot);
   nb::Runtime& rt = *runtime;
+  // Finished games are kept in a history beside the settings; the keeper lives until main
+  // returns, after the last frame that could finish a game.
+  keeping::HistoryKeeper keeper(rt.log, keeping::HistoryPathFor(rt.prefs.Path()));
+  keeper.Attach(rt);
   backend->PlaceWindow(rt.prefs);  // on a display: sized for it and from the settings, then shown
 
   if (opt.firstFrameOnly) {

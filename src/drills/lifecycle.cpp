@@ -1,5 +1,8 @@
 #include "drills/lifecycle.hpp"
 
+#include <ctime>
+
+#include "drills/finished_games.hpp"
 #include "drills/practice_set.hpp"
 #include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -75,10 +78,25 @@ void DrillGame::HandOverToResults(nb::GameObject& results) {
   }
 }
 
+void DrillGame::KeepGame() {
+  const auto* games = runtime().Service<FinishedGames>();
+  if (!games || !games->keep || record_.Questions().empty()) return;
+  FinishedGame game;
+  game.module = ModuleInfo().name;
+  game.mode = ModeInfo().label;
+  static constexpr const char* kLevels[] = {"Easy", "Medium", "Hard"};
+  game.difficulty = kLevels[int(CurrentLevel())];
+  for (const AskedQuestion& q : record_.Questions()) game.seconds += q.seconds;
+  game.startedAt = std::int64_t(std::time(nullptr)) - std::int64_t(game.seconds);
+  game.record = &record_;
+  games->keep(game);
+}
+
 bool DrillGame::CheckGameover() {
   if (ProgressNum != 11) return false;
   // The results panel reads the keys the moment it is shown, so they go first.
   WriteResultKeys();
+  KeepGame();
   if (AllPanel::Instance)
     if (nb::GameObject* shown = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) {
       nb::GameObject& results = *shown;

@@ -79,6 +79,8 @@ class DrillGame : public DrillScreen {
   // Restart and Practise: the results panel goes, the mode's panel value is set, a game starts.
   void StartAgain(std::deque<Fact> dealt);
   void HandOverToResults(nb::GameObject& results);
+  // Hands the record to the host's FinishedGames service (finished_games.hpp), if it has one.
+  void KeepGame();
   int gamesOver_ = 0;
   GameRecord record_;
   std::deque<Fact> dealt_;  // facts still to deal in a practice game

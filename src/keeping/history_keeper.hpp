@@ -1,0 +1,48 @@
+// Finished games into the history store: HistoryKeeper fills the runtime's FinishedGames
+// service so that every game that reaches its results panel is written, answers and all, in one
+// transaction, into "history.sqlite" beside the settings file (in memory when there is none).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "drills/finished_games.hpp"
+#include "history/history_rows.hpp"
+
+namespace nb {
+class Log;
+class Runtime;
+}  // namespace nb
+
+namespace history {
+class HistoryStore;
+}
+
+namespace keeping {
+
+// The row a finished game becomes, for `profile`.
+history::GameRow RowOf(const drills::FinishedGame& game, std::int64_t profile);
+
+// The history file for a settings file: the same folder, "history.sqlite"; "" for none.
+std::string HistoryPathFor(const std::string& prefsPath);
+
+class HistoryKeeper {
+ public:
+  HistoryKeeper(nb::Log& log, std::string path);
+  ~HistoryKeeper();
+  HistoryKeeper(const HistoryKeeper&) = delete;
+  HistoryKeeper& operator=(const HistoryKeeper&) = delete;
+  void Keep(const drills::FinishedGame& game);
+  // Makes the runtime's FinishedGames service write here; the keeper must outlive the runtime's frames.
+  void Attach(nb::Runtime& rt);
+
+ private:
+  nb::Log& log_;
+  std::string path_;
+  std::unique_ptr<history::HistoryStore> store_;
+  std::optional<std::int64_t> profile_;
+};
+
+}  // namespace keeping
