@@ -55,9 +55,11 @@ test('cold load: at most 300 KB gzipped before the first frame, the frame within
   figures['empty page with one canvas (ms)'] = `${base.toFixed(1)} (${spread(empty.map(r => r.at))})`;
   figures['first frame, ratio to the empty page'] = (at / base).toFixed(2);
   assert.ok(bytes <= 300 * 1024, `${bytes} bytes before the first frame: ${ours[0].files.join(' ')}`);
-  // 200 ms after navigation. On a loaded host (CI beside other builds) an empty page alone can
-  // take 150 ms and more; there the game's frame may take half as long again as that page's.
-  assert.ok(at <= Math.max(200, 1.5 * base), `first frame at ${at} ms, the empty page's at ${base} ms`);
+  // 200 ms after navigation (116-140 ms on a quiet machine here, 1.2-1.3x the empty page). On a
+  // loaded host (CI beside other builds) the empty page alone can take 150 ms and more, and the
+  // game's download and compile slow down more than its frame does: there the check is 1.6x
+  // that page, which still catches a start that became twice as slow.
+  assert.ok(at <= Math.max(200, 1.6 * base), `first frame at ${at} ms, the empty page's at ${base} ms`);
 });
 
 test('a Duel transition at the phone size: every frame under 8 ms of script', async () => {
