@@ -63,7 +63,7 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   innerBg.radius = 52;
   innerBg.raycastTarget = false;
 
-  AddText(inner, "AdLabel", "Just for fun", 40, theme::InkSoft).gameObject().transform.Place(0.5f, 0, 0, 80, 700, 60);
+  AddText(inner, "AdLabel", "Just for fun", 54, theme::InkSoft).gameObject().transform.Place(0.5f, 0, 0, 80, 700, 96);
   AddText(inner, "AdIcon", card.icon, 260, nb::Colors::Black).gameObject().transform.Place(0.5f, 0.3f, 0, 0, 400, 320);
   auto& title = AddText(inner, "AdTitle", card.title, 96, theme::Ink);
   title.bold = true;

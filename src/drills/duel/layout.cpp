@@ -63,7 +63,7 @@ void BuildProgress(nb::GameObject& panel, DuelGame& game, const ModuleRow& info)
     nb::GameObject& reached = Fill(step, "Reached");
     Paint(reached, theme::Select, 0).shape = nb::ShapeKind::Circle;
     reached.SetActive(false);
-    Write(Fill(step, "Number"), std::to_string(i + 1), 44, info.deep);
+    Write(Fill(step, "Number"), std::to_string(i + 1), 50, info.deep);
   }
   game.ProgressParent = &strip;
 }

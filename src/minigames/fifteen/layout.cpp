@@ -26,7 +26,7 @@ constexpr kit::Box kWinCard{540, 890, 860, 1120};
 nb::Text& CountCard(nb::GameObject& parent, const std::string& name, float x, const std::string& caption,
                     const std::string& textName, const std::string& initial) {
   nb::GameObject& card = kit::CentredCard(parent, name, x, kCountsY, 420, 200);
-  kit::Label(card, "Caption", {210, 52, 380, 60}, caption, theme::BodySize * 0.8f, theme::InkSoft);
+  kit::Label(card, "Caption", {210, 50, 380, 84}, caption, theme::BodySize, theme::InkSoft);
   return kit::Label(card, textName, {210, 128, 380, 100}, initial, theme::HeadingSize * 1.05f, theme::Ink);
 }
 
@@ -85,7 +85,7 @@ nb::GameObject& WinPanel(const ShellHooks& shell, nb::GameObject& canvas, fiftee
   scores.finalscoretxt =
       &kit::Label(c, "finalscoretxt", {w / 2, 515, w - 120, 90}, "Score = 0", theme::HeadingSize * 0.9f, theme::Ink);
   scores.finalbestscoretxt =
-      &kit::Label(c, "finalbestscoretxt", {w / 2, 600, w - 120, 70}, "Best Score = 0", theme::BodySize, theme::InkSoft);
+      &kit::Label(c, "finalbestscoretxt", {w / 2, 612, w - 120, 94}, "Best Score = 0", theme::BodySize, theme::InkSoft);
   // The card's Back stays where the common card puts it (950 below the card's top here).
   kit::WideButton(panel, "Restart", {kWinCard.x, kWinCard.y - kWinCard.h / 2 + 760, 560, 170}, theme::No,
                   "\xF0\x9F\x94\x84", "New game", kit::Call(board, &GameControllerfifteen::Restart15Game));
