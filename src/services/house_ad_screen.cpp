@@ -79,6 +79,14 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   closeBg.color = theme::Ink;
   closeButton.AddComponent<nb::Button>().onClick.AddSceneListener(close);
   closeButton.AddComponent<PressEffect>();
+  // It overhangs the card onto the dimmed screen, as dark as its face: a light ring outlines it.
+  nb::GameObject& ring = closeButton.AddChild("Ring");
+  ring.transform.Stretch();
+  auto& ringImage = ring.AddComponent<nb::Image>();
+  ringImage.shape = nb::ShapeKind::Circle;
+  ringImage.color = nb::Colors::White;
+  ringImage.outline = 8;
+  ringImage.raycastTarget = false;
   AddText(closeButton, "X", "\xE2\x9C\x96", 70, nb::Colors::White).gameObject().transform.Stretch();
 
   nb::GameObject& play = inner.AddChild("AdOk");
