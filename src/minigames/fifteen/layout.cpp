@@ -58,15 +58,16 @@ void TileTemplate(nb::GameObject& holder, int n, GameControllerfifteen& board) {
 
 nb::GameObject& Instructions(nb::GameObject& canvas, fifteentimeManager& times) {
   nb::GameObject& panel = kit::Overlay(canvas, "FifteenInstructionPanel");
-  constexpr kit::Box card{540, 960, 900, 1320};
+  // Tall enough for the ten lines at full size: a shorter box shrinks them below a child's reading size.
+  constexpr kit::Box card{540, 960, 900, 1420};
   nb::GameObject& c = kit::Card(panel, "Card", card);
-  kit::Label(c, "Icon", {card.w / 2, 150, 240, 200}, "\xF0\x9F\xA7\xA9", 150, theme::Ink);
-  kit::Label(c, "Title", {card.w / 2, 320, card.w - 100, 110}, "How to play", theme::TitleSize * 0.8f,
+  kit::Label(c, "Icon", {card.w / 2, 140, 240, 200}, "\xF0\x9F\xA7\xA9", 150, theme::Ink);
+  kit::Label(c, "Title", {card.w / 2, 300, card.w - 100, 110}, "How to play", theme::TitleSize * 0.8f,
              theme::MiniGames);
-  nb::Text& body = kit::Label(c, "Line", {card.w / 2, 700, card.w - 110, 620}, kInstructions, theme::BodySize * 0.9f,
+  nb::Text& body = kit::Label(c, "Line", {card.w / 2, 765, card.w - 100, 790}, kInstructions, theme::BodySize * 0.9f,
                               theme::Ink, false);
   body.valign = nb::VAlign::Top;
-  kit::WideButton(panel, "InstructionClose", {card.x, card.y - card.h / 2 + 1170, 520, 170}, theme::MiniGames,
+  kit::WideButton(panel, "InstructionClose", {card.x, card.y - card.h / 2 + 1270, 520, 170}, theme::MiniGames,
                   kit::kTick, "Got it!", kit::Call(times, &fifteentimeManager::instructionclosed));
   return panel;
 }
