@@ -61,7 +61,7 @@ GrownUpGate& GateDialog(HomeScene& s) {
   const float top = card.y - card.h / 2;
   nb::GameObject& c = kit::Card(panel, "Card", card);
   kit::Label(c, "Title", {card.w / 2, 130, card.w - 320, 110}, "For grown-ups", theme::TitleSize * 0.75f, theme::Ink);
-  kit::Label(c, "Line", {card.w / 2, 240, card.w - 120, 80}, "Tap the number written in words.", theme::BodySize * 0.8f,
+  kit::Label(c, "Line", {card.w / 2, 240, card.w - 80, 96}, "Tap the number written in words.", theme::BodySize * 0.95f,
              theme::InkSoft, false);
   gate.question = &kit::Label(panel, "GateQuestion", {card.x, top + 400, card.w - 100, 150}, "",
                               theme::TitleSize * 0.9f, theme::Ink);

@@ -63,7 +63,7 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   innerBg.radius = 52;
   innerBg.raycastTarget = false;
 
-  AddText(inner, "AdLabel", "Just for fun", 40, theme::InkSoft).gameObject().transform.Place(0.5f, 0, 0, 80, 700, 60);
+  AddText(inner, "AdLabel", "Just for fun", 54, theme::InkSoft).gameObject().transform.Place(0.5f, 0, 0, 80, 700, 96);
   AddText(inner, "AdIcon", card.icon, 260, nb::Colors::Black).gameObject().transform.Place(0.5f, 0.3f, 0, 0, 400, 320);
   auto& title = AddText(inner, "AdTitle", card.title, 96, theme::Ink);
   title.bold = true;
@@ -79,6 +79,14 @@ void BuildCard(nb::GameObject& root, const HouseCard& card, const std::function<
   closeBg.color = theme::Ink;
   closeButton.AddComponent<nb::Button>().onClick.AddSceneListener(close);
   closeButton.AddComponent<PressEffect>();
+  // It overhangs the card onto the dimmed screen, as dark as its face: a light ring outlines it.
+  nb::GameObject& ring = closeButton.AddChild("Ring");
+  ring.transform.Stretch();
+  auto& ringImage = ring.AddComponent<nb::Image>();
+  ringImage.shape = nb::ShapeKind::Circle;
+  ringImage.color = nb::Colors::White;
+  ringImage.outline = 8;
+  ringImage.raycastTarget = false;
   AddText(closeButton, "X", "\xE2\x9C\x96", 70, nb::Colors::White).gameObject().transform.Stretch();
 
   nb::GameObject& play = inner.AddChild("AdOk");

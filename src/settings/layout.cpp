@@ -85,7 +85,7 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow&
   nb::GameObject& ring = Indicator(panel, On(card, {card.w / 2, 380, 680, 190}), m.color);
   ring.name = "DiffiIndiIcon";
   widgets.indicator = &ring;
-  kit::Label(c, "Hint", {card.w / 2, 1080, card.w - 120, 80}, "New questions use the new level", 44, theme::InkSoft,
+  kit::Label(c, "Hint", {card.w / 2, 1080, card.w - 100, 96}, "New questions use the new level", 52, theme::InkSoft,
              false);
 
   kit::RoundButton(
@@ -151,7 +151,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
     nb::GameObject& o = kit::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
                                     kit::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
     kit::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
-    kit::Label(o, "Label", {b.w / 2, 170, b.w, 70}, kAges[i].years, 54, Ink);
+    kit::Label(o, "Label", {b.w / 2, 168, b.w, 96}, kAges[i].years, 58, Ink);
     hs.AgeOption[i] = &o;
   }
   nb::GameObject& ring = Indicator(panel, On(card, {190, 990, 220, 220}), theme::Home);

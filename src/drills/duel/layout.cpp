@@ -15,6 +15,19 @@ namespace {
 constexpr float kTop = 255, kBottom = 1910, kStrip = 100;
 constexpr float kHalfW = 1080, kHalfH = (kBottom - kTop - kStrip) / 2;
 
+// The table has one light: on the turned half the shadows would fall up the screen, onto the page
+// beside the options, so they are dropped toward the screen's bottom as on the other half.
+void LightFromAbove(nb::GameObject& half) {
+  for (const auto& child : half.Children()) {
+    const std::string& name = child->name;
+    if (name.size() > 6 && name.compare(name.size() - 6, 6, "Shadow") == 0) {
+      child->transform.anchoredPosition.y -= 20;  // the cards' shadows sit 10 below them
+    } else if (child->GetComponent<nb::Button>()) {
+      child->Child(0)->Child(0)->transform.anchoredPosition.y = -12;  // a face button's Face/Shadow
+    }
+  }
+}
+
 // One player's half, laid out as that child sees it: score at the top right, the question
 // card, and the four options in a row along the child's own edge.
 void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleRow& info) {
@@ -45,6 +58,7 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleRow
     Write(Fill(option, "Label", 12), "", 96, nb::Colors::White);  // child 3
     options[size_t(i)] = &option;
   }
+  if (player == 2) LightFromAbove(half);
   if (player == 1) {
     game.Player1ScoreText = &score;
     game.QuestionTextP1 = &question;
@@ -63,7 +77,7 @@ void BuildProgress(nb::GameObject& panel, DuelGame& game, const ModuleRow& info)
     nb::GameObject& reached = Fill(step, "Reached");
     Paint(reached, theme::Select, 0).shape = nb::ShapeKind::Circle;
     reached.SetActive(false);
-    Write(Fill(step, "Number"), std::to_string(i + 1), 44, info.deep);
+    Write(Fill(step, "Number"), std::to_string(i + 1), 50, info.deep);
   }
   game.ProgressParent = &strip;
 }

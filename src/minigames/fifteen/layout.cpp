@@ -26,7 +26,7 @@ constexpr kit::Box kWinCard{540, 890, 860, 1120};
 nb::Text& CountCard(nb::GameObject& parent, const std::string& name, float x, const std::string& caption,
                     const std::string& textName, const std::string& initial) {
   nb::GameObject& card = kit::CentredCard(parent, name, x, kCountsY, 420, 200);
-  kit::Label(card, "Caption", {210, 52, 380, 60}, caption, theme::BodySize * 0.8f, theme::InkSoft);
+  kit::Label(card, "Caption", {210, 50, 380, 84}, caption, theme::BodySize, theme::InkSoft);
   return kit::Label(card, textName, {210, 128, 380, 100}, initial, theme::HeadingSize * 1.05f, theme::Ink);
 }
 
@@ -58,15 +58,16 @@ void TileTemplate(nb::GameObject& holder, int n, GameControllerfifteen& board) {
 
 nb::GameObject& Instructions(nb::GameObject& canvas, fifteentimeManager& times) {
   nb::GameObject& panel = kit::Overlay(canvas, "FifteenInstructionPanel");
-  constexpr kit::Box card{540, 960, 900, 1320};
+  // Tall enough for the ten lines at full size: a shorter box shrinks them below a child's reading size.
+  constexpr kit::Box card{540, 960, 900, 1420};
   nb::GameObject& c = kit::Card(panel, "Card", card);
-  kit::Label(c, "Icon", {card.w / 2, 150, 240, 200}, "\xF0\x9F\xA7\xA9", 150, theme::Ink);
-  kit::Label(c, "Title", {card.w / 2, 320, card.w - 100, 110}, "How to play", theme::TitleSize * 0.8f,
+  kit::Label(c, "Icon", {card.w / 2, 140, 240, 200}, "\xF0\x9F\xA7\xA9", 150, theme::Ink);
+  kit::Label(c, "Title", {card.w / 2, 300, card.w - 100, 110}, "How to play", theme::TitleSize * 0.8f,
              theme::MiniGames);
-  nb::Text& body = kit::Label(c, "Line", {card.w / 2, 700, card.w - 110, 620}, kInstructions, theme::BodySize * 0.9f,
+  nb::Text& body = kit::Label(c, "Line", {card.w / 2, 765, card.w - 100, 790}, kInstructions, theme::BodySize * 0.9f,
                               theme::Ink, false);
   body.valign = nb::VAlign::Top;
-  kit::WideButton(panel, "InstructionClose", {card.x, card.y - card.h / 2 + 1170, 520, 170}, theme::MiniGames,
+  kit::WideButton(panel, "InstructionClose", {card.x, card.y - card.h / 2 + 1270, 520, 170}, theme::MiniGames,
                   kit::kTick, "Got it!", kit::Call(times, &fifteentimeManager::instructionclosed));
   return panel;
 }
@@ -85,7 +86,7 @@ nb::GameObject& WinPanel(const ShellHooks& shell, nb::GameObject& canvas, fiftee
   scores.finalscoretxt =
       &kit::Label(c, "finalscoretxt", {w / 2, 515, w - 120, 90}, "Score = 0", theme::HeadingSize * 0.9f, theme::Ink);
   scores.finalbestscoretxt =
-      &kit::Label(c, "finalbestscoretxt", {w / 2, 600, w - 120, 70}, "Best Score = 0", theme::BodySize, theme::InkSoft);
+      &kit::Label(c, "finalbestscoretxt", {w / 2, 612, w - 120, 94}, "Best Score = 0", theme::BodySize, theme::InkSoft);
   // The card's Back stays where the common card puts it (950 below the card's top here).
   kit::WideButton(panel, "Restart", {kWinCard.x, kWinCard.y - kWinCard.h / 2 + 760, 560, 170}, theme::No,
                   "\xF0\x9F\x94\x84", "New game", kit::Call(board, &GameControllerfifteen::Restart15Game));

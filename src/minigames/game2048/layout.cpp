@@ -37,7 +37,7 @@ nb::GameObject& CentredCardAt(nb::GameObject& root, const std::string& name, Box
 nb::Text& ScoreCard(nb::GameObject& root, const std::string& name, const std::string& label, float x) {
   const Box box{x, 410, 400, 210};
   nb::GameObject& card = CentredCardAt(root, name + "Card", box, theme::Card, 48);
-  kit::Label(card, "Label", {box.w / 2, 55, box.w - 40, 60}, label, 44, theme::InkSoft);
+  kit::Label(card, "Label", {box.w / 2, 52, box.w - 40, 84}, label, 56, theme::InkSoft);
   return kit::Label(card, name, {box.w / 2, 140, box.w - 40, 110}, "0", 84, theme::Ink);
 }
 
@@ -124,8 +124,8 @@ Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell) {
   Recentre(root.FindChild("NewGame2048Shadow"));
   Recentre(&newGame);
   // Narrower than the board: a tall phone scales this canvas past its width.
-  nb::GameObject& hint = kit::Place(root, "Hint", {540, 1820, 900, 120});
-  kit::Write(hint, "Swipe to slide the tiles.\nTwo equal tiles join into one!", 42, theme::InkSoft, false);
+  nb::GameObject& hint = kit::Place(root, "Hint", {540, 1822, 940, 170});
+  kit::Write(hint, "Swipe to slide the tiles.\nTwo equal tiles join into one!", 54, theme::InkSoft, false);
   Recentre(&hint);
 
   constexpr const char* kRestartIcon = "\xF0\x9F\x94\x84";  // 🔄

@@ -62,7 +62,7 @@ void BuildEquations(nb::GameObject& board, PuzzleGenerator& g) {
 }
 
 void BuildPool(nb::GameObject& board, PuzzleGenerator& g) {
-  kit::Label(board, "PoolHint", {540, kPoolTop - 140, 900, 70}, "Tap a number, then tap a box", 48, theme::InkSoft,
+  kit::Label(board, "PoolHint", {540, kPoolTop - 140, 940, 96}, "Tap a number, then tap a box", 52, theme::InkSoft,
              false);
   for (int i = 0; i < kPuzzleSlots; ++i) {
     const float x = kPoolX0 + float(i % 5) * kPoolPitchX;
