@@ -43,9 +43,10 @@ void SdlAudio::RegisterClips(std::vector<NamedClip> clips) {
   const KeepQuitSignalsOnMainThread mask;  // the worker starts here
   batch->worker = std::thread([b, cancel] {
     for (const NamedClip& c : b->recipes) {
-      if (cancel->load(std::memory_order_relaxed)) return;
+      if (cancel->load(std::memory_order_relaxed)) break;
       b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
     }
+    b->done.store(true, std::memory_order_release);
   });
   batches_.push_back(std::move(batch));
 }
@@ -81,8 +82,7 @@ void SdlAudio::OpenOnWorker() {
     // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win. The main
     // thread sets its hints while the backend is made, before any sound, so none is set beside it.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!OpenDriver())
-      openWarnings_.push_back(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
+    if (!OpenDriver()) openWarnings_.push_back(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
   }
   openDone_.store(true, std::memory_order_release);
   // Wake a main loop asleep on its event wait, so a waiting tune starts now, not at the next input.
@@ -93,6 +93,8 @@ void SdlAudio::OpenOnWorker() {
 
 void SdlAudio::Settle() {
   if (ready_ || !opener_.joinable() || !openDone_.load(std::memory_order_acquire)) return;
+  for (const auto& batch : batches_)
+    if (!batch->done.load(std::memory_order_acquire)) return;  // the clips come first
   TakeDevice();
 }
 

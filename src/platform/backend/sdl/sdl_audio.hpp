@@ -43,7 +43,8 @@ class SdlAudio : public AudioDevice {
   // Waits for the device (opening it if nothing asked yet); true when no device could open.
   bool Silent();
   // Once the opening worker is done: takes the device and starts the tunes that waited for it.
-  // Cheap while nothing changed; the main loop calls it every turn, Play and Stop call it too.
+  // Never waits (nor for synthesis still running); the main loop calls it every turn, Present,
+  // Play and Stop too.
   void Settle();
   const sdl::Samples* ClipSamples(const std::string& clip);  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
@@ -58,12 +59,13 @@ class SdlAudio : public AudioDevice {
   void StartOpening();  // first sound: a worker opens the device (falling back to dummy)
   void OpenOnWorker();  // the worker's body: touches only the fields marked as its own
   void TakeDevice();    // after the worker's join: its warnings, the chunks, the waiting tunes
-  void FinishSynth();  // wait for the workers, take their clips, make chunks if the device is open
+  void FinishSynth();   // wait for the workers, take their clips, make chunks if the device is open
   // One registration: synthesised by its own worker, read only after the join.
   struct Batch {
     std::vector<NamedClip> recipes;
     std::map<std::string, sdl::Samples> made;
     std::thread worker;
+    std::atomic<bool> done{false};  // set by the worker last: a join then never waits
   };
 
   Log* log_;
