@@ -89,6 +89,7 @@ void SdlAudio::OpenOnWorker() {
   SDL_Event wake{};
   wake.type = SDL_USEREVENT;
   SDL_PushEvent(&wake);
+  SDL_TLSCleanup();  // SDL keeps this thread's error text; only its own threads free it by themselves
 }
 
 void SdlAudio::Settle() {
