@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +41,12 @@ class SdlAudioTest : public ::testing::Test {
     audio = SdlAudio::Create(log);
     game::RegisterSounds(*audio);
     ASSERT_FALSE(audio->Silent()) << "the dummy driver should always open";
+  }
+  // A failed open leaves the dummy driver's override behind: later suites in this process start
+  // from the driver they ask for.
+  void TearDown() override {
+    audio.reset();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
   Log log;
   std::unique_ptr<SdlAudio> audio;
@@ -143,6 +150,150 @@ TEST(SdlAudioFallback, AFailingDriverFallsBackToDummy) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// Sets SDL_AUDIODRIVER for one scope and puts back what was there (and the fallback's override).
+class DriverScope {
+ public:
+  explicit DriverScope(const char* driver) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    had_ = before != nullptr;
+    if (had_) saved_ = before;
+    setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~DriverScope() {
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (had_)
+      setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+  DriverScope(const DriverScope&) = delete;
+  DriverScope& operator=(const DriverScope&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string saved_;
+};
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The frame that asks for the first sounds must not wait for the device: a driver that fails
+// (ALSA with no card takes ~110 ms to fail and fall back, an unknown name fails at once) or one
+// that opens. The open itself is timed too, to show what the frame no longer pays.
+TEST(SdlAudioOpening, TheFirstSoundNeverWaitsForTheDevice) {
+  for (const char* driver : {"alsa", "no-such-driver", "dummy"}) {
+    SCOPED_TRACE(driver);
+    const DriverScope scope(driver);
+    Log log;
+    log.SetEcho(false);
+    auto audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
+    EXPECT_NE(audio->ClipSamples(game::kMusicClip), nullptr);  // synthesis done: the open alone is timed
+    const double ask = MillisecondsOf([&] {
+      audio->Play(0, game::kMusicClip, true);
+      audio->Play(1, "click", false);
+      audio->Settle();
+    });
+    const double open = MillisecondsOf([&] { EXPECT_FALSE(audio->Silent()); });
+    std::printf("[ timing ] driver %-15s first sounds asked in %6.2f ms, device open %6.1f ms later\n", driver, ask,
+                open);
+    EXPECT_LT(ask, 10.0) << "the asking frame waited for the device";
+    EXPECT_TRUE(audio->IsPlaying(0)) << "the tune asked for before the open sounds after it";
+  }
+}
+
+// What a channel holds when the device opens, after what was asked while it opened: a tune that
+// waited starts, one stopped or cut off by a later sound on its channel does not, and IsPlaying
+// tells the waiting tune as playing all along. The slow failing driver keeps the device opening.
+TEST(SdlAudioOpening, TunesAskedWhileOpeningStartWhenItOpens) {
+  struct Case {
+    const char* name;
+    std::function<void(SdlAudio&)> ask;
+    bool playingWhileOpening;
+    bool playingOnceOpen;
+  };
+  const std::vector<Case> cases = {
+      {"a tune", [](SdlAudio& a) { a.Play(0, game::kMusicClip, true); }, true, true},
+      {"a tune then stopped",
+       [](SdlAudio& a) {
+         a.Play(0, game::kMusicClip, true);
+         a.Stop(0);
+       },
+       false, false},
+      {"a tune then another on its channel",
+       [](SdlAudio& a) {
+         a.Play(0, game::kMusicClip, true);
+         a.Play(0, "true", true);
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DriverScope scope("alsa");
+    Log log;
+    log.SetEcho(false);
+    auto audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
+    EXPECT_FALSE(audio->IsPlaying(0));
+    c.ask(*audio);
+    EXPECT_EQ(audio->IsPlaying(0), c.playingWhileOpening);
+    EXPECT_FALSE(audio->IsPlaying(1));
+    ASSERT_FALSE(audio->Silent());
+    EXPECT_EQ(audio->IsPlaying(0), c.playingOnceOpen);
+    if (c.playingOnceOpen) {
+      audio->Stop(0);
+      EXPECT_FALSE(audio->IsPlaying(0));
+    }
+  }
+}
+
+// The device is taken without anyone waiting: Settle, as the main loop calls it each turn, starts
+// the waiting tune once the worker is done, and the worker's warnings reach the log then.
+TEST(SdlAudioOpening, SettleTakesTheDeviceOnceTheWorkerIsDone) {
+  const DriverScope scope("no-such-driver");
+  Log log;
+  log.SetEcho(false);
+  auto audio = SdlAudio::Create(log);
+  game::RegisterSounds(*audio);
+  audio->Play(3, game::kMusicClip, true);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        audio->Settle();
+        return log.Contains("trying the dummy driver");
+      },
+      3.0));
+  EXPECT_TRUE(audio->IsPlaying(3));
+  audio->Play(4, "click", false);  // open now: effects play again
+  EXPECT_TRUE(audio->IsPlaying(4));
+}
+
+// A run that never plays never opens a device, and a device still opening when the audio goes
+// away is waited for and closed.
+TEST(SdlAudioOpening, NoSoundNoDeviceAndAnOpenUnderWayIsJoined) {
+  {
+    Log log;
+    log.SetEcho(false);
+    auto audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
+    audio->Stop(0);
+    EXPECT_FALSE(audio->IsPlaying(0));
+    EXPECT_NE(audio->ClipSamples("click"), nullptr);
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  {
+    const DriverScope scope("alsa");
+    Log log;
+    log.SetEcho(false);
+    auto audio = SdlAudio::Create(log);
+    game::RegisterSounds(*audio);
+    audio->Play(0, game::kMusicClip, true);
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 // The disk driver writes the real mix to a file: the right-answer chime must be in it.

@@ -24,6 +24,7 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     if (quit) break;
     if (pump.TakeExposed()) rt.ForceRedraw();
     if (pump.TakeWindowChanged()) be.RememberWindow(rt.prefs);
+    be.Mixer().Settle();  // the sound device opens on a worker: take it once it is there
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(double(now - last) / freq, kMaxStep + slept);
     last = now;

@@ -43,9 +43,10 @@ void SdlAudio::RegisterClips(std::vector<NamedClip> clips) {
   const KeepQuitSignalsOnMainThread mask;  // the worker starts here
   batch->worker = std::thread([b, cancel] {
     for (const NamedClip& c : b->recipes) {
-      if (cancel->load(std::memory_order_relaxed)) return;
+      if (cancel->load(std::memory_order_relaxed)) break;
       b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
     }
+    b->done.store(true, std::memory_order_release);
   });
   batches_.push_back(std::move(batch));
 }
@@ -64,20 +65,49 @@ bool SdlAudio::OpenDriver() {
   return true;
 }
 
-void SdlAudio::EnsureOpen() {
-  if (tried_ || !wanted_) return;
+void SdlAudio::StartOpening() {
+  if (tried_) return;
   tried_ = true;
-  const KeepQuitSignalsOnMainThread mask;  // the mixer's thread starts here
-  if (!OpenDriver()) {
-    log_->Warning(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
-    // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!OpenDriver()) {
-      log_->Warning(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
-      return;
-    }
+  if (!wanted_) {
+    ready_ = true;  // never opens: silent from the start
+    return;
   }
+  const KeepQuitSignalsOnMainThread mask;  // the worker and the mixer's thread it starts
+  opener_ = std::thread([this] { OpenOnWorker(); });
+}
+
+void SdlAudio::OpenOnWorker() {
+  if (!OpenDriver()) {
+    openWarnings_.push_back(Str("audio device failed (", SDL_GetError(), "): trying the dummy driver"));
+    // A plain hint loses to SDL_AUDIODRIVER in the environment; this one must win. The main
+    // thread sets its hints while the backend is made, before any sound, so none is set beside it.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!OpenDriver()) openWarnings_.push_back(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
+  }
+  openDone_.store(true, std::memory_order_release);
+  // Wake a main loop asleep on its event wait, so a waiting tune starts now, not at the next input.
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+  SDL_TLSCleanup();  // SDL keeps this thread's error text; only its own threads free it by themselves
+}
+
+void SdlAudio::Settle() {
+  if (ready_ || !opener_.joinable() || !openDone_.load(std::memory_order_acquire)) return;
+  for (const auto& batch : batches_)
+    if (!batch->done.load(std::memory_order_acquire)) return;  // the clips come first
+  TakeDevice();
+}
+
+void SdlAudio::TakeDevice() {
+  opener_.join();
+  ready_ = true;
+  for (const std::string& w : openWarnings_) log_->Warning(w);
+  openWarnings_.clear();
   FinishSynth();
+  std::map<int, std::string> waiting;
+  waiting.swap(waitingLoops_);
+  for (const auto& [channel, clip] : waiting) Play(channel, clip, true);
 }
 
 void SdlAudio::FinishSynth() {
@@ -95,7 +125,7 @@ void SdlAudio::FinishSynth() {
     }
     batches_.clear();
   }
-  if (!open_) return;
+  if (!ready_ || !open_) return;
   for (auto& [name, clip] : clips_)
     if (!clip.chunk && !clip.pcm.empty())  // a zero-length chunk would fail to play
       clip.chunk.reset(
@@ -103,13 +133,15 @@ void SdlAudio::FinishSynth() {
 }
 
 bool SdlAudio::Silent() {
-  EnsureOpen();
+  StartOpening();
+  if (!ready_) TakeDevice();
   return !open_;
 }
 
 SdlAudio::~SdlAudio() {
   cancel_ = true;
   for (auto& batch : batches_) batch->worker.join();
+  if (opener_.joinable()) opener_.join();  // an open under way finishes: then it is closed below
   if (open_) Mix_HaltChannel(-1);
   clips_.clear();  // chunks before the device closes
   if (open_) Mix_CloseAudio();
@@ -127,7 +159,16 @@ void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
     log_->Warning(Str("unknown clip '", clip, "': nothing played"));
     return;
   }
-  EnsureOpen();
+  StartOpening();
+  Settle();
+  if (!ready_) {
+    // Still opening: a tune waits for the device, an effect would come too late to mean anything.
+    if (loop)
+      waitingLoops_[channel] = clip;
+    else
+      waitingLoops_.erase(channel);  // a new sound on a channel cuts the old one off
+    return;
+  }
   FinishSynth();  // clips registered after the device opened
   auto it = clips_.find(clip);
   if (!open_ || it == clips_.end() || !it->second.chunk) return;
@@ -142,10 +183,13 @@ void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
 }
 
 void SdlAudio::Stop(int channel) {
-  if (open_ && channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+  waitingLoops_.erase(channel);
+  Settle();
+  if (ready_ && open_ && channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
 }
 
 bool SdlAudio::IsPlaying(int channel) const {
+  if (!ready_) return waitingLoops_.count(channel) != 0;  // a waiting tune is as good as started
   return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
 }
 

@@ -2,9 +2,10 @@
 // recipes the app registers. Without a sound card it falls back to SDL's dummy driver; if even
 // that fails the app runs silent (a warning, never an error).
 //
-// Nothing of this costs start-up time: each registered batch is synthesised on a worker thread,
-// and the device opens when the first sound is asked for (after the splash, in a game).
-// A run that never plays (a start-up benchmark, a script without sound) never opens it.
+// Nothing of this costs start-up time or a frame: each registered batch is synthesised on a worker
+// thread, and the device opens on another worker started by the first sound asked for. A failing
+// driver and its dummy fallback take ~110 ms, so until the device is open effects are dropped and
+// a looping tune waits, then starts (Settle). A run that never plays never opens a device.
 #pragma once
 #include <atomic>
 #include <map>
@@ -39,7 +40,12 @@ class SdlAudio : public AudioDevice {
   void Stop(int channel) override;
   bool IsPlaying(int channel) const override;
 
-  bool Silent();  // opens the device if nothing did yet; true when no device could open
+  // Waits for the device (opening it if nothing asked yet); true when no device could open.
+  bool Silent();
+  // Once the opening worker is done: takes the device and starts the tunes that waited for it.
+  // Never waits (nor for synthesis still running); the main loop calls it every turn, Present,
+  // Play and Stop too.
+  void Settle();
   const sdl::Samples* ClipSamples(const std::string& clip);  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
 
@@ -50,21 +56,31 @@ class SdlAudio : public AudioDevice {
   };
   explicit SdlAudio(Log& log) : log_(&log) {}
   bool OpenDriver();
-  void EnsureOpen();   // first sound: open the device (falling back to dummy), load the clips
-  void FinishSynth();  // wait for the workers, take their clips, make chunks if the device is open
+  void StartOpening();  // first sound: a worker opens the device (falling back to dummy)
+  void OpenOnWorker();  // the worker's body: touches only the fields marked as its own
+  void TakeDevice();    // after the worker's join: its warnings, the chunks, the waiting tunes
+  void FinishSynth();   // wait for the workers, take their clips, make chunks if the device is open
   // One registration: synthesised by its own worker, read only after the join.
   struct Batch {
     std::vector<NamedClip> recipes;
     std::map<std::string, sdl::Samples> made;
     std::thread worker;
+    std::atomic<bool> done{false};  // set by the worker last: a join then never waits
   };
 
   Log* log_;
   bool wanted_ = true;  // false: never open a device
   bool tried_ = false;  // the device was asked for once, successfully or not
+  bool ready_ = false;  // the open's outcome is known here: the fields below may be read
+  // Written by the opening worker only, read by the main thread only after joining it.
   bool subsystem_ = false;
   bool open_ = false;
   int channels_ = 0;
+  std::vector<std::string> openWarnings_;  // the log is the main thread's: logged after the join
+  std::thread opener_;
+  std::atomic<bool> openDone_{false};
+  // Tunes asked for while the device opens, by channel; an effect then is dropped.
+  std::map<int, std::string> waitingLoops_;
   std::map<std::string, Clip> clips_;
   std::set<std::string> known_;  // every registered name (the main thread's view)
   // Synthesis takes tens of milliseconds: workers do it while the first frames draw.

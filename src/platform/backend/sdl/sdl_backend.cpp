@@ -236,6 +236,7 @@ SDL_Surface* SdlBackend::DirectTarget() {
 void SdlBackend::Present(const DrawList& list) {
   Draw(list);
   SDL_RenderPresent(renderer_.get());
+  audio_->Settle();  // scripted runs have no main loop to take the device once it is open
   last_ = list;
   ++presents_;
 }
