@@ -74,8 +74,8 @@ class Game:
         return text
 
     def fail(self, why, stacks=False):
-        """Ends the soak with a report: the seed, the game's last messages and, for a game that
-        stopped answering, the stacks of its threads."""
+        """Stops the game and says why: the seed, the game's last log lines and, for a game that
+        no longer answers, the stacks of its threads."""
         report = f"soak: seed {self.seed}, start {self.starts}: {why}\n"
         if stacks and shutil.which("gdb"):
             report += subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-ex", "thread apply all bt 30"],

@@ -76,18 +76,6 @@ PageOptions ReadOptions(int argc, char** argv, nb::Log& log) {
   return o;
 }
 
-// Commands that only read the game: they leave the page's own clock running, so a test can ask
-// where a button is and then touch it for real. Every other command runs on the script's clock.
-bool OnlyReads(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t");
-  if (start == line.npos || line[start] == '#') return true;
-  const std::string_view word = line.substr(start, line.find_first_of(" \t", start) - start);
-  for (std::string_view r :
-       {"dump", "panel", "text", "visible", "pref", "sounds", "music", "vibrations", "ads", "expect", "help"})
-    if (word == r) return true;
-  return false;
-}
-
 }  // namespace
 
 extern "C" {
@@ -110,7 +98,9 @@ EMSCRIPTEN_KEEPALIVE int nb_web_controlled(WebGame* g) { return g->loop->Control
 EMSCRIPTEN_KEEPALIVE const char* nb_web_control(WebGame* g, const char* line) {
   if (!g->session)
     g->session = std::make_unique<automation::ScriptSession>(*g->runtime, app::GameQueriesOf(*g->runtime), "shots");
-  if (!g->loop->Controlled() && !OnlyReads(line)) g->loop->TakeOverClock();
+  // Commands that only ask the game leave the page's own clock running, so a test can ask where
+  // a button is and then touch it for real; any other command runs on the script's clock.
+  if (!g->loop->Controlled() && !automation::ScriptSession::ReadsOnly(line)) g->loop->TakeOverClock();
   if (g->session->QuitRequested()) {
     g->reply = "error the game has quit";
   } else {

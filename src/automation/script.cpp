@@ -133,20 +133,20 @@ const std::vector<Command>& ScriptSession::Commands() {
       {"frames", "N", "run N frames", &ScriptSession::Frames},
       {"shot", "NAME", "save the screen as NAME.png in the --shots folder", &ScriptSession::Shot},
       {"dump", "", "the shown object tree as one line of JSON: names, texts, window rects, states",
-       &ScriptSession::Dump},
-      {"panel", "", "the current screen's name", &ScriptSession::Panel},
-      {"text", "NAME", "the text on the object or below it", &ScriptSession::Text},
-      {"visible", "NAME", "true when the object is shown", &ScriptSession::Visible},
-      {"pref", "KEY", "a stored preference, or (unset)", &ScriptSession::Pref},
-      {"sounds", "", "effect clips started since the last ask", &ScriptSession::SoundsHeard},
-      {"music", "", "true while the music plays", &ScriptSession::Music},
-      {"vibrations", "", "vibrations so far", &ScriptSession::Vibrations},
-      {"ads", "", "interstitials shown so far", &ScriptSession::AdsShown},
+       &ScriptSession::Dump, true},
+      {"panel", "", "the current screen's name", &ScriptSession::Panel, true},
+      {"text", "NAME", "the text on the object or below it", &ScriptSession::Text, true},
+      {"visible", "NAME", "true when the object is shown", &ScriptSession::Visible, true},
+      {"pref", "KEY", "a stored preference, or (unset)", &ScriptSession::Pref, true},
+      {"sounds", "", "effect clips started since the last ask", &ScriptSession::SoundsHeard, true},
+      {"music", "", "true while the music plays", &ScriptSession::Music, true},
+      {"vibrations", "", "vibrations so far", &ScriptSession::Vibrations, true},
+      {"ads", "", "interstitials shown so far", &ScriptSession::AdsShown, true},
       {"expect", "panel|visible|hidden|text|pref ...",
        "an error unless it holds: panel NAME, visible NAME, hidden NAME, text NAME TEXT, pref KEY VALUE",
-       &ScriptSession::Expect},
+       &ScriptSession::Expect, true},
       {"quit", "", "stop reading commands", &ScriptSession::Quit},
-      {"help", "[COMMAND]", "the command names, or one command's arguments and help", &ScriptSession::Help},
+      {"help", "[COMMAND]", "the command names, or one command's arguments and help", &ScriptSession::Help, true},
   };
   return table;
 }
@@ -168,6 +168,14 @@ std::string ScriptSession::Usage() {
     out.append("  ").append(head).append(width + 2 - head.size(), ' ').append(c.help).append("\n");
   }
   return out;
+}
+
+bool ScriptSession::ReadsOnly(const std::string& line) {
+  const auto w = SplitWords(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  for (const Command& c : Commands())
+    if (w[0] == c.name) return c.readsOnly;
+  return false;
 }
 
 Reply ScriptSession::Execute(const std::string& line) {

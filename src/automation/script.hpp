@@ -49,6 +49,7 @@ struct Command {
   std::string_view arguments;  // as the help shows them: "NAME left|right|up|down"
   std::string_view help;       // one line
   Reply (ScriptSession::*run)(const std::vector<std::string>& words, const std::string& line);
+  bool readsOnly = false;  // only asks the game: no input, no frames, nothing saved
 };
 
 class ScriptSession {
@@ -57,6 +58,9 @@ class ScriptSession {
   Reply Execute(const std::string& line);  // a line that made the game quit answers "ok quit"
   static const std::vector<Command>& Commands();
   static std::string Usage();  // one line per command: "  tap NAME   press and release ..."
+  // True for a blank line, a comment or a command that only asks the game (panel, text, dump, ...):
+  // a host with a clock of its own (the page) lets it keep running for those.
+  static bool ReadsOnly(const std::string& line);
   // True after the quit command, and after a command that made the game quit (ExitYes,
   // Ctrl+Q): that command answers "ok quit" and the run ends with exit code 0.
   bool QuitRequested() const { return quit_; }

@@ -10,6 +10,15 @@ Level LevelFromText(std::string_view text) {
   return Level::Hard;
 }
 
+const char* LevelText(Level level) {
+  switch (level) {
+    case Level::Easy: return "Easy";
+    case Level::Medium: return "Medium";
+    case Level::Hard: return "Hard";
+  }
+  return "Hard";
+}
+
 Level ReadLevel(const nb::Prefs& prefs, const std::string& key) { return LevelFromText(prefs.GetString(key, "Easy")); }
 
 const char* OperatorText(Operation op) {
@@ -22,6 +31,18 @@ const char* OperatorText(Operation op) {
     case Operation::SquareRoot: return kRootSign;
   }
   return "";
+}
+
+const char* OperationName(Operation op) {
+  switch (op) {
+    case Operation::Add: return "+";
+    case Operation::Subtract: return "-";
+    case Operation::Multiply: return "x";
+    case Operation::Divide: return ":";
+    case Operation::Power: return "^";
+    case Operation::SquareRoot: return "sqrt";
+  }
+  return "?";
 }
 
 const char* QuizOperatorText(Operation op) {

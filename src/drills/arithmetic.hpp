@@ -26,6 +26,7 @@ struct Range {
 // "Easy" and "Medium" name their rows; any other stored text plays the Hard row.
 enum class Level { Easy, Medium, Hard };
 Level LevelFromText(std::string_view text);
+const char* LevelText(Level level);  // "Easy", "Medium", "Hard": what LevelFromText reads back
 // Reads the module's key (default "Easy") afresh: a new level counts from the next question.
 Level ReadLevel(const nb::Prefs& prefs, const std::string& key);
 
@@ -65,6 +66,8 @@ using game::Operation;
 
 // Operator texts of the question makers (numbers go round them in plain decimal).
 const char* OperatorText(Operation op);  // " + ", " - ", " x ", " ÷ "
+// The operation as the history writes it: "+", "-", "x", ":", "^", "sqrt".
+const char* OperationName(Operation op);
 // " + ? = ", " - ? = ", " x ? = ", " ÷ ? = "; null for Power and SquareRoot, which have no Quiz.
 const char* QuizOperatorText(Operation op);
 inline constexpr const char* kRootSign = "√";

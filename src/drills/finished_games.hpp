@@ -23,7 +23,4 @@ struct FinishedGames {
   std::function<void(const FinishedGame&)> keep;
 };
 
-// The operator of a fact as the history writes it: "+", "-", "x", ":", "^", "sqrt".
-const char* OperationName(Operation op);
-
 }  // namespace drills

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "drills/finished_games.hpp"
-
 namespace drills {
 
 namespace {
@@ -74,18 +72,6 @@ std::vector<Fact> GameRecord::Missed(size_t most) const {
     if (q.settled && !q.right && std::find(out.begin(), out.end(), q.fact) == out.end()) out.push_back(q.fact);
   }
   return out;
-}
-
-const char* OperationName(Operation op) {
-  switch (op) {
-    case Operation::Add: return "+";
-    case Operation::Subtract: return "-";
-    case Operation::Multiply: return "x";
-    case Operation::Divide: return ":";
-    case Operation::Power: return "^";
-    case Operation::SquareRoot: return "sqrt";
-  }
-  return "?";
 }
 
 }  // namespace drills

@@ -84,8 +84,7 @@ void DrillGame::KeepGame() {
   FinishedGame game;
   game.module = ModuleInfo().name;
   game.mode = ModeInfo().label;
-  static constexpr const char* kLevels[] = {"Easy", "Medium", "Hard"};
-  game.difficulty = kLevels[int(CurrentLevel())];
+  game.difficulty = LevelText(CurrentLevel());
   for (const AskedQuestion& q : record_.Questions()) game.seconds += q.seconds;
   game.startedAt = std::int64_t(std::time(nullptr)) - std::int64_t(game.seconds);
   game.record = &record_;

@@ -314,3 +314,25 @@ TEST_F(ScriptFixture, HoldPressesForItsSecondsThenReleases) {
   }
   EXPECT_EQ(taps, clicks) << "the button clicked once per hold";
 }
+
+// A host that keeps its own clock (the page) lets the read-only commands run beside it: each of
+// them must leave the game's clock and frames as they were; blank lines and comments count too.
+TEST_F(ScriptFixture, ReadOnlyCommandsRunNoFrame) {
+  const std::vector<std::pair<std::string, bool>> lines{{"dump", true},       {"panel", true},
+                                                        {"text Count", true}, {"visible Count", true},
+                                                        {"pref Music", true}, {"sounds", true},
+                                                        {"music", true},      {"vibrations", true},
+                                                        {"ads", true},        {"expect panel HomePanel", true},
+                                                        {"help tap", true},   {"", true},
+                                                        {"  # a note", true}, {"tap Count", false},
+                                                        {"wait 0.5", false},  {"frames 1", false},
+                                                        {"back", false},      {"shot x", false},
+                                                        {"nonsense", false}};
+  for (const auto& [line, reads] : lines) {
+    EXPECT_EQ(automation::ScriptSession::ReadsOnly(line), reads) << line;
+    if (!reads) continue;
+    const auto frames = rt.time.frameCount;
+    Run(line);
+    EXPECT_EQ(rt.time.frameCount, frames) << line << " ran a frame";
+  }
+}
