@@ -19,42 +19,43 @@
 #include <string>
 #include <vector>
 
-#include "history/history_rows.hpp"
 #include "history/sqlite.hpp"
 #include "platform/base/log.hpp"
+#include "progress/history_rows.hpp"
+#include "progress/history_view.hpp"
 
 namespace history {
 
-class HistoryStore {
+class HistoryStore final : public progress::HistoryQueries {
  public:
   HistoryStore(nb::Log& log, const std::string& path);
-  ~HistoryStore();
+  ~HistoryStore() override;
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
 
   const std::string& Path() const { return path_; }  // the file in use; "" when in memory
 
   std::optional<std::int64_t> AddProfile(const std::string& name, const std::string& picture);
-  std::vector<ProfileRow> Profiles();
+  std::vector<ProfileRow> Profiles() override;
   bool RemoveProfile(std::int64_t profile);  // the profile and all its history
 
   // The new game's id, or nothing (with a warning) when it could not be stored.
   std::optional<std::int64_t> RecordGame(const GameRow& game);
 
-  std::vector<PlayTotals> PlayPerDay(std::int64_t profile, const Period& period);
-  std::vector<PlayTotals> PlayPerWeek(std::int64_t profile, const Period& period);
-  std::vector<WeekAccuracy> AccuracyPerWeek(std::int64_t profile, const Period& period);
+  std::vector<PlayTotals> PlayPerDay(std::int64_t profile, const Period& period) override;
+  std::vector<PlayTotals> PlayPerWeek(std::int64_t profile, const Period& period) override;
+  std::vector<WeekAccuracy> AccuracyPerWeek(std::int64_t profile, const Period& period) override;
   // Every fact of one operation the child has answered, ordered by operands, with its last
   // `count` answers.
-  std::vector<FactRecord> LastAnswersPerFact(std::int64_t profile, const std::string& operation, int count);
+  std::vector<FactRecord> LastAnswersPerFact(std::int64_t profile, const std::string& operation, int count) override;
   // The newest `count` games with their answers, newest first.
-  std::vector<GameRow> RecentGames(std::int64_t profile, int count);
+  std::vector<GameRow> RecentGames(std::int64_t profile, int count) override;
 
   // Removes the profile's games and answers, keeping the profile; how many games went.
-  int DeleteHistory(std::int64_t profile);
+  int DeleteHistory(std::int64_t profile) override;
   // One line per answer (a game without answers gets one line with those cells empty), oldest
   // game first, after a header line; "" on a failure.
-  std::string ExportCsv(std::int64_t profile);
+  std::string ExportCsv(std::int64_t profile) override;
 
  private:
   struct Statements;

@@ -2,6 +2,7 @@
 
 #include "history/history_store.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "progress/history_view.hpp"
 
 namespace keeping {
 
@@ -42,18 +43,28 @@ HistoryKeeper::HistoryKeeper(nb::Log& log, std::string path) : log_(log), path_(
 
 HistoryKeeper::~HistoryKeeper() = default;
 
-void HistoryKeeper::Keep(const drills::FinishedGame& game) {
+history::HistoryStore& HistoryKeeper::Store() {
   if (!store_) store_ = std::make_unique<history::HistoryStore>(log_, path_);
+  return *store_;
+}
+
+std::optional<std::int64_t> HistoryKeeper::CurrentProfile() {
   if (!profile_) {
-    const auto profiles = store_->Profiles();
-    profile_ = profiles.empty() ? store_->AddProfile(kFirstChild, kFirstPicture) : profiles.front().id;
-    if (!profile_) return;  // the store said why
+    const auto profiles = Store().Profiles();
+    profile_ = profiles.empty() ? Store().AddProfile(kFirstChild, kFirstPicture) : profiles.front().id;
   }
-  store_->RecordGame(RowOf(game, *profile_));
+  return profile_;  // nothing: the store said why
+}
+
+void HistoryKeeper::Keep(const drills::FinishedGame& game) {
+  if (const auto profile = CurrentProfile()) Store().RecordGame(RowOf(game, *profile));
 }
 
 void HistoryKeeper::Attach(nb::Runtime& rt) {
   rt.AddService<drills::FinishedGames>().keep = [this](const drills::FinishedGame& game) { Keep(game); };
+  auto& kept = rt.AddService<progress::KeptHistory>();
+  kept.open = [this]() -> progress::HistoryQueries* { return &Store(); };
+  kept.currentProfile = [this] { return CurrentProfile(); };
 }
 
 }  // namespace keeping

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "drills/finished_games.hpp"
-#include "history/history_rows.hpp"
+#include "progress/history_rows.hpp"
 
 namespace nb {
 class Log;
@@ -35,7 +35,13 @@ class HistoryKeeper {
   HistoryKeeper(const HistoryKeeper&) = delete;
   HistoryKeeper& operator=(const HistoryKeeper&) = delete;
   void Keep(const drills::FinishedGame& game);
-  // Makes the runtime's FinishedGames service write here; the keeper must outlive the runtime's frames.
+  // The store, opened on first use (a game finished or a screen that reads the history).
+  history::HistoryStore& Store();
+  // The child playing now, made as the first profile when there is none; nothing when the store
+  // cannot keep one.
+  std::optional<std::int64_t> CurrentProfile();
+  // Makes the runtime's FinishedGames service write here and its KeptHistory service read from
+  // here; the keeper must outlive the runtime's frames.
   void Attach(nb::Runtime& rt);
 
  private:

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "history/history_rows.hpp"
 #include "history/sqlite.hpp"
 #include "platform/base/log.hpp"
+#include "progress/history_rows.hpp"
 
 namespace test {
 

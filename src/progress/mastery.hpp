@@ -1,0 +1,28 @@
+// How well a child knows one fact, from its newest answers, and when it is due again.
+// The same rule colours the Learn tables, fills the grown-up corner's lists and orders Review.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace progress {
+
+enum class FactState { Unseen, Shaky, Known };
+
+// How many of a fact's newest answers the rule reads.
+constexpr int kAnswersRead = 5;
+
+// Known: the newest answers (three, or two when there are only two) are all right.
+// Shaky: answered, but once only or with a slip among the newest three. Unseen: never answered.
+FactState StateOf(const std::vector<bool>& recentNewestFirst);
+
+// Leitner boxes 1..5 over the stored answers: a fact climbs one box per right answer in a row,
+// counted from the newest, and falls back to box 1 on a wrong one.
+int BoxOf(const std::vector<bool>& recentNewestFirst);
+
+// Days a fact rests in its box before it is due again: 0, 1, 3, 7, 14.
+int RestDays(int box);
+
+// Due when the rest of its box has passed since it was last seen (a wrong answer: at once).
+bool IsDue(const std::vector<bool>& recentNewestFirst, std::int64_t lastSeen, std::int64_t now);
+
+}  // namespace progress
