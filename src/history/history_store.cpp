@@ -7,10 +7,10 @@
 #include <map>
 #include <utility>
 
-#include "history/calendar.hpp"
-#include "history/csv.hpp"
 #include "history/migrations.hpp"
 #include "platform/device/atomic_file.hpp"
+#include "progress/calendar.hpp"
+#include "progress/csv.hpp"
 
 namespace history {
 
@@ -18,21 +18,6 @@ namespace {
 
 // Long enough for another copy of the game to finish its write, short enough not to be felt.
 constexpr int kBusyTimeoutMs = 1000;
-
-std::string UtcTimeText(std::int64_t unixSeconds) {
-  const std::time_t t = std::time_t(unixSeconds);
-  std::tm utc{};
-  ::gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
-
-std::string SecondsText(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", seconds);
-  return text;
-}
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -429,13 +414,10 @@ int HistoryStore::DeleteHistory(std::int64_t profile) {
 }
 
 std::string HistoryStore::ExportCsv(std::int64_t profile) {
-  static const std::vector<std::string> kHeader = {
-      "profile",  "game",      "started_at_utc", "module", "mode",     "difficulty", "game_seconds",  "question",
-      "operand1", "operation", "operand2",       "given",  "expected", "correct",    "answer_seconds"};
   if (!q_) return "";
   std::string csv;
   try {
-    AppendCsvLine(csv, kHeader);
+    AppendCsvLine(csv, HistoryCsvHeader());
     Statement::Use q(q_->exportCsv);
     q->BindInt(1, profile);
     std::int64_t game = -1;
@@ -445,12 +427,12 @@ std::string HistoryStore::ExportCsv(std::int64_t profile) {
         game = q->Int(1);
         gameCells.clear();
         AppendCsvCell(gameCells, q->TextView(0));
-        gameCells += ',' + std::to_string(game) + ',' + UtcTimeText(q->Int(2));
+        gameCells += ',' + std::to_string(game) + ',' + CsvUtcTime(q->Int(2));
         for (int c = 3; c <= 5; ++c) {
           gameCells += ',';
           AppendCsvCell(gameCells, q->TextView(c));
         }
-        gameCells += ',' + SecondsText(q->Real(6));
+        gameCells += ',' + CsvSeconds(q->Real(6));
       }
       csv += gameCells;
       // Numbers need no quoting; an empty cell is a game without answers or no number given.
@@ -459,7 +441,7 @@ std::string HistoryStore::ExportCsv(std::int64_t profile) {
         AppendCsvCell(csv, q->TextView(c));
       }
       csv += ',';
-      if (!q->IsNull(14)) csv += SecondsText(q->Real(14));
+      if (!q->IsNull(14)) csv += CsvSeconds(q->Real(14));
       csv += "\r\n";
     }
   } catch (const SqlFailure& e) {

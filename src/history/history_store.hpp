@@ -35,12 +35,12 @@ class HistoryStore final : public progress::HistoryQueries {
 
   const std::string& Path() const { return path_; }  // the file in use; "" when in memory
 
-  std::optional<std::int64_t> AddProfile(const std::string& name, const std::string& picture);
+  std::optional<std::int64_t> AddProfile(const std::string& name, const std::string& picture) override;
   std::vector<ProfileRow> Profiles() override;
-  bool RemoveProfile(std::int64_t profile);  // the profile and all its history
+  bool RemoveProfile(std::int64_t profile) override;  // the profile and all its history
 
   // The new game's id, or nothing (with a warning) when it could not be stored.
-  std::optional<std::int64_t> RecordGame(const GameRow& game);
+  std::optional<std::int64_t> RecordGame(const GameRow& game) override;
 
   std::vector<PlayTotals> PlayPerDay(std::int64_t profile, const Period& period) override;
   std::vector<PlayTotals> PlayPerWeek(std::int64_t profile, const Period& period) override;

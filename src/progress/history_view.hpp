@@ -1,6 +1,6 @@
-// The kept history as the screens read it. `HistoryQueries` is what a store answers (the
-// desktop's SQLite store is one); `KeptHistory` is the runtime service the host fills in, so a
-// screen asks for the store only when it is shown and never learns how it is kept.
+// The kept history as the screens read it. `HistoryQueries` is what a store takes and answers
+// (the desktop's SQLite store, and the plain store of the browser); `KeptHistory` is the runtime service the host fills
+// in, so a screen asks for the store only when it is shown and never learns how it is kept.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,11 @@ namespace progress {
 class HistoryQueries {
  public:
   virtual ~HistoryQueries() = default;
+  virtual std::optional<std::int64_t> AddProfile(const std::string& name, const std::string& picture) = 0;
+  virtual bool RemoveProfile(std::int64_t profile) = 0;  // the profile and all its history
+  // The new game's id, or nothing (with a warning) when it could not be stored; all of the game
+  // or nothing of it.
+  virtual std::optional<std::int64_t> RecordGame(const history::GameRow& game) = 0;
   virtual std::vector<history::ProfileRow> Profiles() = 0;
   virtual std::vector<history::PlayTotals> PlayPerDay(std::int64_t profile, const history::Period& period) = 0;
   virtual std::vector<history::PlayTotals> PlayPerWeek(std::int64_t profile, const history::Period& period) = 0;

@@ -1,4 +1,4 @@
-#include "history/calendar.hpp"
+#include "progress/calendar.hpp"
 
 #include <cstdio>
 

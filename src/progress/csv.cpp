@@ -1,4 +1,7 @@
-#include "history/csv.hpp"
+#include "progress/csv.hpp"
+
+#include <cstdio>
+#include <ctime>
 
 namespace history {
 
@@ -30,6 +33,28 @@ void AppendCsvLine(std::string& out, const std::vector<std::string>& cells) {
     AppendCsvCell(out, cells[i]);
   }
   out += "\r\n";
+}
+
+const std::vector<std::string>& HistoryCsvHeader() {
+  static const std::vector<std::string> kHeader = {
+      "profile",  "game",      "started_at_utc", "module", "mode",     "difficulty", "game_seconds",  "question",
+      "operand1", "operation", "operand2",       "given",  "expected", "correct",    "answer_seconds"};
+  return kHeader;
+}
+
+std::string CsvUtcTime(std::int64_t unixSeconds) {
+  const std::time_t t = std::time_t(unixSeconds);
+  std::tm utc{};
+  ::gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+std::string CsvSeconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
 }
 
 }  // namespace history
