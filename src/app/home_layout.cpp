@@ -3,6 +3,7 @@
 
 #include "app/grown_up_gate.hpp"
 #include "app/home_scene.hpp"
+#include "app/profile_picker.hpp"
 #include "app/toast.hpp"
 #include "kit/fit_frame.hpp"
 #include "kit/kit.hpp"
@@ -136,11 +137,12 @@ void BuildHomeOverlays(HomeScene& s) {
   s.panels.HomeSettingPanel =
       &settings::BuildHomeSettingPanel(s.canvas, kit::Call(s.home, &HomeManager::CloseHomeSettingPanel));
   ExitDialog(s);
+  BuildProfiles(s);  // under the gate, which asks before a child is added
   GrownUpGate& gate = GateDialog(s);
   s.home.gate = &gate;
   s.back.gate = &gate;
+  s.back.picker->gate = &gate;
   s.home.toast = &ToastNote(s);
-  BuildProfiles(s);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/profile_picker.hpp"
 
+#include "app/grown_up_gate.hpp"
 #include "game/child_pictures.hpp"
 #include "game/theme.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -64,6 +65,13 @@ void ProfilePicker::StartAdding() {
   const profiles::ProfileRegistry* children = Registry();
   if (!IsOpen() || !children || children->Full()) return;
   Click();
+  if (gate) return gate->Ask([this] { OpenMaker(); });
+  OpenMaker();
+}
+
+void ProfilePicker::OpenMaker() {
+  const profiles::ProfileRegistry* children = Registry();
+  if (!IsOpen() || !children || children->Full()) return;
   typed_.clear();
   // The first picture no child has yet, so two children rarely look alike.
   picture_ = 0;

@@ -5,6 +5,7 @@
 // when eight children play) opens the maker ("ProfileMaker"): a name typed on its letter keys
 // ("KeyA".."KeyZ", "KeySpace", "KeyBackspace") or on the keyboard, one of the pictures
 // ("Picture1".."Picture8") and "MakeChild", which adds the child and goes back to the picker.
+// The grown-up gate asks first: children choose who plays, a grown-up adds a child.
 // The back key closes the maker, then the picker; neither changes the current Panel value.
 #pragma once
 #include <array>
@@ -13,6 +14,8 @@
 #include "platform/core/object.hpp"
 #include "platform/ui/widgets.hpp"
 #include "profiles/profile_registry.hpp"
+
+class GrownUpGate;
 
 class ProfilePicker : public nb::Component {
  public:
@@ -28,6 +31,7 @@ class ProfilePicker : public nb::Component {
   nb::Ref<nb::Text> nameField;
   nb::Ref<nb::Button> makeChild;
   std::array<nb::Ref<nb::Image>, kSlots> pictureFaces;
+  nb::Ref<GrownUpGate> gate;  // asked before the maker opens: adding a child is a grown-up's job
 
   void ShowChip();              // the chip shows who plays (at build time)
   void Update() override;       // letters typed on the keyboard while the maker is open
@@ -48,6 +52,7 @@ class ProfilePicker : public nb::Component {
  private:
   profiles::ProfileRegistry* Registry() const;
   void ShowSlots();
+  void OpenMaker();
   void ShowName();
   void Type(char c);
   std::string typed_;
