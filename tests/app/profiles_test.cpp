@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,10 +155,9 @@ TEST(Profiles, AnUpgradeKeepsTheOneSetOfSettingsAsTheFirstChildAndWritesNothingA
     SwitchTo(h, 2);
     EXPECT_EQ(h.Pref("DivisionDifficulty"), "");
   }
-  EXPECT_EQ(ReadFile(folder.path() + "/prefs.json").find("\"DivisionDifficulty\": \"Hard\"") != std::string::npos ||
-                ReadFile(folder.path() + "/prefs.json").find("\"DivisionDifficulty\":\"Hard\"") != std::string::npos,
-            true)
-      << "the first child's file keeps its values";
+  const nlohmann::json first = nlohmann::json::parse(ReadFile(folder.path() + "/prefs.json"));
+  EXPECT_EQ(first["strings"]["DivisionDifficulty"], "Hard") << "the first child's file keeps its values";
+  EXPECT_EQ(first["ints"]["Sound"], 0);
   test::GameHarness h(folder.Options());
   SwitchTo(h, 1);
   EXPECT_EQ(h.Pref("Sound"), "0");
