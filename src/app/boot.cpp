@@ -11,6 +11,7 @@
 #include "game/sounds.hpp"
 #include "platform/services/push.hpp"
 #include "platform/services/share.hpp"
+#include "profiles/profile_registry.hpp"
 #include "services/house_ad_screen.hpp"
 #include "settings/pref_keys.hpp"
 
@@ -69,7 +70,12 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   rt->prefs.SetRules(std::move(rules));
   // A path the user named may be a link they made; in our own data folder a link is refused.
   const bool named = !o.prefsPath.empty();
-  rt->prefs.Open(named ? o.prefsPath : o.dataFolder.empty() ? std::string() : o.dataFolder + "/prefs.json", named);
+  const std::string firstPrefs = named                  ? o.prefsPath
+                                 : o.dataFolder.empty() ? std::string()
+                                                        : o.dataFolder + "/prefs.json";
+  // Each child has a settings file of their own: the list says whose opens now.
+  auto& children = rt->AddService<profiles::ProfileRegistry>(rt->log, rt->prefs);
+  rt->prefs.Open(children.Open(firstPrefs, named), named);
 
   rt->AddService<nb::Ads>(*rt, o.ads).SetScreenBuilder(HouseAdScreen());
   rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken() : o.pushToken);

@@ -1,6 +1,7 @@
 // Start-up in one place: main, the test harness and the benchmarks all boot the game here, so
 // they run the same game. Given a backend, Boot makes the runtime, names the app to the
-// platform (log tag, store identifier), seeds the random engine, opens the preferences, adds the
+// platform (log tag, store identifier), seeds the random engine, opens the list of children and
+// the settings of the child who plays now (a profiles::ProfileRegistry service), adds the
 // services (ads with the house-ad screen, push, share), registers the game's sounds and scenes
 // and loads the first scene.
 #pragma once

@@ -5,6 +5,7 @@
 #include "platform/core/object.hpp"
 
 class GrownUpGate;
+class ProfilePicker;
 
 class CommonUIController : public nb::Component {
  public:
@@ -16,6 +17,8 @@ class CommonUIController : public nb::Component {
 
   // An open grown-up gate takes the back key before the table: it closes, the screen stays.
   nb::Ref<GrownUpGate> gate;
+  // So does the picker of children: the back key closes its newest card.
+  nb::Ref<ProfilePicker> picker;
 
  private:
   // The seven checks run in this order on every press; each reads the value afresh.

@@ -3,6 +3,7 @@
 
 #include "app/grown_up_gate.hpp"
 #include "app/home_scene.hpp"
+#include "app/profile_picker.hpp"
 #include "app/toast.hpp"
 #include "kit/fit_frame.hpp"
 #include "kit/kit.hpp"
@@ -95,11 +96,11 @@ Toast& ToastNote(HomeScene& s) {
 
 void BuildHomeScreen(HomeScene& s) {
   nb::GameObject& home = kit::ScreenPanel(s.canvas, "HomePanel", theme::Background, /*shown=*/true);
-  // A sunny band with the name, a settings button and an exit button.
+  // A sunny band with the name, a settings button and an exit button; who plays shows under the
+  // name (profile_layout.cpp).
   nb::GameObject& band = kit::Place(home, "Band", {540, 170, 1080, 460});
   kit::Paint(band, theme::Sun, 90);
   kit::Label(home, "Title", {540, 180, 640, 150}, "Numbloom \xF0\x9F\x8C\xB8", theme::TitleSize * 1.1f, theme::Ink);
-  kit::Label(home, "Tagline", {540, 300, 800, 80}, "Let's play with numbers!", theme::BodySize, theme::Ink, false);
   kit::RoundButton(home, "OpenHomeSettingPanel", 110, 125, nb::Colors::White, kit::kGear,
                    kit::Call(s.home, &HomeManager::OpenHomeSettingPanel), theme::IconButton, theme::Sun);
   kit::RoundButton(home, "OpenExitPanel", 970, 125, nb::Colors::White, "\xF0\x9F\x9A\xAA",
@@ -136,9 +137,11 @@ void BuildHomeOverlays(HomeScene& s) {
   s.panels.HomeSettingPanel =
       &settings::BuildHomeSettingPanel(s.canvas, kit::Call(s.home, &HomeManager::CloseHomeSettingPanel));
   ExitDialog(s);
+  BuildProfiles(s);  // under the gate, which asks before a child is added
   GrownUpGate& gate = GateDialog(s);
   s.home.gate = &gate;
   s.back.gate = &gate;
+  s.back.picker->gate = &gate;
   s.home.toast = &ToastNote(s);
 }
 

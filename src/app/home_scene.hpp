@@ -26,7 +26,8 @@ struct HomeScene {
 void BuildHomeScreen(HomeScene& s);                        // HomePanel
 void BuildModule(HomeScene& s, const game::ModuleRow& m);  // home, setting, modes, results
 void BuildHub(HomeScene& s);                               // MoreGamesHomePanel
-void BuildHomeOverlays(HomeScene& s);                      // HomeSettingPanel, GameExitPanel
+void BuildHomeOverlays(HomeScene& s);                      // HomeSettingPanel, GameExitPanel, ...
+void BuildProfiles(HomeScene& s);                          // ProfileChip, ProfilePicker, ProfileMaker
 void BuildMiniGameCanvases(HomeScene& s);                  // the four mini-game canvases
 
 }  // namespace app

@@ -1,12 +1,15 @@
 #include "keeping/history_keeper.hpp"
 
+#include <algorithm>
+
 #include "history/history_store.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "profiles/profile_registry.hpp"
 #include "progress/history_view.hpp"
 
 namespace keeping {
 
-// One child until profiles come: the store's first profile, made on the first game.
+// Without a list of children (a keeper used on its own): one child, the store's first profile.
 constexpr const char* kFirstChild = "Player";
 constexpr const char* kFirstPicture = "flower";
 
@@ -49,11 +52,33 @@ history::HistoryStore& HistoryKeeper::Store() {
 }
 
 std::optional<std::int64_t> HistoryKeeper::CurrentProfile() {
-  if (!profile_) {
-    const auto profiles = Store().Profiles();
-    profile_ = profiles.empty() ? Store().AddProfile(kFirstChild, kFirstPicture) : profiles.front().id;
+  if (!children_) {
+    if (!profile_) {
+      const auto profiles = Store().Profiles();
+      profile_ = profiles.empty() ? Store().AddProfile(kFirstChild, kFirstPicture) : profiles.front().id;
+    }
+    return profile_;  // nothing: the store said why
   }
-  return profile_;  // nothing: the store said why
+  const profiles::Child& child = children_->Current();
+  if (const auto known = checked_.find(child.id); known != checked_.end()) return known->second;
+  // Checked once per child and run: the list may name a profile of a store that was since
+  // replaced (a corrupt one kept aside), and then the child gets a new one.
+  const auto rows = Store().Profiles();
+  auto inStore = [&rows](std::int64_t id) {
+    return std::any_of(rows.begin(), rows.end(), [id](const history::ProfileRow& r) { return r.id == id; });
+  };
+  std::optional<std::int64_t> id;
+  if (child.historyProfile && inStore(*child.historyProfile)) {
+    id = child.historyProfile;
+  } else if (child.id == 1 && !rows.empty() && !children_->HolderOf(rows.front().id)) {
+    id = rows.front().id;  // the games kept before there were profiles are the first child's
+  } else {
+    id = Store().AddProfile(child.name, child.picture);
+  }
+  if (!id) return id;  // the store said why; asked again next time
+  children_->SetHistoryProfile(child.id, *id);
+  checked_[child.id] = *id;
+  return id;
 }
 
 void HistoryKeeper::Keep(const drills::FinishedGame& game) {
@@ -61,6 +86,7 @@ void HistoryKeeper::Keep(const drills::FinishedGame& game) {
 }
 
 void HistoryKeeper::Attach(nb::Runtime& rt) {
+  children_ = rt.Service<profiles::ProfileRegistry>();
   rt.AddService<drills::FinishedGames>().keep = [this](const drills::FinishedGame& game) { Keep(game); };
   auto& kept = rt.AddService<progress::KeptHistory>();
   kept.open = [this]() -> progress::HistoryQueries* { return &Store(); };

@@ -1,8 +1,10 @@
 // Finished games into the history store: HistoryKeeper fills the runtime's FinishedGames
 // service so that every game that reaches its results panel is written, answers and all, in one
-// transaction, into "history.sqlite" beside the settings file (in memory when there is none).
+// transaction, into "history.sqlite" beside the settings file (in memory when there is none),
+// under the store profile of the child who plays now.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,10 @@ class Runtime;
 
 namespace history {
 class HistoryStore;
+}
+
+namespace profiles {
+class ProfileRegistry;
 }
 
 namespace keeping {
@@ -37,8 +43,9 @@ class HistoryKeeper {
   void Keep(const drills::FinishedGame& game);
   // The store, opened on first use (a game finished or a screen that reads the history).
   history::HistoryStore& Store();
-  // The child playing now, made as the first profile when there is none; nothing when the store
-  // cannot keep one.
+  // The store profile of the child playing now (the runtime's list of children, once attached),
+  // made on the child's first need; the first child takes the profile of the games kept before
+  // there were children. Nothing when the store cannot keep one.
   std::optional<std::int64_t> CurrentProfile();
   // Makes the runtime's FinishedGames service write here and its KeptHistory service read from
   // here; the keeper must outlive the runtime's frames.
@@ -48,7 +55,9 @@ class HistoryKeeper {
   nb::Log& log_;
   std::string path_;
   std::unique_ptr<history::HistoryStore> store_;
-  std::optional<std::int64_t> profile_;
+  std::optional<std::int64_t> profile_;            // without a list of children
+  profiles::ProfileRegistry* children_ = nullptr;  // the runtime's, which outlives the keeper's use
+  std::map<int, std::int64_t> checked_;            // child -> store profile, checked against the store
 };
 
 }  // namespace keeping

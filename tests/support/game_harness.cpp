@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/boot.hpp"
+#include "keeping/history_keeper.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/canvas.hpp"
 
@@ -36,6 +37,10 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
   boot.echoLog = false;
   boot.kiosk = options_.kiosk;
   runtime_ = app::Boot(backend_, boot);
+  if (options_.keepHistory) {
+    keeper_ = std::make_unique<keeping::HistoryKeeper>(runtime_->log, keeping::HistoryPathFor(PrefsPath()));
+    keeper_->Attach(*runtime_);
+  }
   driver_ = std::make_unique<nb::Driver>(*runtime_);
   runtime_->device.platform = options_.platform;
   driver_->Frames(1);  // the first frame: registrations, push subscription
@@ -44,6 +49,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 GameHarness::~GameHarness() {
   driver_.reset();
   runtime_.reset();  // saves the preferences
+  keeper_.reset();
   if (ownsFolder_) RemoveFolder(folder_);
 }
 

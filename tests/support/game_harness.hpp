@@ -16,6 +16,9 @@
 #include "platform/services/ads.hpp"
 #include "platform/services/push.hpp"
 
+namespace keeping {
+class HistoryKeeper;
+}
 namespace test {
 
 struct HarnessOptions {
@@ -27,6 +30,7 @@ struct HarnessOptions {
   std::string pushToken = "tok-0123456789-secret";
   bool kiosk = false;
   std::string platform = "LinuxPlayer";  // what the device reports from the first frame on
+  bool keepHistory = false;              // finished games go to a history store in the folder, as on the desktop
 };
 
 class GameHarness {
@@ -71,6 +75,7 @@ class GameHarness {
   std::string folder_;
   bool ownsFolder_ = false;
   nb::NullBackend backend_;
+  std::unique_ptr<keeping::HistoryKeeper> keeper_;  // outlives the runtime's frames
   std::unique_ptr<nb::Runtime> runtime_;
   std::unique_ptr<nb::Driver> driver_;
   std::uint64_t soundsSeen_ = 0;  // sequence number of the last sound read
