@@ -57,14 +57,14 @@ void AddBadge(LearnBoard& board, nb::GameObject& card, float cardW, float size) 
   board.FactCards.emplace_back(card.GetComponent<nb::Image>());
   nb::GameObject& badge = Place(card, "Badge", {cardW - size * 0.35f, size * 0.35f, size, size});
   Paint(badge, nb::Colors::White, size / 2, false, nb::ShapeKind::Circle);
-  board.FactMarks.emplace_back(&Write(Fill(badge, "Mark"), "", size * 0.7f, nb::Colors::White));
+  board.FactMarks.emplace_back(&Write(Fill(badge, "Mark"), "", size * 0.72f, nb::Colors::White));
   badge.SetActive(false);
 }
 
 // What the colours and marks mean, under the rows: a small card of each look and its word.
 void BuildLegend(nb::GameObject& panel, float y) {
   nb::GameObject& legend = PlaceCentred(panel, "Legend", 540, y, 1000, 120);
-  constexpr float kItemW = 330, kSwatch = 96;
+  constexpr float kItemW = 330, kSwatch = 110;
   for (size_t i = 0; i < kMasteryLooks.size(); ++i) {
     const MasteryLook& look = kMasteryLooks[i];
     const float left = float(i) * (kItemW + 5);
@@ -73,9 +73,9 @@ void BuildLegend(nb::GameObject& panel, float y) {
     Paint(swatch, look.face, 24);
     Edge(swatch, 24);
     if (*look.mark) {
-      nb::GameObject& badge = Place(swatch, "Badge", {kSwatch / 2, kSwatch / 2, 64, 64});
-      Paint(badge, look.badge, 32, false, nb::ShapeKind::Circle);
-      Write(Fill(badge, "Mark"), look.mark, 46, nb::Colors::White);
+      nb::GameObject& badge = Place(swatch, "Badge", {kSwatch / 2, kSwatch / 2, 84, 84});
+      Paint(badge, look.badge, 42, false, nb::ShapeKind::Circle);
+      Write(Fill(badge, "Mark"), look.mark, 64, nb::Colors::White);
     }
     nb::Text& word = Label(legend, std::string("Word") + look.legend,
                            {left + kSwatch + 30 + (kItemW - kSwatch - 40) / 2, 60, kItemW - kSwatch - 40, 100},
@@ -113,7 +113,7 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
       result.halign = nb::HAlign::Left;
       board->QuestionText.emplace_back(&number);
       board->AnswerText.emplace_back(&result);
-      AddBadge(*board, card, 940, 84);
+      AddBadge(*board, card, 940, 96);
     }
     BuildLegend(panel, kLegendY);
     return;
@@ -125,7 +125,7 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
     nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), x, y, 470, 190, theme::Card, 44);
     nb::Text& row = Write(Fill(card, "Row" + std::to_string(k), 14), "", 86, theme::Ink);
     board->QuestionText.emplace_back(&row);
-    AddBadge(*board, card, 470, 76);
+    AddBadge(*board, card, 470, 92);
   }
   BuildLegend(panel, kLegendY);
 }
