@@ -55,7 +55,8 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry,
 // The badge at a row card's top-right corner; its mark is what the board writes.
 void AddBadge(LearnBoard& board, nb::GameObject& card, float cardW, float size) {
   board.FactCards.emplace_back(card.GetComponent<nb::Image>());
-  nb::GameObject& badge = Place(card, "Badge", {cardW - size * 0.35f, size * 0.35f, size, size});
+  // Astride the corner, clear of the row text, which is centred top to bottom.
+  nb::GameObject& badge = Place(card, "Badge", {cardW - 12, 12, size, size});
   Paint(badge, nb::Colors::White, size / 2, false, nb::ShapeKind::Circle);
   board.FactMarks.emplace_back(&Write(Fill(badge, "Mark"), "", size * 0.72f, nb::Colors::White));
   badge.SetActive(false);
