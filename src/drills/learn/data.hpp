@@ -34,7 +34,8 @@ std::string GeneralFormat(float value);
 Fact LearnFact(Operation op, int n, int k);
 
 // How a row looks for each state: the card's face, and a badge at its corner with a mark, so the
-// state reads by shape as well as colour. Never seen: the plain white card and no badge.
+// state reads by shape as well as colour. Never seen: the plain white card and no badge. The known
+// card is darker than the shaky one, so the two stay apart without red-green vision.
 struct MasteryLook {
   progress::FactState state;
   const char* legend;  // the legend's word for it
@@ -43,8 +44,8 @@ struct MasteryLook {
   nb::Color badge;     // the badge, under its white mark
 };
 inline constexpr std::array<MasteryLook, 3> kMasteryLooks{{
-    {progress::FactState::Known, "Known", nb::Color::Hex(0x9FD8A4), "\xE2\x9C\x93", nb::Color::Hex(0x1E6B2A)},
-    {progress::FactState::Shaky, "Shaky", nb::Color::Hex(0xFFE2B8), "\xE2\x80\xA2", nb::Color::Hex(0x9A4A00)},
+    {progress::FactState::Known, "Known", nb::Color::Hex(0x7CC489), "\xE2\x9C\x93", nb::Color::Hex(0x0F3D14)},
+    {progress::FactState::Shaky, "Shaky", nb::Color::Hex(0xFFE9A8), "\xE2\x80\xA2", nb::Color::Hex(0xB05300)},
     {progress::FactState::Unseen, "Not yet", nb::Color::Hex(0xFFFFFF), "", nb::Color::Hex(0xFFFFFF)},
 }};
 const MasteryLook& LookOf(progress::FactState state);
