@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "cli/command_line.hpp"
 #include "game/app_info.hpp"
 #include "keeping/history_keeper.hpp"
+#include "keeping/sample_play.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/sdl/window_placement.hpp"
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
   // returns, after the last frame that could finish a game.
   keeping::HistoryKeeper keeper(rt.log, keeping::HistoryPathFor(rt.prefs.Path()));
   keeper.Attach(rt);
+  if (opt.sampleHistory) keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
   backend->PlaceWindow(rt.prefs);  // on a display: sized for it and from the settings, then shown
 
   if (opt.firstFrameOnly) {

@@ -1,7 +1,11 @@
-// A module's screens: its home with six mode buttons and the level icon, its difficulty panel,
-// its mode panels (the drills fill their middle) and its results panel.
+// A module's screens: its home with six mode buttons, Review and the level icon, its difficulty
+// panel, its mode panels (the drills fill their middle) and its results panel.
+#include <ctime>
+
 #include "app/drill_panels.hpp"
 #include "app/home_scene.hpp"
+#include "drills/kept_facts.hpp"
+#include "drills/lifecycle.hpp"
 #include "kit/kit.hpp"
 #include "settings/layout.hpp"
 
@@ -31,15 +35,46 @@ nb::GameObject& ModeScreen(HomeScene& s, const game::ModuleRow& m, const game::M
   return panel;
 }
 
+constexpr const char* kReviewIcon = "\xF0\x9F\x94\x81";  // two arrows going round
+constexpr const char* kReviewLabel = "Review";
+
+// A Review plays on a Practice screen, so that screen's title says which game it is this time.
+void SetTitle(nb::GameObject& panel, const std::string& icon, const std::string& label) {
+  if (nb::GameObject* title = panel.FindChild("Header") ? panel.FindChild("Header")->FindChild("Title") : nullptr)
+    if (auto* text = title->GetComponent<nb::Text>()) text->text = icon + " " + label;
+}
+
 // Mode button n: mode entry writes the value, then the mode's panel replaces the module home.
+// `review` (the Review button, on a Practice mode) has that game ask these facts first.
+void Enter(EnterSubGame& enter, const game::ModuleRow& m, const game::ModeRow& mode,
+           const std::optional<std::vector<drills::Fact>>& review) {
+  enter.EnterSub_Game(mode.subGameId);
+  if (EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
+  AllPanel& panels = *AllPanel::Instance;
+  if (nb::GameObject* target = panels.PanelFor(mode.panel)) {
+    auto* drill = target->GetComponent<drills::DrillGame>();
+    if (review && drill) drill->DealOnNextShow(*review);
+    if (drill) SetTitle(*target, review ? kReviewIcon : mode.icon, review ? kReviewLabel : mode.label);
+    target->SetActive(true);
+  }
+  if (nb::GameObject* home = panels.PanelFor(m.homePanel)) home->SetActive(false);
+}
+
 kit::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
   return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, &mode] {
+    if (enter) Enter(*enter, m, mode, std::nullopt);
+  };
+}
+
+// Review reads the kept history once, on the tap: the Practice mode with the most to review and
+// the facts it asks first (none without a history: then it is the usual game).
+kit::Action ReviewAction(HomeScene& s, const game::ModuleRow& m) {
+  return [enter = nb::Ref<EnterSubGame>(&s.enter), &m] {
     if (!enter) return;
-    enter->EnterSub_Game(mode.subGameId);
-    if (EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
-    AllPanel& panels = *AllPanel::Instance;
-    if (nb::GameObject* target = panels.PanelFor(mode.panel)) target->SetActive(true);
-    if (nb::GameObject* home = panels.PanelFor(m.homePanel)) home->SetActive(false);
+    const std::int64_t now = std::int64_t(std::time(nullptr));
+    const nb::Runtime& rt = enter->runtime();
+    if (const game::ModeRow* mode = drills::ReviewModeOf(rt, m, now))
+      Enter(*enter, m, *mode, drills::ReviewFactsOf(rt, mode->operation, now));
   };
 }
 
@@ -58,13 +93,14 @@ void BuildModule(HomeScene& s, const game::ModuleRow& m) {
   nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
   kit::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
   widgets.diffText = &kit::Write(badge, "1", 50, theme::Ink);
-  kit::Label(home, "Prompt", {540, 360, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
+  kit::Label(home, "Prompt", {540, 345, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
   for (const game::ModeRow& mode : m.modes) {
     const int n = mode.subGameId;
-    const Box b{n % 2 ? 285.f : 795.f, 620 + 400 * float((n - 1) / 2), 460, 350};
+    const Box b{n % 2 ? 285.f : 795.f, 585 + 360 * float((n - 1) / 2), 460, 320};
     kit::TileButton(home, "Mode" + std::to_string(n), b, m.color, mode.icon, mode.label, ModeAction(s, m, mode));
   }
-  nb::GameObject& fact = kit::Place(home, "Fact", {540, 1780, 640, 130});
+  kit::WideButton(home, "Review", {540, 1585, 970, 170}, m.color, kReviewIcon, kReviewLabel, ReviewAction(s, m));
+  nb::GameObject& fact = kit::Place(home, "Fact", {540, 1795, 640, 120});
   kit::Paint(fact, nb::Colors::White, 65);
   kit::Write(fact, m.sampleFact, theme::BodySize, m.color);
   Register(s.panels, m.homePanel, home);

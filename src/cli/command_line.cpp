@@ -123,6 +123,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
       ->option_text("pathfinding");
   cli.add_flag("--kiosk", o.kiosk,
                "for shared machines: fullscreen, the exit dialog does not quit, store and share buttons stay in");
+  cli.add_flag("--sample-history", o.sampleHistory,
+               "an empty history starts with a few weeks of sample play, to see the coloured Learn tables and Review");
   cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
   cli.add_flag("--verbose", o.verbose, "print the debug lines of the log as well (push token, vibration, each step)");
   bool scriptHelp = false;

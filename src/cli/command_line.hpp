@@ -13,8 +13,9 @@ namespace cli {
 
 struct Options {
   bool offscreen = false, control = false, firstFrameOnly = false;
-  bool verbose = false;  // debug lines of the log on stderr too
-  bool kiosk = false;    // a shared machine: the game never quits from its dialog nor leaves for the store
+  bool verbose = false;        // debug lines of the log on stderr too
+  bool kiosk = false;          // a shared machine: the game never quits from its dialog nor leaves for the store
+  bool sampleHistory = false;  // an empty history starts with a sample of play (screenshots, trying it out)
   std::string script, shots, prefs, demo;
   std::optional<std::uint32_t> seed;
   nb::AdsMode ads = nb::AdsMode::House;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "drills/finished_games.hpp"
+#include "drills/kept_facts.hpp"
 #include "drills/practice_set.hpp"
 #include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -12,7 +13,25 @@
 
 namespace drills {
 
-void DrillGame::Restart() { StartAgain({}); }
+namespace {
+constexpr const char* kReviewMode = "Review";  // how the history names a Review game
+std::int64_t UnixNow() { return std::int64_t(std::time(nullptr)); }
+}  // namespace
+
+void DrillGame::DealOnNextShow(std::vector<Fact> facts) {
+  nextDealt_.assign(facts.begin(), facts.end());
+  nextReviewing_ = true;
+}
+
+void DrillGame::Restart() {
+  if (!reviewing_) {
+    StartAgain({});
+    return;
+  }
+  // The history now holds the game just ended, so the next Review asks what is due after it.
+  const std::vector<Fact> due = ReviewFactsOf(runtime(), ModeInfo().operation, UnixNow());
+  StartAgain(std::deque<Fact>(due.begin(), due.end()), /*review=*/true);
+}
 
 void DrillGame::Practise() {
   const std::vector<Fact> set = PracticeSet(record_.Missed(), DrawnRanges(CurrentLevel()));
@@ -20,12 +39,13 @@ void DrillGame::Practise() {
   StartAgain(std::deque<Fact>(set.begin(), set.end()));
 }
 
-void DrillGame::StartAgain(std::deque<Fact> dealt) {
+void DrillGame::StartAgain(std::deque<Fact> dealt, bool review) {
   Click();
   if (AllPanel::Instance)
     if (nb::GameObject* results = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) results->SetActive(false);
   if (EnumManager::Instance) EnumManager::Instance->Panel_Status = EnumManager::Panel(ModeInfo().panel);
   dealt_ = std::move(dealt);
+  reviewing_ = review;
   Startlevel();
 }
 
@@ -83,10 +103,10 @@ void DrillGame::KeepGame() {
   if (!games || !games->keep || record_.Questions().empty()) return;
   FinishedGame game;
   game.module = ModuleInfo().name;
-  game.mode = ModeInfo().label;
+  game.mode = reviewing_ ? kReviewMode : ModeInfo().label;
   game.difficulty = LevelText(CurrentLevel());
   for (const AskedQuestion& q : record_.Questions()) game.seconds += q.seconds;
-  game.startedAt = std::int64_t(std::time(nullptr)) - std::int64_t(game.seconds);
+  game.startedAt = UnixNow() - std::int64_t(game.seconds);
   game.record = &record_;
   games->keep(game);
 }

@@ -10,12 +10,15 @@
 // DrillGame holds what Duel shares with the one-player games; TenQuestionGame adds the one-player
 // counters and texts. A mode controller supplies its question maker and its press handler; a
 // question maker deals the next practice fact (NextFact) instead of drawing one when there is one,
-// and reports each question and its settling to the record.
+// and reports each question and its settling to the record. A Review deals the same way: the
+// facts the kept history says are due (kept_facts.hpp), then drawn questions.
 #pragma once
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drills/drill_screen.hpp"
 #include "drills/game_record.hpp"
@@ -33,14 +36,22 @@ class DrillGame : public DrillScreen {
   std::int32_t ProgressNum = 1;   // the question on screen, 1..10; 11 once the tenth is settled
   bool ButtonPressEnable = true;  // presses on the answer controls are accepted
 
-  // The panel's show starts a game of fresh questions.
+  // The panel's show starts a game of fresh questions, or the one DealOnNextShow set up.
   void OnEnable() override {
-    dealt_.clear();
+    dealt_ = std::move(nextDealt_);
+    nextDealt_.clear();
+    reviewing_ = std::exchange(nextReviewing_, false);
     Startlevel();
   }
 
+  // A Review: the next showing of the panel asks these facts first, then fresh questions as
+  // usual, and the game is kept as a "Review". Its "Restart" deals a fresh Review.
+  void DealOnNextShow(std::vector<Fact> facts);
+  bool Reviewing() const { return reviewing_; }
+
   virtual void Startlevel() = 0;
-  // Bound to the results panel's "Restart" at game over: a game of fresh questions.
+  // Bound to the results panel's "Restart" at game over: a game of fresh questions (after a
+  // Review, a fresh Review).
   void Restart();
   // Bound to the results panel's "Practise these" at game over: ten questions made of the facts
   // the game just ended missed, then their neighbours, in this mode.
@@ -76,14 +87,17 @@ class DrillGame : public DrillScreen {
 
  private:
   nb::Task IntroSequence();
-  // Restart and Practise: the results panel goes, the mode's panel value is set, a game starts.
-  void StartAgain(std::deque<Fact> dealt);
+  // Restart and Practise: the results panel goes, the mode's panel value is set, a game starts
+  // (a Review when `review`).
+  void StartAgain(std::deque<Fact> dealt, bool review = false);
   void HandOverToResults(nb::GameObject& results);
   // Hands the record to the host's FinishedGames service (finished_games.hpp), if it has one.
   void KeepGame();
   int gamesOver_ = 0;
   GameRecord record_;
   std::deque<Fact> dealt_;  // facts still to deal in a practice game
+  std::deque<Fact> nextDealt_;
+  bool reviewing_ = false, nextReviewing_ = false;
 };
 
 class TenQuestionGame : public DrillGame {

@@ -1,8 +1,11 @@
 // How well a child knows one fact, from its newest answers, and when it is due again.
 // The same rule colours the Learn tables, fills the grown-up corner's lists and orders Review.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "progress/history_rows.hpp"
 
 namespace progress {
 
@@ -24,5 +27,11 @@ int RestDays(int box);
 
 // Due when the rest of its box has passed since it was last seen (a wrong answer: at once).
 bool IsDue(const std::vector<bool>& recentNewestFirst, std::int64_t lastSeen, std::int64_t now);
+
+// The facts a Review asks, in the order it asks them, at most `most`: first the due ones, lowest
+// box first and, within a box, the longest overdue first; then the shaky ones not yet due, lowest
+// box first, then the longest unseen. Known facts that are not due are left out.
+std::vector<history::FactRecord> ReviewOrder(std::vector<history::FactRecord> facts, std::int64_t now,
+                                             std::size_t most);
 
 }  // namespace progress

@@ -37,4 +37,31 @@ TEST(Mastery, BoxesClimbWithRightAnswersInARowAndRestLonger) {
   EXPECT_TRUE(progress::IsDue({true, true, true, true}, seen, seen + 14 * kDay));
 }
 
+TEST(Mastery, ReviewAsksDueFactsLowestBoxFirstThenShakyAndLeavesKnownOut) {
+  const std::int64_t now = 1'700'000'000;
+  auto fact = [](int a, std::vector<bool> recent, std::int64_t lastSeen) {
+    return history::FactRecord{a, 1, std::move(recent), lastSeen};
+  };
+  // In the store's order (by operands); what each one is, and so where it goes, on the right.
+  const std::vector<history::FactRecord> facts{
+      fact(1, {true, true, true}, now - 1 * kDay),         // known, box 4, rests a week: out
+      fact(2, {true}, now - 2 * kDay),                     // box 2, a day overdue
+      fact(3, {false, true}, now - 1 * kDay),              // box 1, due at once, a day ago
+      fact(4, {true}, now - 9 * kDay),                     // box 2, eight days overdue
+      fact(5, {false}, now - 5 * kDay),                    // box 1, five days ago
+      fact(6, {true, false}, now - 3600),                  // shaky, box 2, not due for a day
+      fact(7, {true, true, true, true}, now - 20 * kDay),  // box 5, six days overdue
+      fact(8, {true, true, false}, now - 10 * kDay),       // shaky, box 3: due
+      fact(9, {true, false}, now - 7200),                  // shaky, box 2, seen before fact 6
+  };
+  auto firsts = [](const std::vector<history::FactRecord>& order) {
+    std::vector<int> out;
+    for (const history::FactRecord& f : order) out.push_back(f.operand1);
+    return out;
+  };
+  EXPECT_EQ(firsts(progress::ReviewOrder(facts, now, 10)), (std::vector<int>{5, 3, 4, 2, 8, 7, 9, 6}));
+  EXPECT_EQ(firsts(progress::ReviewOrder(facts, now, 3)), (std::vector<int>{5, 3, 4}));
+  EXPECT_TRUE(progress::ReviewOrder({}, now, 10).empty());
+}
+
 }  // namespace

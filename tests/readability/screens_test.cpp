@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +17,8 @@
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "game/app_info.hpp"
+#include "keeping/history_keeper.hpp"
+#include "keeping/sample_play.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/ui/widgets.hpp"
 #include "readability/screen_check.hpp"
@@ -99,6 +102,10 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   boot.attach = [&backend](nb::Runtime& rt) { backend->SetLog(rt.log); };
   boot.backendPrefRules = {};
   const std::unique_ptr<nb::Runtime> rt = app::Boot(*backend, boot);
+  // Games are kept in memory as the game keeps them; the mastery shots read the sample play.
+  keeping::HistoryKeeper keeper(rt->log, "");
+  keeper.Attach(*rt);
+  if (sc.file == "mastery.nbs") keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
   automation::ScriptSession session(*rt, app::GameQueriesOf(*rt), (tmp / "shots").string());
   rt->Tick(0);
 

@@ -1,5 +1,8 @@
 #include "drills/learn/controller.hpp"
 
+#include <algorithm>
+
+#include "drills/kept_facts.hpp"
 #include "drills/learn/data.hpp"
 #include "platform/runtime/runtime.hpp"
 
@@ -10,6 +13,7 @@ void LearnBoard::OnEnable() {
   SettleRows();
   ButtonPressEnable = true;
   const Operation op = ModeInfo().operation;
+  kept_ = KeptFactsOf(runtime(), op);
   if (op == Operation::Power || op == Operation::SquareRoot) {
     Startlevel();
     return;
@@ -61,6 +65,28 @@ void LearnBoard::MakeTable() {
         break;
       case Operation::Add:
       case Operation::Subtract: Error("no Learn table for this operation"); return;
+    }
+  }
+  PaintRows();
+}
+
+progress::FactState LearnBoard::StateOfRow(size_t row) const {
+  const Fact fact = LearnFact(ModeInfo().operation, AnsBoxID, int(row) + 1);
+  const auto kept = std::find_if(kept_.begin(), kept_.end(), [&fact](const history::FactRecord& f) {
+    return f.operand1 == fact.num1 && f.operand2 == fact.num2;
+  });
+  return progress::StateOf(kept == kept_.end() ? std::vector<bool>{} : kept->recent);
+}
+
+void LearnBoard::PaintRows() {
+  for (size_t i = 0; i < FactCards.size(); ++i) {
+    const MasteryLook& look = LookOf(StateOfRow(i));
+    if (FactCards[i]) FactCards[i]->color = look.face;
+    if (i >= FactMarks.size() || !FactMarks[i]) continue;
+    FactMarks[i]->text = look.mark;
+    if (nb::GameObject* badge = FactMarks[i]->gameObject().Parent()) {
+      badge->SetActive(*look.mark != '\0');
+      if (auto* face = badge->GetComponent<nb::Image>()) face->color = look.badge;
     }
   }
 }

@@ -43,4 +43,21 @@ std::string SquareRootRow(int start, int k) {
   return kRootSign + GeneralFormat(float(r) * float(r)) + " = " + std::to_string(r);
 }
 
+Fact LearnFact(Operation op, int n, int k) {
+  switch (op) {
+    case Operation::Divide: return {op, n * k, n};
+    case Operation::SquareRoot: {
+      const int r = SquareRootStart(n) + k - 1;
+      return {op, r * r, 0};
+    }
+    default: return {op, n, k};
+  }
+}
+
+const MasteryLook& LookOf(progress::FactState state) {
+  for (const MasteryLook& look : kMasteryLooks)
+    if (look.state == state) return look;
+  return kMasteryLooks.back();  // not reached: every state has a look
+}
+
 }  // namespace drills

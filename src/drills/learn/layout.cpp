@@ -10,6 +10,8 @@ using namespace kit;
 
 namespace {
 
+constexpr float kLegendY = 1815;  // below the longest table (Multiplication, Division, Powers)
+
 std::string ButtonCaption(Operation op, int n) {
   if (op != Operation::SquareRoot) return std::to_string(n);
   const int start = SquareRootStart(n);
@@ -50,6 +52,39 @@ float BuildStrip(nb::GameObject& panel, LearnBoard& board, const ModeRow& entry,
   return kTopReserve + 40 + stripH;
 }
 
+// The badge at a row card's top-right corner; its mark is what the board writes.
+void AddBadge(LearnBoard& board, nb::GameObject& card, float cardW, float size) {
+  board.FactCards.emplace_back(card.GetComponent<nb::Image>());
+  // Astride the corner, clear of the row text, which is centred top to bottom.
+  nb::GameObject& badge = Place(card, "Badge", {cardW - 12, 12, size, size});
+  Paint(badge, nb::Colors::White, size / 2, false, nb::ShapeKind::Circle);
+  board.FactMarks.emplace_back(&Write(Fill(badge, "Mark"), "", size * 0.72f, nb::Colors::White));
+  badge.SetActive(false);
+}
+
+// What the colours and marks mean, under the rows: a small card of each look and its word.
+void BuildLegend(nb::GameObject& panel, float y) {
+  nb::GameObject& legend = PlaceCentred(panel, "Legend", 540, y, 1000, 120);
+  constexpr float kItemW = 330, kSwatch = 110;
+  for (size_t i = 0; i < kMasteryLooks.size(); ++i) {
+    const MasteryLook& look = kMasteryLooks[i];
+    const float left = float(i) * (kItemW + 5);
+    nb::GameObject& swatch =
+        Place(legend, std::string("Swatch") + look.legend, {left + kSwatch / 2 + 10, 60, kSwatch, kSwatch});
+    Paint(swatch, look.face, 24);
+    Edge(swatch, 24);
+    if (*look.mark) {
+      nb::GameObject& badge = Place(swatch, "Badge", {kSwatch / 2, kSwatch / 2, 84, 84});
+      Paint(badge, look.badge, 42, false, nb::ShapeKind::Circle);
+      Write(Fill(badge, "Mark"), look.mark, 64, nb::Colors::White);
+    }
+    nb::Text& word = Label(legend, std::string("Word") + look.legend,
+                           {left + kSwatch + 30 + (kItemW - kSwatch - 40) / 2, 60, kItemW - kSwatch - 40, 100},
+                           look.legend, theme::BodySize, theme::Ink);
+    word.halign = nb::HAlign::Left;
+  }
+}
+
 }  // namespace
 
 void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
@@ -79,7 +114,9 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
       result.halign = nb::HAlign::Left;
       board->QuestionText.emplace_back(&number);
       board->AnswerText.emplace_back(&result);
+      AddBadge(*board, card, 940, 96);
     }
+    BuildLegend(panel, kLegendY);
     return;
   }
   // Ten facts in two columns, read down the left column first.
@@ -89,7 +126,9 @@ void BuildLearnPanel(nb::GameObject& panel, const ModeRow& entry) {
     nb::GameObject& card = CentredCard(panel, "RowCard" + std::to_string(k), x, y, 470, 190, theme::Card, 44);
     nb::Text& row = Write(Fill(card, "Row" + std::to_string(k), 14), "", 86, theme::Ink);
     board->QuestionText.emplace_back(&row);
+    AddBadge(*board, card, 470, 92);
   }
+  BuildLegend(panel, kLegendY);
 }
 
 }  // namespace drills
