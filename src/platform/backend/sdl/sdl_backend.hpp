@@ -1,6 +1,6 @@
-// The desktop backend: an SDL2 window drawn by the software renderer, SDL2_ttf text, SDL2_mixer
-// audio. With `offscreen` it renders without a display, for screenshots and tests.
-// Create is the only way in: it returns a working backend or null after logging why.
+// The desktop backend: an SDL2 window drawn by the software renderer, SDL2_ttf text, our own
+// mixing on SDL's audio device, PNG through libpng. With `offscreen` it renders without a display, for screenshots and
+// tests. Create is the only way in: it returns a working backend or null after logging why.
 #pragma once
 #include <memory>
 #include <optional>
