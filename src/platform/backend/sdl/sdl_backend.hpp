@@ -47,6 +47,9 @@ class SdlBackend : public Backend {
   std::string Name() const override { return "sdl"; }
 
   void SetLog(Log& log);  // the runtime's log, once it exists
+  // Idle work after the first frame (a font face no text needed yet), one step per call, so the
+  // screens after the splash draw without paying for it; false when nothing is left to do.
+  bool WarmUp() { return presents_ > 0 && text_->OpenNextFace(); }
   // On a display: sizes and places the hidden first window from the settings and the display's
   // usable area (window_placement.hpp), then shows it. Offscreen the window keeps its size.
   void PlaceWindow(const Prefs& prefs);
