@@ -363,9 +363,10 @@ int main(int argc, char** argv) {
     Row big{"peak RSS, home at 2160 x 3840" + ns, "MiB", S(0, "rss 2160"), S(1, "rss 2160"), "<= 45 MiB", {}, 1};
     big.verdict = Judge(big.ours.median <= 45);
     rows.push_back(big);
-    // What each million window pixels adds, from 540 x 960 to 2160 x 3840 (the floor's is the
-    // window surface alone); the game's slope was 6.2 MiB per million pixels (25.8 to 74.0 MiB) before its caches
-    // were bounded in bytes, so half of that is the budget.
+    // What each million window pixels adds, from 540 x 960 to 2160 x 3840. The floor's slope is
+    // its window surface alone (4 bytes a pixel, which the game pays too); the game's own growth
+    // beyond it was 2.4 MiB per million pixels (6.3 against 3.85) before this budget, so half of
+    // that is the budget.
     const double pixels = (2160.0 * 3840 - 540.0 * 960) / 1e6;
     bench::Summary ours, floor;
     ours.median = (big.ours.median - S(0, "rss music off").median) / pixels;
@@ -373,8 +374,8 @@ int main(int argc, char** argv) {
     ours.min = ours.max = ours.median;
     floor.min = floor.max = floor.median;
     ours.n = floor.n = 1;
-    Row slope{"peak RSS growth per million window pixels (medians)", "MiB", ours, floor, "<= 3.1 MiB", {}, 2};
-    slope.verdict = Judge(ours.median <= 3.1);
+    Row slope{"peak RSS growth per million window pixels (medians)", "MiB", ours, floor, "<= floor + 1.2 MiB", {}, 2};
+    slope.verdict = Judge(ours.median <= floor.median + 1.2);
     rows.push_back(slope);
   }
   rows.push_back({"peak RSS, home session, music on" + ns, "MiB", S(0, "rss music on"), S(1, "rss music on"), "",
