@@ -325,7 +325,8 @@ TEST_F(SdlAudioTest, TheDeviceClosesWhileNothingSoundsAndReopensForTheNext) {
     SCOPED_TRACE(c.what);
     c.sound(*audio);
     EXPECT_TRUE(WaitUntil([&] { return audio->Settle(), audio->DeviceOpen(); }, 2.0));
-    EXPECT_EQ(AudioThreads(), 1);
+    // The audio thread names itself once it runs, a moment after the open returns.
+    EXPECT_TRUE(WaitUntil([] { return AudioThreads() == 1; }, 1.0));
     // Past the second of silence, with time to spare on a loaded machine.
     WaitUntil([&] { return audio->Settle(), !audio->DeviceOpen(); }, 3.0);
     EXPECT_EQ(audio->DeviceOpen(), c.staysOpen);

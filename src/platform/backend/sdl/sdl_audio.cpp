@@ -65,17 +65,27 @@ void SdlAudio::RegisterClips(std::vector<NamedClip> clips) {
   if (!wanted_ || clips.empty()) return;  // a silent device never plays: nothing to make
   auto batch = std::make_unique<Batch>();
   batch->recipes = std::move(clips);
-  Batch* b = batch.get();
-  const std::atomic<bool>* cancel = &cancel_;
-  const KeepQuitSignalsOnMainThread mask;  // the worker starts here
-  batch->worker = std::thread([b, cancel] {
-    for (const NamedClip& c : b->recipes) {
-      if (cancel->load(std::memory_order_relaxed)) break;
-      b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
-    }
-    b->done.store(true, std::memory_order_release);
-  });
   batches_.push_back(std::move(batch));
+  if (tried_) StartSynth();  // sounds were asked for already: these may be next
+}
+
+// Clips are made once a sound is first asked for (or their samples are), not at registration:
+// a run that never sounds (music off, nothing tapped yet) neither spends the time nor keeps the
+// megabytes of samples.
+void SdlAudio::StartSynth() {
+  const std::atomic<bool>* cancel = &cancel_;
+  for (auto& batch : batches_) {
+    if (batch->worker.joinable() || batch->done.load(std::memory_order_acquire)) continue;
+    Batch* b = batch.get();
+    const KeepQuitSignalsOnMainThread mask;  // the worker starts here
+    batch->worker = std::thread([b, cancel] {
+      for (const NamedClip& c : b->recipes) {
+        if (cancel->load(std::memory_order_relaxed)) break;
+        b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
+      }
+      b->done.store(true, std::memory_order_release);
+    });
+  }
 }
 
 // The sum of the sounding voices, saturated to 16 bits; SDL converts it for the device.
@@ -135,6 +145,7 @@ bool SdlAudio::OpenDriver() {
 void SdlAudio::StartOpening() {
   if (tried_) return;
   tried_ = true;
+  StartSynth();
   if (!wanted_) {
     ready_ = true;  // never opens: silent from the start
     return;
@@ -212,6 +223,7 @@ void SdlAudio::CloseIfSilent() {
 
 void SdlAudio::FinishSynth() {
   if (batches_.empty()) return;
+  StartSynth();
   for (auto& batch : batches_) {
     batch->worker.join();
     for (auto& [name, pcm] : batch->made) {
@@ -234,7 +246,8 @@ bool SdlAudio::Silent() {
 
 SdlAudio::~SdlAudio() {
   cancel_ = true;
-  for (auto& batch : batches_) batch->worker.join();
+  for (auto& batch : batches_)
+    if (batch->worker.joinable()) batch->worker.join();
   if (opener_.joinable()) opener_.join();  // an open under way finishes: then it is closed below
   if (opened_) SDL_CloseAudioDevice(opened_);
   if (device_) SDL_CloseAudioDevice(device_);  // before the samples its voices point into go

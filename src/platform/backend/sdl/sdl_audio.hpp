@@ -4,7 +4,7 @@
 // to SDL's dummy driver; if even that fails the app runs silent (a warning, never an error).
 //
 // Nothing of this costs start-up time or a frame: each registered batch is synthesised on a worker
-// thread, and the device opens on another worker started by the first sound asked for. A failing
+// thread once the first sound is asked for, and the device opens on another worker started then. A failing
 // driver and its dummy fallback take ~110 ms, so until the first open is done effects are dropped
 // and a looping tune waits, then starts (Settle). A run that never plays never opens a device.
 //
@@ -84,6 +84,7 @@ class SdlAudio : public AudioDevice {
   void StartReopening();  // after an idle close: a worker opens the known driver again
   void TakeDevice();      // after the worker's join: its warnings, the chunks, the waiting sounds
   void CloseIfSilent();
+  void StartSynth();   // a worker for each batch not being made yet
   void FinishSynth();  // wait for the workers, take their clips
   void StartVoice(int channel, const Clip& clip, bool loop);
   // One registration: synthesised by its own worker, read only after the join.
@@ -115,7 +116,7 @@ class SdlAudio : public AudioDevice {
   std::atomic<bool> quiet_{false};  // set by the callback after a second of silence
   std::map<std::string, Clip> clips_;
   std::set<std::string> known_;  // every registered name (the main thread's view)
-  // Synthesis takes tens of milliseconds: workers do it while the first frames draw.
+  // Synthesis takes tens of milliseconds: workers do it once sounds are first wanted.
   std::vector<std::unique_ptr<Batch>> batches_;
   std::atomic<bool> cancel_{false};  // set on destruction: stop synthesising
 };
