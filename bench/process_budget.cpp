@@ -7,7 +7,8 @@
 //   first present and exit  --exit-after-first-frame: start to the first drawn frame, then exit
 //   first paint             a pixel probe polling the X server until the window shows a pixel
 //   peak RSS                a session of the splash and the home screen at rest (the floor: its
-//                           window at rest for as long)
+//                           window at rest for as long); again at 1080 x 1920 and 2160 x 3840 on servers
+//                           of those sizes, and the growth per million window pixels
 //   idle CPU                on the home screen at rest, with the music off and on (the floor
 //                           plays the game's own music through the same audio path)
 //
