@@ -5,8 +5,8 @@
 // presents again; SIGTERM and closing the window end it).
 //
 // It links SDL2 alone. With --pcm it plays the given samples in a loop through the game's audio
-// path (SDL2_mixer opened as the game opens it, with the same fallback to the dummy driver); the
-// mixer library is loaded only then, so the start-up figures pay for SDL2 and nothing else.
+// path (SDL's audio device opened as the game opens it, with the same fallback to the dummy
+// driver), so the start-up figures pay for SDL2 and nothing else.
 //
 //   numbloom_floor [--size WxH] [--offscreen] [--exit-after-first-frame] [--pcm FILE]
 //                  [--save-bmp FILE] [--version]
@@ -14,7 +14,6 @@
 // --pcm FILE: raw mono signed 16-bit samples in native byte order at the game's clip rate.
 // --save-bmp FILE: after the first present, the frame as the renderer holds it (for checks).
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -94,34 +93,23 @@ class QuitSignalsStayOnMainThread {
   sigset_t saved_;
 };
 
-// SDL2_mixer, loaded at run time, playing one looped clip the way the game's audio device does:
-// mono 16-bit at the clip rate, 512-sample buffers, eight channels, the clip on channel 0.
+// One looped clip played the way the game's audio device plays its tune: SDL's audio device
+// opened for mono 16-bit at the clip rate with 512-sample buffers, a callback that copies the
+// samples (the game's adds up its channels), the dummy driver as the fallback.
 class LoopedClip {
  public:
   ~LoopedClip() {
-    if (open_) {
-      halt_(-1);
-      if (chunk_) freeChunk_(chunk_);
-      close_();
-    }
+    if (device_) SDL_CloseAudioDevice(device_);
     if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (library_) SDL_UnloadObject(library_);
   }
   LoopedClip() = default;
   LoopedClip(const LoopedClip&) = delete;
   LoopedClip& operator=(const LoopedClip&) = delete;
 
-  // False with a message on stderr when the library or every driver fails.
+  // False with a message on stderr when every driver fails.
   bool Start(std::vector<Sint16> samples) {
     samples_ = std::move(samples);
-    library_ = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-    if (!library_ || !Load(openDevice_, "Mix_OpenAudioDevice") || !Load(allocate_, "Mix_AllocateChannels") ||
-        !Load(quickLoad_, "Mix_QuickLoad_RAW") || !Load(play_, "Mix_PlayChannelTimed") ||
-        !Load(halt_, "Mix_HaltChannel") || !Load(freeChunk_, "Mix_FreeChunk") || !Load(close_, "Mix_CloseAudio")) {
-      std::fprintf(stderr, "numbloom_floor: cannot load SDL2_mixer: %s\n", SDL_GetError());
-      return false;
-    }
-    const QuitSignalsStayOnMainThread mask;  // the mixer's thread starts here
+    const QuitSignalsStayOnMainThread mask;  // the audio thread starts here
     if (!Open()) {
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
       if (!Open()) {
@@ -129,37 +117,40 @@ class LoopedClip {
         return false;
       }
     }
-    allocate_(8);
-    chunk_ = quickLoad_(reinterpret_cast<Uint8*>(samples_.data()), Uint32(samples_.size() * sizeof(Sint16)));
-    return chunk_ && play_(0, chunk_, -1, -1) >= 0;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
   }
 
  private:
-  template <class F>
-  bool Load(F& f, const char* name) {
-    f = reinterpret_cast<F>(SDL_LoadFunction(library_, name));
-    return f != nullptr;
+  static void Copy(void* self, Uint8* stream, int bytes) {
+    auto& c = *static_cast<LoopedClip*>(self);
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    for (int i = 0, n = bytes / int(sizeof(Sint16)); i < n; ++i) {
+      out[i] = c.samples_[c.at_];
+      if (++c.at_ == c.samples_.size()) c.at_ = 0;
+    }
   }
   bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audio_ = true;
-    if (openDevice_(nb::kClipRate, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0) return open_ = true;
+    SDL_AudioSpec want{};
+    want.freq = nb::kClipRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &LoopedClip::Copy;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_ = false;
     return false;
   }
 
-  void* library_ = nullptr;
-  bool audio_ = false, open_ = false;
-  std::vector<Sint16> samples_;  // the chunk points into these
-  Mix_Chunk* chunk_ = nullptr;
-  decltype(&Mix_OpenAudioDevice) openDevice_ = nullptr;
-  decltype(&Mix_AllocateChannels) allocate_ = nullptr;
-  decltype(&Mix_QuickLoad_RAW) quickLoad_ = nullptr;
-  decltype(&Mix_PlayChannelTimed) play_ = nullptr;
-  decltype(&Mix_HaltChannel) halt_ = nullptr;
-  decltype(&Mix_FreeChunk) freeChunk_ = nullptr;
-  decltype(&Mix_CloseAudio) close_ = nullptr;
+  bool audio_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  std::vector<Sint16> samples_;
+  std::size_t at_ = 0;  // the callback's
 };
 
 void PresentBackground(SDL_Renderer* renderer) {

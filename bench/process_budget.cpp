@@ -7,7 +7,8 @@
 //   first present and exit  --exit-after-first-frame: start to the first drawn frame, then exit
 //   first paint             a pixel probe polling the X server until the window shows a pixel
 //   peak RSS                a session of the splash and the home screen at rest (the floor: its
-//                           window at rest for as long)
+//                           window at rest for as long); again at 1080 x 1920 and 2160 x 3840 on servers
+//                           of those sizes, and the growth per million window pixels
 //   idle CPU                on the home screen at rest, with the music off and on (the floor
 //                           plays the game's own music through the same audio path)
 //
@@ -79,11 +80,11 @@ Ended Reap(pid_t pid) {
 
 bool ExitedCleanly(const Ended& e) { return WIFEXITED(e.status) && WEXITSTATUS(e.status) == 0; }
 
-// An Xvfb of the game's window shape with a black root, closed on destruction.
+// An Xvfb of the window's shape (the game's by default) with a black root, closed on destruction.
 class Server {
  public:
-  explicit Server(std::string name) : name_(std::move(name)) {
-    const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+  explicit Server(std::string name, int width = kWidth, int height = kHeight) : name_(std::move(name)) {
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     pid_ = Spawn({"Xvfb", name_, "-screen", "0", screen, "-br", "-nolisten", "tcp"}, "");
     for (int i = 0; i < 500 && !display_; ++i) {
       SleepMs(10);
@@ -215,6 +216,26 @@ void Session(std::vector<Program>& programs, bool music, double idle) {
   }
 }
 
+// Peak RSS of both programs at one window size, on servers of that size: the splash and the
+// home screen at rest, side by side, `seconds` long.
+void MemoryAt(std::vector<Program>& programs, int w, int h, double seconds, const std::string& tag) {
+  Server ours(":95", w, h), theirs(":96", w, h);
+  if (!ours.Ok() || !theirs.Ok()) {
+    std::fprintf(stderr, "cannot start Xvfb of %dx%d on :95 and :96\n", w, h);
+    std::exit(1);
+  }
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  std::vector<pid_t> pids;
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    Program& p = programs[i];
+    pids.push_back(Spawn(Concat({p.path, "--size", size}, p.silentArgs), (i == 0 ? ours : theirs).Name()));
+  }
+  SleepMs(int(seconds * 1000));
+  for (pid_t pid : pids) kill(pid, SIGTERM);
+  for (std::size_t i = 0; i < programs.size(); ++i)
+    programs[i].samples["rss " + tag].push_back(Reap(pids[i]).maxRssMiB);
+}
+
 std::string Beside(const char* self, const std::string& relative) {
   const std::string s = self;
   return s.substr(0, s.rfind('/') + 1) + relative;
@@ -294,6 +315,10 @@ int main(int argc, char** argv) {
     Session(programs, false, idle);
     Session(programs, true, idle);
   }
+  for (int s = 0; s < sessions; ++s) {
+    MemoryAt(programs, 1080, 1920, 4.5, "1080");
+    MemoryAt(programs, 2160, 3840, 4.5, "2160");
+  }
   std::filesystem::remove_all(dir);
   for (const Program& p : programs)
     for (const auto& [figure, v] : p.samples)
@@ -332,6 +357,27 @@ int main(int argc, char** argv) {
           1};
     r.verdict = Judge(r.ours.median <= 1.4 * r.floor->median);
     rows.push_back(r);
+  }
+  {
+    Row r{"peak RSS, home at 1080 x 1920" + ns, "MiB", S(0, "rss 1080"), S(1, "rss 1080"), "", {}, 1};
+    rows.push_back(r);
+    Row big{"peak RSS, home at 2160 x 3840" + ns, "MiB", S(0, "rss 2160"), S(1, "rss 2160"), "<= 45 MiB", {}, 1};
+    big.verdict = Judge(big.ours.median <= 45);
+    rows.push_back(big);
+    // What each million window pixels adds, from 540 x 960 to 2160 x 3840. The floor's slope is
+    // its window surface alone (4 bytes a pixel, which the game pays too); the game's own growth
+    // beyond it was 2.4 MiB per million pixels (6.3 against 3.85) before this budget, so half of
+    // that is the budget.
+    const double pixels = (2160.0 * 3840 - 540.0 * 960) / 1e6;
+    bench::Summary ours, floor;
+    ours.median = (big.ours.median - S(0, "rss music off").median) / pixels;
+    floor.median = (big.floor->median - S(1, "rss music off").median) / pixels;
+    ours.min = ours.max = ours.median;
+    floor.min = floor.max = floor.median;
+    ours.n = floor.n = 1;
+    Row slope{"peak RSS growth per million window pixels (medians)", "MiB", ours, floor, "<= floor + 1.2 MiB", {}, 2};
+    slope.verdict = Judge(ours.median <= floor.median + 1.2);
+    rows.push_back(slope);
   }
   rows.push_back({"peak RSS, home session, music on" + ns, "MiB", S(0, "rss music on"), S(1, "rss music on"), "",
                   bench::Verdict::Unjudged, 1});

@@ -1,4 +1,4 @@
-// The synthesised sounds and the mixer channels behind the audio sources.
+// The synthesised sounds and the mixed channels behind the audio sources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -294,6 +294,51 @@ TEST(SdlAudioOpening, NoSoundNoDeviceAndAnOpenUnderWayIsJoined) {
     audio->Play(0, game::kMusicClip, true);
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// The names of this process's threads that SDL started for a playing device.
+int AudioThreads() {
+  int n = 0;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(t.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    n += name.rfind("SDLAudioP", 0) == 0;
+  }
+  return n;
+}
+
+// Nothing wakes while nothing sounds: a second after the last sound ends the device is closed and
+// its thread gone, while a looping tune keeps it open. The next sound opens it again, effects too.
+TEST_F(SdlAudioTest, TheDeviceClosesWhileNothingSoundsAndReopensForTheNext) {
+  struct Case {
+    const char* what;
+    std::function<void(SdlAudio&)> sound;
+    bool staysOpen;
+  };
+  const Case cases[] = {
+      {"a click that ends", [](SdlAudio& a) { a.Play(1, "click", false); }, false},
+      {"a tune stopped", [](SdlAudio& a) { a.Play(0, game::kMusicClip, true), a.Stop(0); }, false},
+      {"a looping tune", [](SdlAudio& a) { a.Play(0, game::kMusicClip, true); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.sound(*audio);
+    EXPECT_TRUE(WaitUntil([&] { return audio->Settle(), audio->DeviceOpen(); }, 2.0));
+    // The audio thread names itself once it runs, a moment after the open returns.
+    EXPECT_TRUE(WaitUntil([] { return AudioThreads() == 1; }, 1.0));
+    // Past the second of silence, with time to spare on a loaded machine.
+    WaitUntil([&] { return audio->Settle(), !audio->DeviceOpen(); }, 3.0);
+    EXPECT_EQ(audio->DeviceOpen(), c.staysOpen);
+    EXPECT_EQ(AudioThreads(), c.staysOpen ? 1 : 0);
+    audio->Stop(0);
+
+    audio->Play(2, "true", false);  // an effect after the close waits for the reopen, not dropped
+    EXPECT_TRUE(audio->IsPlaying(2));
+    EXPECT_TRUE(WaitUntil([&] { return audio->Settle(), audio->DeviceOpen(); }, 2.0));
+    EXPECT_TRUE(WaitUntil([&] { return audio->Settle(), !audio->IsPlaying(2); }, 3.0)) << "the chime ends by itself";
+    EXPECT_FALSE(log.Contains("audio device lost"));
+  }
 }
 
 // The disk driver writes the real mix to a file: the right-answer chime must be in it.

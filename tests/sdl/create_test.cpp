@@ -1,5 +1,6 @@
 // Start-up failures of the sdl backend say what to do about them.
 #include <cstdlib>
+#include <fstream>
 
 #include "sdl_fixture.hpp"
 
@@ -31,6 +32,47 @@ TEST(SdlCreate, MissingFontsNameTheirPackage) {
     EXPECT_EQ(be != nullptr, c.starts) << c.message;
     EXPECT_TRUE(log.Contains(c.message)) << c.message;
   }
+}
+
+// Only the regular face opens before the first frame; the idle loop's warm-up opens the other
+// four after it, one per call. A face whose file is there but unreadable draws in the regular
+// face instead of failing the text.
+TEST(SdlCreate, FacesOpenAfterTheFirstFrameOrWhenATextNeedsThem) {
+  const std::string junk = TempPath("not_a_font.ttf");
+  std::ofstream(junk) << "not a font";
+  struct Case {
+    const char* what;
+    FontFace FontSet::*broken;  // null: every face is readable
+  };
+  const Case cases[] = {{"every face readable", nullptr},
+                        {"an unreadable fallback", &FontSet::fallback},
+                        {"an unreadable bold face", &FontSet::bold}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log log;
+    log.SetEcho(false);
+    SdlOptions o;
+    o.app = game::AppDescription();
+    o.offscreen = true;
+    o.audio = false;
+    o.windowSize = {200, 100};
+    if (c.broken) (o.app.fonts.*c.broken).path = junk;
+    const auto be = SdlBackend::Create(o, log);
+    ASSERT_TRUE(be);
+    EXPECT_FALSE(be->WarmUp()) << "nothing is warmed up before the first frame";
+    DrawList list;
+    list.clear = Colors::White;
+    list.cmds.push_back(DrawCmd::TextAt("7 \u2714 \u2718", {0, 0, 200, 100}, Colors::Black, 40, true, HAlign::Center));
+    be->Present(list);
+    EXPECT_GT(be->InspectText(list.cmds[0]).px, 0) << "the marks draw in some face";
+    int steps = 0;
+    while (be->WarmUp() && steps < 10) ++steps;
+    // The bold line needed the bold face and the bold fallback (for the marks): the emoji face and
+    // the regular fallback are left for the warm-up.
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(be->WarmUp());
+  }
+  std::filesystem::remove(junk);
 }
 
 TEST(SdlCreate, WithoutADisplayAsksForOne) {

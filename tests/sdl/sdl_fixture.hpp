@@ -1,6 +1,5 @@
 // An offscreen SDL backend and helpers to read back what it drew through a saved PNG.
 #pragma once
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "game/app_info.hpp"
+#include "platform/backend/sdl/png_file.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 namespace nb::test {
@@ -21,8 +21,8 @@ inline std::string TempPath(const std::string& name) {
 class Picture {
  public:
   explicit Picture(const std::string& path) {
-    sdl::SurfacePtr raw(IMG_Load(path.c_str()));
-    if (raw) surface_.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::string why;
+    surface_ = sdl::LoadPng(path, why);
   }
   bool ok() const { return surface_ != nullptr; }
   int w() const { return surface_->w; }

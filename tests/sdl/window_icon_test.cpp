@@ -1,4 +1,4 @@
-// The window icon built into the game: a 64 px picture the SDL image loader reads, carrying the
+// The window icon built into the game: a 64 px PNG the backend's reader decodes, carrying the
 // module colours on its petals, with the corners left clear for any panel colour.
 #include <fstream>
 

@@ -34,7 +34,9 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     // Something drawn mid-motion from an approximate size gets one exact frame before sleeping.
     const bool settle = !rt.WantsFrames() && be.DrewApproximation();
     if (settle) rt.ForceRedraw();
-    if (!rt.WantsFrames() && !rt.input.HasQueued() && !settle) {
+    if (!rt.WantsFrames() && !rt.input.HasQueued() && !settle && be.WarmUp()) {
+      continue;  // one step of start-up work deferred past the first frame, then look at events
+    } else if (!rt.WantsFrames() && !rt.input.HasQueued() && !settle) {
       const double wake = rt.NextWakeIn();
       // Nothing scheduled: sleep until an event (input, window, quit) arrives, however long.
       const int ms = wake < 0 ? -1 : int(std::clamp(std::ceil(wake * 1000), 0.0, 3.6e6));

@@ -2,10 +2,13 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace nb {
 using namespace sdl;
 namespace {
-constexpr int kMixChannels = 8;
 
 // Threads started while this lives never take SIGINT or SIGTERM, so those signals reach the main
 // thread and wake its event wait at once (the window closes without waiting out an idle sleep).
@@ -25,6 +28,30 @@ class KeepQuitSignalsOnMainThread {
  private:
   sigset_t saved_;
 };
+
+// Holds the device's mixing lock: the callback never runs while a voice is being changed.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+// Wakes a main loop asleep on its event wait (SDL_PushEvent may be called from any thread).
+void WakeMainLoop() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
@@ -38,41 +65,92 @@ void SdlAudio::RegisterClips(std::vector<NamedClip> clips) {
   if (!wanted_ || clips.empty()) return;  // a silent device never plays: nothing to make
   auto batch = std::make_unique<Batch>();
   batch->recipes = std::move(clips);
-  Batch* b = batch.get();
-  const std::atomic<bool>* cancel = &cancel_;
-  const KeepQuitSignalsOnMainThread mask;  // the worker starts here
-  batch->worker = std::thread([b, cancel] {
-    for (const NamedClip& c : b->recipes) {
-      if (cancel->load(std::memory_order_relaxed)) break;
-      b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
-    }
-    b->done.store(true, std::memory_order_release);
-  });
   batches_.push_back(std::move(batch));
+  if (tried_) StartSynth();  // sounds were asked for already: these may be next
+}
+
+// Clips are made once a sound is first asked for (or their samples are), not at registration:
+// a run that never sounds (music off, nothing tapped yet) neither spends the time nor keeps the
+// megabytes of samples.
+void SdlAudio::StartSynth() {
+  const std::atomic<bool>* cancel = &cancel_;
+  for (auto& batch : batches_) {
+    if (batch->worker.joinable() || batch->done.load(std::memory_order_acquire)) continue;
+    Batch* b = batch.get();
+    const KeepQuitSignalsOnMainThread mask;  // the worker starts here
+    batch->worker = std::thread([b, cancel] {
+      for (const NamedClip& c : b->recipes) {
+        if (cancel->load(std::memory_order_relaxed)) break;
+        b->made[c.name] = Synthesise(c.recipe, kRate, cancel);
+      }
+      b->done.store(true, std::memory_order_release);
+    });
+  }
+}
+
+// The sum of the sounding voices, saturated to 16 bits; SDL converts it for the device.
+void SdlAudio::MixInto(void* self, Uint8* stream, int bytes) {
+  auto& a = *static_cast<SdlAudio*>(self);
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  const int total = bytes / int(sizeof(std::int16_t));
+  bool sounded = false;
+  for (int from = 0; from < total; from += kBufferSamples) {
+    const int n = std::min(kBufferSamples, total - from);
+    std::int32_t sum[kBufferSamples] = {};
+    for (Voice& v : a.voices_) {
+      for (int i = 0; i < n && v.pcm; ++i) {
+        sum[i] += v.pcm[v.at];
+        if (++v.at == v.length) {
+          v.at = 0;
+          if (!v.loop) v.pcm = nullptr;
+        }
+      }
+      sounded = sounded || v.pcm != nullptr;
+    }
+    for (int i = 0; i < n; ++i) out[from + i] = std::int16_t(std::clamp(sum[i], -32768, 32767));
+  }
+  if (sounded) {
+    a.silentSamples_ = 0;
+    return;
+  }
+  a.silentSamples_ = std::min(a.silentSamples_ + total, kSilentSamplesBeforeClose);
+  if (a.silentSamples_ >= kSilentSamplesBeforeClose && !a.quiet_.exchange(true)) WakeMainLoop();
+}
+
+SDL_AudioDeviceID SdlAudio::OpenDevice() {
+  // Our clips are mono 16-bit at kRate; SDL converts to whatever the device wants. It opens paused.
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kBufferSamples;
+  want.callback = &SdlAudio::MixInto;
+  want.userdata = this;
+  return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
 }
 
 bool SdlAudio::OpenDriver() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_ = true;
-  // Our clips are mono 16-bit at kRate; SDL converts to whatever the device wants.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
+  opened_ = OpenDevice();
+  if (opened_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
     return false;
   }
   open_ = true;
-  channels_ = Mix_AllocateChannels(kMixChannels);
   return true;
 }
 
 void SdlAudio::StartOpening() {
   if (tried_) return;
   tried_ = true;
+  StartSynth();
   if (!wanted_) {
     ready_ = true;  // never opens: silent from the start
     return;
   }
-  const KeepQuitSignalsOnMainThread mask;  // the worker and the mixer's thread it starts
+  const KeepQuitSignalsOnMainThread mask;  // the worker and the audio thread it starts
   opener_ = std::thread([this] { OpenOnWorker(); });
 }
 
@@ -85,51 +163,79 @@ void SdlAudio::OpenOnWorker() {
     if (!OpenDriver()) openWarnings_.push_back(Str("audio unavailable (", SDL_GetError(), "): the game runs silent"));
   }
   openDone_.store(true, std::memory_order_release);
-  // Wake a main loop asleep on its event wait, so a waiting tune starts now, not at the next input.
-  SDL_Event wake{};
-  wake.type = SDL_USEREVENT;
-  SDL_PushEvent(&wake);
+  WakeMainLoop();    // so a waiting tune starts now, not at the next input
   SDL_TLSCleanup();  // SDL keeps this thread's error text; only its own threads free it by themselves
 }
 
+void SdlAudio::StartReopening() {
+  if (reopening_) return;
+  reopening_ = true;
+  openDone_.store(false, std::memory_order_relaxed);
+  const KeepQuitSignalsOnMainThread mask;
+  opener_ = std::thread([this] {
+    opened_ = OpenDevice();
+    if (opened_ == 0) openWarnings_.push_back(Str("audio device lost (", SDL_GetError(), "): the game runs silent"));
+    openDone_.store(true, std::memory_order_release);
+    WakeMainLoop();
+    SDL_TLSCleanup();
+  });
+}
+
 void SdlAudio::Settle() {
-  if (ready_ || !opener_.joinable() || !openDone_.load(std::memory_order_acquire)) return;
-  for (const auto& batch : batches_)
-    if (!batch->done.load(std::memory_order_acquire)) return;  // the clips come first
-  TakeDevice();
+  if (opener_.joinable() && openDone_.load(std::memory_order_acquire)) {
+    bool synthesised = true;
+    for (const auto& batch : batches_) synthesised = synthesised && batch->done.load(std::memory_order_acquire);
+    if (synthesised) TakeDevice();  // the clips come first
+  }
+  CloseIfSilent();
 }
 
 void SdlAudio::TakeDevice() {
   opener_.join();
   ready_ = true;
+  if (reopening_ && opened_ == 0) open_ = false;  // a device that went away: silent from here
+  reopening_ = false;
+  device_ = std::exchange(opened_, 0);
   for (const std::string& w : openWarnings_) log_->Warning(w);
   openWarnings_.clear();
   FinishSynth();
-  std::map<int, std::string> waiting;
-  waiting.swap(waitingLoops_);
-  for (const auto& [channel, clip] : waiting) Play(channel, clip, true);
+  if (device_) SDL_PauseAudioDevice(device_, 0);
+  std::map<int, Waiting> waiting;
+  waiting.swap(waiting_);
+  for (const auto& [channel, sound] : waiting) Play(channel, sound.clip, sound.loop);
+}
+
+// SDL's audio thread keeps mixing a paused device: only a closed one lets the process sleep.
+void SdlAudio::CloseIfSilent() {
+  if (!device_ || !quiet_.load(std::memory_order_acquire)) return;
+  bool sounding = false;
+  {
+    const DeviceLock lock(device_);
+    for (const Voice& v : voices_) sounding = sounding || v.pcm != nullptr;
+    if (sounding) silentSamples_ = 0;
+    quiet_.store(false, std::memory_order_relaxed);
+  }
+  if (sounding || !waiting_.empty()) return;
+  SDL_CloseAudioDevice(device_);  // joins the audio thread
+  device_ = 0;
+  silentSamples_ = 0;
 }
 
 void SdlAudio::FinishSynth() {
-  if (!batches_.empty()) {
-    for (auto& batch : batches_) {
-      batch->worker.join();
-      for (auto& [name, pcm] : batch->made) {
-        Clip& clip = clips_[name];
-        if (clip.chunk) {
-          Mix_HaltChannel(-1);  // a replaced clip may be sounding: its samples go away
-          clip.chunk.reset();
-        }
-        clip.pcm = std::move(pcm);
+  if (batches_.empty()) return;
+  StartSynth();
+  for (auto& batch : batches_) {
+    batch->worker.join();
+    for (auto& [name, pcm] : batch->made) {
+      Clip& clip = clips_[name];
+      if (!clip.pcm.empty()) {
+        const DeviceLock lock(device_);  // a replaced clip may be sounding: its samples go away
+        for (Voice& v : voices_) v.pcm = nullptr;
       }
+      clip.pcm = std::move(pcm);
     }
-    batches_.clear();
   }
-  if (!ready_ || !open_) return;
-  for (auto& [name, clip] : clips_)
-    if (!clip.chunk && !clip.pcm.empty())  // a zero-length chunk would fail to play
-      clip.chunk.reset(
-          Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()), Uint32(clip.pcm.size() * sizeof(std::int16_t))));
+  batches_.clear();
 }
 
 bool SdlAudio::Silent() {
@@ -140,11 +246,11 @@ bool SdlAudio::Silent() {
 
 SdlAudio::~SdlAudio() {
   cancel_ = true;
-  for (auto& batch : batches_) batch->worker.join();
+  for (auto& batch : batches_)
+    if (batch->worker.joinable()) batch->worker.join();
   if (opener_.joinable()) opener_.join();  // an open under way finishes: then it is closed below
-  if (open_) Mix_HaltChannel(-1);
-  clips_.clear();  // chunks before the device closes
-  if (open_) Mix_CloseAudio();
+  if (opened_) SDL_CloseAudioDevice(opened_);
+  if (device_) SDL_CloseAudioDevice(device_);  // before the samples its voices point into go
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -152,6 +258,14 @@ const Samples* SdlAudio::ClipSamples(const std::string& clip) {
   FinishSynth();
   auto it = clips_.find(clip);
   return it == clips_.end() ? nullptr : &it->second.pcm;
+}
+
+void SdlAudio::StartVoice(int channel, const Clip& clip, bool loop) {
+  const DeviceLock lock(device_);
+  if (std::size_t(channel) >= voices_.size()) voices_.resize(std::size_t(channel) + 1);
+  voices_[std::size_t(channel)] = Voice{clip.pcm.data(), clip.pcm.size(), 0, loop};
+  silentSamples_ = 0;
+  quiet_.store(false, std::memory_order_relaxed);
 }
 
 void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
@@ -164,33 +278,43 @@ void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
   if (!ready_) {
     // Still opening: a tune waits for the device, an effect would come too late to mean anything.
     if (loop)
-      waitingLoops_[channel] = clip;
+      waiting_[channel] = {clip, true};
     else
-      waitingLoops_.erase(channel);  // a new sound on a channel cuts the old one off
+      waiting_.erase(channel);  // a new sound on a channel cuts the old one off
     return;
   }
   FinishSynth();  // clips registered after the device opened
   auto it = clips_.find(clip);
-  if (!open_ || it == clips_.end() || !it->second.chunk) return;
+  if (!open_ || it == clips_.end() || it->second.pcm.empty()) return;  // an empty clip has nothing to sound
   if (channel < 0) {
     log_->Warning(Str("audio channel ", channel, " is not a channel: '", clip, "' not played"));
     return;
   }
-  if (channel >= channels_) channels_ = Mix_AllocateChannels(channel + 1);
+  if (!device_) {
+    // Closed while nothing sounded: the known driver opens again in milliseconds, so even an
+    // effect waits for it.
+    waiting_[channel] = {clip, loop};
+    StartReopening();
+    return;
+  }
   // Playing on a busy channel cuts the old clip off: one source, one sound at a time.
-  if (Mix_PlayChannel(channel, it->second.chunk.get(), loop ? -1 : 0) < 0)
-    log_->Warning(Str("could not play '", clip, "': ", Mix_GetError()));
+  StartVoice(channel, it->second, loop);
 }
 
 void SdlAudio::Stop(int channel) {
-  waitingLoops_.erase(channel);
+  waiting_.erase(channel);
   Settle();
-  if (ready_ && open_ && channel >= 0 && channel < channels_) Mix_HaltChannel(channel);
+  if (device_ && channel >= 0 && std::size_t(channel) < voices_.size()) {
+    const DeviceLock lock(device_);
+    voices_[std::size_t(channel)].pcm = nullptr;
+  }
 }
 
 bool SdlAudio::IsPlaying(int channel) const {
-  if (!ready_) return waitingLoops_.count(channel) != 0;  // a waiting tune is as good as started
-  return open_ && channel >= 0 && channel < channels_ && Mix_Playing(channel) != 0;
+  if (waiting_.count(channel) != 0) return true;  // a waiting sound is as good as started
+  if (!device_ || channel < 0 || std::size_t(channel) >= voices_.size()) return false;
+  const DeviceLock lock(device_);
+  return voices_[std::size_t(channel)].pcm != nullptr;
 }
 
 }  // namespace nb

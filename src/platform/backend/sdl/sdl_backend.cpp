@@ -1,9 +1,8 @@
 #include "platform/backend/sdl/sdl_backend.hpp"
 
 #include "platform/backend/sdl/data_folder.hpp"
+#include "platform/backend/sdl/png_file.hpp"
 #include "platform/backend/sdl/window_placement.hpp"
-
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -75,12 +74,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
   }
   if (!options.offscreen) SDL_SetWindowMinimumSize(be->window_.get(), kMinimumWindow.x, kMinimumWindow.y);
   if (!options.app.iconPng.empty()) {  // the desktop entry's picture, for the task bar
-    const auto& png = options.app.iconPng;
-    sdl::SurfacePtr icon(IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1));
-    if (icon)
+    std::string why;
+    if (const sdl::SurfacePtr icon = sdl::DecodePng(options.app.iconPng, why))
       SDL_SetWindowIcon(be->window_.get(), icon.get());
     else
-      log.Warning(Str("no window icon: ", IMG_GetError()));
+      log.Warning(Str("no window icon: ", why));
   }
   be->renderer_.reset(SDL_CreateRenderer(be->window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : 0));
   if (!be->renderer_) {
@@ -271,8 +269,9 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     log_->Warning(Str("screenshot ", path, ": cannot read the frame (", SDL_GetError(), ")"));
     return false;
   }
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    log_->Warning(Str("screenshot ", path, ": cannot write the file (", IMG_GetError(), ")"));
+  std::string why;
+  if (!sdl::SavePng(*shot, path, why)) {
+    log_->Warning(Str("screenshot ", path, ": cannot write the file (", why, ")"));
     return false;
   }
   return true;

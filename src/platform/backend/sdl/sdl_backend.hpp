@@ -1,6 +1,6 @@
-// The desktop backend: an SDL2 window drawn by the software renderer, SDL2_ttf text, SDL2_mixer
-// audio. With `offscreen` it renders without a display, for screenshots and tests.
-// Create is the only way in: it returns a working backend or null after logging why.
+// The desktop backend: an SDL2 window drawn by the software renderer, SDL2_ttf text, our own
+// mixing on SDL's audio device, PNG through libpng. With `offscreen` it renders without a display, for screenshots and
+// tests. Create is the only way in: it returns a working backend or null after logging why.
 #pragma once
 #include <memory>
 #include <optional>
@@ -47,6 +47,9 @@ class SdlBackend : public Backend {
   std::string Name() const override { return "sdl"; }
 
   void SetLog(Log& log);  // the runtime's log, once it exists
+  // Idle work after the first frame (a font face no text needed yet), one step per call, so the
+  // screens after the splash draw without paying for it; false when nothing is left to do.
+  bool WarmUp() { return presents_ > 0 && text_->OpenNextFace(); }
   // On a display: sizes and places the hidden first window from the settings and the display's
   // usable area (window_placement.hpp), then shows it. Offscreen the window keeps its size.
   void PlaceWindow(const Prefs& prefs);

@@ -1,7 +1,6 @@
 // Owning handles for SDL objects: one deleter set, so nothing SDL-made is freed by hand.
 #pragma once
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -14,7 +13,6 @@ struct SdlDeleter {
   void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
   void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
   void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
-  void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
   void operator()(SDL_Haptic* p) const { SDL_HapticClose(p); }
 };
 
@@ -23,7 +21,6 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 using HapticPtr = std::unique_ptr<SDL_Haptic, SdlDeleter>;
 
 // Keeps one SDL subsystem initialised for the lifetime of its owner (SDL counts the inits).

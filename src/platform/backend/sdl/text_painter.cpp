@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/text_painter.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,37 +108,69 @@ std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const F
   const Need needs[] = {{tp->regular_, files.regular},
                         {tp->bold_, files.bold},
                         {tp->fallback_, files.fallback},
-                        {tp->fallbackBold_, files.fallbackBold}};
+                        {tp->fallbackBold_, files.fallbackBold},
+                        {tp->emoji_, files.emoji}};
+  // A face is opened when a text first needs it (the splash needs one): opening all five took
+  // ~9 ms before the first frame. Whether each file is there is known at once, so a missing
+  // font still stops the start with the package to install.
   for (const Need& n : needs) {
-    n.slot.font.reset(TTF_OpenFont(n.face.path.c_str(), 32));
-    n.slot.px = 32;
-    if (!n.slot.font) {
+    n.slot.path = n.face.path;
+    if (access(n.face.path.c_str(), R_OK) == 0) continue;
+    n.slot.tried = true;  // nothing to open
+    if (&n.slot == &tp->emoji_) {
+      warning = Str("emoji font not found (", files.emoji.path, "): emoji drawn with ", files.fallback.name,
+                    "; install ", files.emoji.package);
+    } else {
       error = Str("font ", n.face.name, " not found (", n.face.path, "): install ", n.face.package);
       return nullptr;
     }
   }
-  tp->emoji_.font.reset(TTF_OpenFont(files.emoji.path.c_str(), 109));
-  if (!tp->emoji_.font)
-    warning = Str("emoji font not found (", files.emoji.path, "): emoji drawn with ", files.fallback.name, "; install ",
-                  files.emoji.package);
+  if (!tp->Opened(tp->regular_)) {
+    error =
+        Str("font ", files.regular.name, " cannot be read (", files.regular.path, "): install ", files.regular.package);
+    return nullptr;
+  }
   return tp;
 }
 
-TTF_Font* TextPainter::FontFor(Face face, bool bold, int px) {
-  FontSlot& slot = face == Emoji      ? emoji_
-                   : face == Fallback ? (bold ? fallbackBold_ : fallback_)
-                                      : (bold ? bold_ : regular_);
-  if (face != Emoji && slot.px != px) {
-    TTF_SetFontSize(slot.font.get(), px);
-    slot.px = px;
+TTF_Font* TextPainter::Opened(FontSlot& slot) {
+  if (!slot.tried) {
+    slot.tried = true;
+    const bool emoji = &slot == &emoji_;
+    slot.px = emoji ? 109 : 32;  // the colour strike's own size; any size for the outline faces
+    slot.font.reset(TTF_OpenFont(slot.path.c_str(), slot.px));
   }
   return slot.font.get();
 }
 
+bool TextPainter::OpenNextFace() {
+  for (FontSlot* slot : {&bold_, &emoji_, &fallback_, &fallbackBold_})
+    if (!slot->tried) {
+      Opened(*slot);
+      return true;
+    }
+  return false;
+}
+
+TTF_Font* TextPainter::FontFor(Face face, bool bold, int px) {
+  FontSlot* slot = face == Emoji      ? &emoji_
+                   : face == Fallback ? (bold ? &fallbackBold_ : &fallback_)
+                                      : (bold ? &bold_ : &regular_);
+  // A file that turned out unreadable draws in the regular face rather than not at all.
+  if (face != Emoji && !Opened(*slot)) slot = &regular_;
+  if (face != Emoji && slot->px != px) {
+    TTF_SetFontSize(slot->font.get(), px);
+    slot->px = px;
+  }
+  return Opened(*slot);
+}
+
 std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bool bold) {
-  TTF_Font* main = bold ? bold_.font.get() : regular_.font.get();
-  TTF_Font* fallback = bold ? fallbackBold_.font.get() : fallback_.font.get();
-  TTF_Font* emoji = emoji_.font.get();
+  TTF_Font* main = Opened(bold ? bold_ : regular_);
+  if (!main) main = Opened(regular_);
+  // The fallback and emoji faces open only for a glyph that needs them.
+  const auto fallback = [&] { return Opened(bold ? fallbackBold_ : fallback_); };
+  const auto emoji = [&] { return Opened(emoji_); };
   std::vector<Run> runs;
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t start = i;
@@ -144,13 +178,13 @@ std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bo
     Face face = Main;
     if (JoinsPrevious(cp) && !runs.empty()) {
       face = runs.back().face;
-    } else if (emoji && cp >= 0x1F000 && TTF_GlyphIsProvided32(emoji, cp)) {
+    } else if (cp >= 0x1F000 && emoji() && TTF_GlyphIsProvided32(emoji(), cp)) {
       face = Emoji;  // pictographs: colour first, even where the fallback has a plain one
     } else if (TTF_GlyphIsProvided32(main, cp)) {
       face = Main;
-    } else if (TTF_GlyphIsProvided32(fallback, cp)) {
+    } else if (fallback() && TTF_GlyphIsProvided32(fallback(), cp)) {
       face = Fallback;
-    } else if (emoji && TTF_GlyphIsProvided32(emoji, cp)) {
+    } else if (emoji() && TTF_GlyphIsProvided32(emoji(), cp)) {
       face = Emoji;
     }
     if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
@@ -161,7 +195,7 @@ std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bo
 
 int TextPainter::EmojiWidth(const Run& run, int px) {
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(emoji_.font.get(), run.text.c_str(), &w, &h) != 0 || h <= 0) return 0;
+  if (TTF_SizeUTF8(Opened(emoji_), run.text.c_str(), &w, &h) != 0 || h <= 0) return 0;
   return int(std::lround(double(w) * EmojiHeight(px) / h));
 }
 

@@ -80,6 +80,9 @@ class TextPainter {
   static std::unique_ptr<TextPainter> Create(SDL_Renderer* renderer, const FontFiles& files, std::string& error,
                                              std::string& warning);
   void Draw(const DrawCmd& cmd);
+  // Opens one face no text has needed yet, so that the first screen using it does not pay for
+  // it; false once all are open. For idle moments after the first frame.
+  bool OpenNextFace();
   void NextFrame() {
     cache_.NextFrame();
     layouts_.NextFrame();
@@ -110,9 +113,12 @@ class TextPainter {
   };
   explicit TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
   struct FontSlot {
+    std::string path;
     FontPtr font;
-    int px = 0;  // size last set; changing it drops the font's glyph cache, so we track it
+    bool tried = false;  // opened (or found missing) once: never tried again
+    int px = 0;          // size last set; changing it drops the font's glyph cache, so we track it
   };
+  TTF_Font* Opened(FontSlot& slot);  // the slot's font, opened on first use; null if unreadable
   TTF_Font* FontFor(Face face, bool bold, int px);
   std::vector<Run> SplitRuns(const std::string& line, bool bold);
   int RunWidth(const Run& run, bool bold, int px);
