@@ -1,30 +1,11 @@
 #include "platform/backend/sdl/sdl_audio.hpp"
 
-#include <signal.h>
+#include "platform/backend/sdl/quit_signals.hpp"
 
 namespace nb {
 using namespace sdl;
 namespace {
 constexpr int kMixChannels = 8;
-
-// Threads started while this lives never take SIGINT or SIGTERM, so those signals reach the main
-// thread and wake its event wait at once (the window closes without waiting out an idle sleep).
-class KeepQuitSignalsOnMainThread {
- public:
-  KeepQuitSignalsOnMainThread() {
-    sigset_t quit;
-    sigemptyset(&quit);
-    sigaddset(&quit, SIGINT);
-    sigaddset(&quit, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &quit, &saved_);
-  }
-  ~KeepQuitSignalsOnMainThread() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-  KeepQuitSignalsOnMainThread(const KeepQuitSignalsOnMainThread&) = delete;
-  KeepQuitSignalsOnMainThread& operator=(const KeepQuitSignalsOnMainThread&) = delete;
-
- private:
-  sigset_t saved_;
-};
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(Log& log, bool open) {
@@ -144,6 +125,7 @@ SdlAudio::~SdlAudio() {
   if (opener_.joinable()) opener_.join();  // an open under way finishes: then it is closed below
   if (open_) Mix_HaltChannel(-1);
   clips_.clear();  // chunks before the device closes
+  streams_.clear();
   if (open_) Mix_CloseAudio();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -180,6 +162,28 @@ void SdlAudio::Play(int channel, const std::string& clip, bool loop) {
   // Playing on a busy channel cuts the old clip off: one source, one sound at a time.
   if (Mix_PlayChannel(channel, it->second.chunk.get(), loop ? -1 : 0) < 0)
     log_->Warning(Str("could not play '", clip, "': ", Mix_GetError()));
+}
+
+bool SdlAudio::PlayStream(int channel, const Samples& pcm) {
+  if (!wanted_) return true;
+  StartOpening();
+  Settle();
+  if (!ready_) return false;
+  if (!open_ || pcm.empty()) return true;
+  if (channel < 0) {
+    log_->Warning(Str("audio channel ", channel, " is not a channel: stream not played"));
+    return true;
+  }
+  if (channel >= channels_) channels_ = Mix_AllocateChannels(channel + 1);
+  Mix_HaltChannel(channel);  // its chunk goes next: nothing may still read it
+  Clip& stream = streams_[channel];
+  stream.chunk.reset();
+  stream.pcm = pcm;
+  stream.chunk.reset(
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stream.pcm.data()), Uint32(stream.pcm.size() * sizeof(std::int16_t))));
+  if (!stream.chunk || Mix_PlayChannel(channel, stream.chunk.get(), 0) < 0)
+    log_->Warning(Str("could not play speech: ", Mix_GetError()));
+  return true;
 }
 
 void SdlAudio::Stop(int channel) {

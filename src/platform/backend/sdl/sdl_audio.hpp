@@ -46,6 +46,10 @@ class SdlAudio : public AudioDevice {
   // Never waits (nor for synthesis still running); the main loop calls it every turn, Present,
   // Play and Stop too.
   void Settle();
+  // Plays samples made elsewhere (read-aloud) on a channel of their own, cutting off what that
+  // channel played; other channels go on. False while the device is still opening (the caller
+  // keeps them and asks again); true once played, or dropped by a device that cannot open.
+  bool PlayStream(int channel, const sdl::Samples& pcm);
   const sdl::Samples* ClipSamples(const std::string& clip);  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
 
@@ -82,6 +86,7 @@ class SdlAudio : public AudioDevice {
   // Tunes asked for while the device opens, by channel; an effect then is dropped.
   std::map<int, std::string> waitingLoops_;
   std::map<std::string, Clip> clips_;
+  std::map<int, Clip> streams_;  // by channel: what PlayStream plays there
   std::set<std::string> known_;  // every registered name (the main thread's view)
   // Synthesis takes tens of milliseconds: workers do it while the first frames draw.
   std::vector<std::unique_ptr<Batch>> batches_;
