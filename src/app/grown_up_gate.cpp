@@ -6,24 +6,15 @@
 #include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 
-std::string NumberInWords(int n) {
-  static constexpr std::array<const char*, 20> kSmall{
-      "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
-      "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-  static constexpr std::array<const char*, 10> kTens{"",      "",      "twenty",  "thirty", "forty",
-                                                     "fifty", "sixty", "seventy", "eighty", "ninety"};
-  if (n < 0 || n > 99) return std::to_string(n);
-  if (n < 20) return kSmall[size_t(n)];
-  std::string words = kTens[size_t(n / 10)];
-  if (n % 10) words += std::string("-") + kSmall[size_t(n % 10)];
-  return words;
-}
-
 void GrownUpGate::Ask(std::function<void()> onPassed) {
   onPassed_ = std::move(onPassed);
   PickQuestion();
   gameObject().SetActive(true);
+  nb::SpeechDevice& speech = runtime().backend().Speech();
+  if (question) speech.Say({{question->text, speech.Language()}});
 }
+
+void GrownUpGate::OnDisable() { runtime().backend().Speech().Stop(); }
 
 void GrownUpGate::PickQuestion() {
   nb::RandomSource& random = runtime().random;

@@ -6,7 +6,8 @@
 // The component sits on the overlay "GrownUpGate"; its text is "GateQuestion", its buttons
 // "GateOption1".."GateOption4" (each showing its number) and "GateClose". The numbers come from
 // the game's random source, so a seeded run asks the same questions. It never changes the
-// current Panel value: it is a question in front of the home screen, not a screen.
+// current Panel value: it is a question in front of the home screen, not a screen. Its
+// instruction is read aloud as it opens, for a grown-up helping a child who cannot read yet.
 #pragma once
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/ui/widgets.hpp"
+#include "words/number_words.hpp"
 
 class GrownUpGate : public nb::Component {
  public:
@@ -28,6 +30,8 @@ class GrownUpGate : public nb::Component {
   void Choose(int index);  // option index 0..3, as the buttons GateOption1..4 call it
   void Close();            // the back key: nothing runs
   void TapClose();         // the close button: its click, then Close
+  // Closing it silences its instruction, which it reads aloud as it opens.
+  void OnDisable() override;
   bool IsOpen() const { return gameObject().activeSelf(); }
   int Answer() const { return numbers_[size_t(answer_)]; }
   const std::array<int, kOptions>& Numbers() const { return numbers_; }
@@ -39,5 +43,5 @@ class GrownUpGate : public nb::Component {
   int answer_ = 0;
 };
 
-// 0..99 in words, as a grown-up writes them: "seven", "twelve", "forty", "forty-seven".
-std::string NumberInWords(int n);
+// The gate's number words are the game's own: "forty-seven" in English unless a language is given.
+using words::NumberInWords;

@@ -1,7 +1,10 @@
 // What every drill controller has: its mode row (module, mode, operation, panel), its name
-// as the row spells it, and the few services its screens use.
+// as the row spells it, the few services its screens use, and its question read aloud.
 #pragma once
+#include <optional>
+
 #include "drills/arithmetic.hpp"
+#include "drills/read_aloud.hpp"
 #include "platform/core/object.hpp"
 
 namespace drills {
@@ -16,6 +19,13 @@ class DrillScreen : public nb::Component {
   // An error line naming this controller: for a row the drill tables do not cover.
   void Error(const std::string& line) const;
 
+  // The question on screen as it is read aloud; nothing while there is none.
+  virtual std::optional<ReadOut> ReadAloud() const { return std::nullopt; }
+  // The speaker button: the question on screen, aloud, cutting off whatever was being said.
+  void ReadQuestion() const;
+  // Leaving the screen silences what it was saying.
+  void OnDisable() override;
+
  protected:
   // The module's difficulty, read afresh from the preference store.
   Level CurrentLevel() const;
@@ -24,6 +34,9 @@ class DrillScreen : public nb::Component {
   void PlayRight() const;  // the right-answer sound
   void PlayWrong() const;  // the wrong-answer sound, with its vibration
   void Debug(const std::string& line) const;
+  // Each question maker calls this once its question is on screen: with the "ReadAloud" setting
+  // on, the question is read and then its choices.
+  void QuestionShown() const;
 
  private:
   const ModeRow* entry_;

@@ -30,6 +30,17 @@ nb::GameObject& QuestionCard(nb::GameObject& panel, float y, float h) {
   return CentredCard(panel, "QuestionCard", 540, y, 980, h, theme::Card, 56);
 }
 
+nb::GameObject& SpeakerButton(nb::GameObject& parent, std::string name, float x, float y, DrillScreen& game,
+                              std::optional<nb::Color> surface) {
+  static constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";  // 🔊
+  return RoundButton(
+      parent, std::move(name), x, y, game.ModuleInfo().tint, kSpeaker,
+      [self = nb::Ref<DrillScreen>(&game)] {
+        if (self) self->ReadQuestion();
+      },
+      kSpeakerSize, surface);
+}
+
 void AddIntroAnimator(nb::GameObject& panel) {
   nb::Animator& anim = panel.AddComponent<nb::Animator>();
   // Each clip ends well inside the intro's one second, so disabling the animator leaves the

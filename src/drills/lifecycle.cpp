@@ -120,6 +120,7 @@ bool DrillGame::CheckGameover() {
     if (nb::GameObject* shown = AllPanel::Instance->PanelFor(ModuleInfo().resultsPanel)) {
       nb::GameObject& results = *shown;
       HandOverToResults(results);
+      runtime().backend().Speech().Stop();  // the last question's words end with the game
       results.SetActive(true);
       // The results panel is shared by the module's modes: "Restart" restarts the one that ended.
       if (nb::Button* button = RestartButtonOf(results)) {

@@ -20,14 +20,22 @@ void HomeSetting::CheckAudioStatus() {
   nb::Prefs& prefs = runtime().prefs;
   ShowFaces(MusicOnBtn, MusicOffBtn, prefs.GetInt(std::string(pref_keys::Music), 1) != 0);
   ShowFaces(SoundOnBtn, SoundOffBtn, prefs.GetInt(std::string(pref_keys::Sound), 1) != 0);
+  ShowFaces(ReadAloudOnBtn, ReadAloudOffBtn, prefs.GetInt(std::string(pref_keys::ReadAloud), 0) != 0);
 }
 
 void HomeSetting::ChangeAudioStatus(std::int32_t ID) {
   AudioManager::Instance->PlayClickClip();
-  if (ID == 0)
+  if (ID == 0) {
     AudioManager::Instance->MusicOnoff();
-  else
+  } else if (ID == 1) {
     AudioManager::Instance->SoundOnoff();
+  } else {
+    nb::Prefs& prefs = runtime().prefs;
+    const std::string key(pref_keys::ReadAloud);
+    const bool on = prefs.GetInt(key, 0) == 0;
+    prefs.SetInt(key, on ? 1 : 0);
+    if (!on) runtime().backend().Speech().Stop();
+  }
 }
 
 void HomeSetting::CheckAge() {

@@ -117,14 +117,17 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
     const char* offWord;
     nb::Color onColor;
   };
-  static constexpr std::array<Switch, 2> kSwitches{{
+  // ReadAloud: every new question and its choices are read aloud, for children who cannot read yet.
+  static constexpr std::array<Switch, 3> kSwitches{{
       {"Music", 0, "\xF0\x9F\x8E\xB5", "Music on", "\xF0\x9F\x94\x87", "Music off", theme::Multiplication},
       {"Sound", 1, "\xF0\x9F\x94\x8A", "Sound on", "\xF0\x9F\x94\x88", "Sound off", theme::Addition},
+      {"ReadAloud", 2, "\xF0\x9F\x97\xA3\xEF\xB8\x8F", "Read aloud on", "\xF0\x9F\x97\xA3\xEF\xB8\x8F",
+       "Read aloud off", theme::Division},
   }};
-  std::array<nb::GameObject*, 4> faces{};
+  std::array<nb::GameObject*, 6> faces{};
   for (size_t i = 0; i < kSwitches.size(); ++i) {
     const Switch& s = kSwitches[i];
-    const Box b{card.w / 2, 350 + 220 * float(i), 720, 180};
+    const Box b{card.w / 2, 330 + 190 * float(i), 720, 165};
     nb::GameObject& btn =
         kit::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
           if (!ref) return;
@@ -138,8 +141,10 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   hs.MusicOffBtn = faces[1];
   hs.SoundOnBtn = faces[2];
   hs.SoundOffBtn = faces[3];
+  hs.ReadAloudOnBtn = faces[4];
+  hs.ReadAloudOffBtn = faces[5];
 
-  kit::Label(c, "AgeTitle", {card.w / 2, 800, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
+  kit::Label(c, "AgeTitle", {card.w / 2, 870, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
   struct Age {
     const char* icon;
     const char* years;
@@ -147,14 +152,14 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   static constexpr std::array<Age, 3> kAges{
       {{"\xF0\x9F\x90\xA3", "4-5"}, {"\xF0\x9F\x90\xA5", "6-7"}, {"\xF0\x9F\xA6\x89", "8+"}}};
   for (size_t i = 0; i < kAges.size(); ++i) {
-    const Box b{190 + 270 * float(i), 990, 220, 220};
+    const Box b{190 + 270 * float(i), 1035, 220, 220};
     nb::GameObject& o = kit::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
                                     kit::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
     kit::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
     kit::Label(o, "Label", {b.w / 2, 168, b.w, 96}, kAges[i].years, 58, Ink);
     hs.AgeOption[i] = &o;
   }
-  nb::GameObject& ring = Indicator(panel, On(card, {190, 990, 220, 220}), theme::Home);
+  nb::GameObject& ring = Indicator(panel, On(card, {190, 1035, 220, 220}), theme::Home);
   ring.name = "IndicatorIcon";
   hs.IndicatorIcon = &ring;
 

@@ -12,6 +12,7 @@ namespace pref_keys {
 inline constexpr std::string_view Music = "Music";                        // int, 1 on / 0 off
 inline constexpr std::string_view Sound = "Sound";                        // int, 1 on / 0 off
 inline constexpr std::string_view Age = "Age";                            // int, age option 0..2
+inline constexpr std::string_view ReadAloud = "ReadAloud";                // int, 1: read each question aloud
 inline constexpr std::string_view Correct = "Correct";                    // int, last game: right / player 1
 inline constexpr std::string_view Wrong = "Wrong";                        // int, last game: wrong / player 2
 inline constexpr std::string_view SingleOrDual = "SingleOrDual";          // "Single" or "Duel"
@@ -39,10 +40,11 @@ struct Key {
   std::string_view textDefault;  // for String keys
 };
 
-inline constexpr std::array<Key, 11> kFixed{{
+inline constexpr std::array<Key, 12> kFixed{{
     {Music, Type::Int, 1, ""},
     {Sound, Type::Int, 1, ""},
     {Age, Type::Int, 0, ""},
+    {ReadAloud, Type::Int, 0, ""},
     {Correct, Type::Int, 0, ""},
     {Wrong, Type::Int, 0, ""},
     {SingleOrDual, Type::String, 0, ""},

@@ -53,6 +53,16 @@ void DuelGame::UpdateProgressAstext() {
       if (nb::GameObject* mark = step->Child(0)) mark->SetActive(true);
 }
 
+std::optional<ReadOut> DuelGame::ReadAloud() const {
+  if (Record().Questions().empty()) return std::nullopt;
+  ReadOut out;
+  out.questions.push_back(Spoken(Record().Questions().back().fact));
+  // Both halves show the same options in the same places.
+  for (int i = 0; i < 4; ++i)
+    if (nb::Text* t = Label(1, i)) out.options.push_back(ParseWhole(t->text));
+  return out;
+}
+
 void DuelGame::MakeQuestion() {
   OneTimeTrueFalseP1 = false;
   OneTimeTrueFalseP2 = false;
@@ -85,6 +95,7 @@ void DuelGame::MakeQuestion() {
         t->text = std::to_string(set.numbers[size_t(i)]);
       }
     }
+  QuestionShown();
 }
 
 void DuelGame::CheckAnswer(const std::string& btnID) {

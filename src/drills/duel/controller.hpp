@@ -31,6 +31,7 @@ class DuelGame : public DrillGame {
   void InitilizedLevelValue();
   void UpdateProgressAstext();
   void Wait4Animation();
+  std::optional<ReadOut> ReadAloud() const override;
 
  protected:
   void MakeQuestion();

@@ -40,6 +40,7 @@ void BuildHalf(nb::GameObject& half, DuelGame& game, int player, const ModuleRow
 
   nb::GameObject& card = CentredCard(half, "QuestionCard", 540, 268, 1000, 210, theme::Card, 52);
   nb::Text& question = Write(Fill(card, "QuestionTextP" + p, 16), "", 124, theme::Ink);
+  SpeakerButton(card, "SpeakerP" + p, 1000 - 80, 105, game);
 
   nb::Ref<DuelGame> self(&game);
   const float w = 236, h = 230;

@@ -49,6 +49,7 @@ void FillInGame::Deal() {
     }
     const FillInQuestion& q = *made;
     Answers[i] = q.answer;
+    Facts[i] = {ModeInfo().operation, q.num1, q.num2};
     switch (ModeInfo().operation) {
       case Operation::Power:
         if (QuestionBaseText[i]) QuestionBaseText[i]->text = q.baseText;
@@ -65,6 +66,13 @@ void FillInGame::Deal() {
         break;
     }
   }
+  QuestionShown();
+}
+
+std::optional<ReadOut> FillInGame::ReadAloud() const {
+  ReadOut out;
+  for (const Fact& f : Facts) out.questions.push_back(Spoken(f));
+  return out;
 }
 
 void FillInGame::Startlevel() {

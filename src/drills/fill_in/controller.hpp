@@ -28,6 +28,7 @@ class FillInGame : public DrillScreen {
   std::int32_t PreviourSelectedBtn = -1;
   std::int32_t CurrentSelectedBtn = 0;
   std::array<std::int32_t, 3> Answers{};
+  std::array<Fact, 3> Facts{};  // the three questions on screen, as read aloud
 
   void OnEnable() override { Startlevel(); }
 
@@ -37,6 +38,7 @@ class FillInGame : public DrillScreen {
   void EraseNumber();
   void VerifyAnswers();
   void NextLevel();
+  std::optional<ReadOut> ReadAloud() const override;
 
  private:
   void InitilizedLevelValue();

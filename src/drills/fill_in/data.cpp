@@ -41,22 +41,29 @@ std::optional<FillInQuestion> MakeFillInQuestion(Operation op, Level level, nb::
   const int a = row.first.Draw(random);
   if (op == Operation::SquareRoot) {
     q.answer = a;
+    q.num1 = a * a;
     q.text = std::string(kRootSign) + std::to_string(a * a);
     return q;
   }
   const int b = row.second.Draw(random);
   if (op == Operation::Power) {
     q.answer = Power(a, b);
+    q.num1 = a;
+    q.num2 = b;
     q.baseText = std::to_string(a);
     q.exponentText = std::to_string(b);
     return q;
   }
   if (op == Operation::Divide) {
     q.answer = a;  // the quotient; the dividend shown is divisor times quotient
+    q.num1 = a * b;
+    q.num2 = b;
     q.text = std::to_string(a * b) + row.between + std::to_string(b) + " =";
     return q;
   }
   q.answer = Apply(op, a, b);
+  q.num1 = a;
+  q.num2 = b;
   q.text = row.before + std::to_string(a) + row.between + std::to_string(b) + " =";
   return q;
 }

@@ -13,6 +13,7 @@ struct FillInQuestion {
   std::string baseText;      // Power: the base ...
   std::string exponentText;  // ... and its exponent beside it
   int answer = 0;
+  int num1 = 0, num2 = 0;  // as shown: left and right of the operator; base and exponent; under the root
 };
 // Nothing for an operation the drill has no rows for.
 std::optional<FillInQuestion> MakeFillInQuestion(Operation op, Level level, nb::RandomSource& random);

@@ -2,6 +2,7 @@
 
 #include "drills/fill_in/controller.hpp"
 #include "drills/fill_in/data.hpp"
+#include "drills/layout_common.hpp"
 #include "kit/kit.hpp"
 
 namespace drills {
@@ -124,6 +125,8 @@ void BuildFillInPanel(nb::GameObject& panel, const ModeRow& entry) {
     look.wrong = &Badge(mark, "Wrong", theme::Wrong, nb::ShapeKind::RoundRect, kCross);
   }
 
+  // Three questions share one card: the speaker reads them all, from the header's free corner.
+  SpeakerButton(panel, "Speaker", 1080 - 110, 125, *game, info.color);
   BuildKeypad(panel, *game, info);
   nb::GameObject& verify = FaceButton(
       panel, "VerifyBtn", 850, 1060 + 3 * 170, 280, 148, theme::Right,

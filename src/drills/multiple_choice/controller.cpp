@@ -18,6 +18,18 @@ void ChoiceGame::ShowChild(int index, int child, bool shown) const {
   if (nb::GameObject* o = option ? option->Child(size_t(child)) : nullptr) o->SetActive(shown);
 }
 
+std::optional<ReadOut> ChoiceGame::ReadAloud() const {
+  if (Record().Questions().empty()) return std::nullopt;
+  const Fact& fact = Record().Questions().back().fact;
+  ReadOut out;
+  // A Quiz shows the result and asks for the second number.
+  out.questions.push_back(ModeInfo().mode == Mode::Quiz ? Spoken(fact, words::Shape::Missing, fact.Result())
+                                                        : Spoken(fact));
+  for (int i = 0; i < 4; ++i)
+    if (nb::Text* t = NumberText(i)) out.options.push_back(ParseWhole(t->text));
+  return out;
+}
+
 void ChoiceGame::MakeQuestion() {
   Debug(std::string(ModeInfo().controller) + ": new question");
   OneTimeTrueFalse = false;
@@ -56,6 +68,7 @@ void ChoiceGame::MakeQuestion() {
       t->text = std::to_string(q.options.numbers[size_t(i)]);
     }
   }
+  QuestionShown();
 }
 
 std::optional<OperandRows> ChoiceGame::DrawnRanges(Level level) const {

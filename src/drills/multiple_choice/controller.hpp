@@ -20,6 +20,7 @@ class ChoiceGame : public TenQuestionGame {
   std::int32_t RndmRemainAns = 0;
 
   void CheckAnswer(int BtnID);
+  std::optional<ReadOut> ReadAloud() const override;
 
  protected:
   void MakeQuestion() override;

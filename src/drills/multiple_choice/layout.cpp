@@ -40,6 +40,8 @@ void BuildChoicePanel(nb::GameObject& panel, const ModeRow& entry) {
     game->QuestionText = &Write(q, "", 140, theme::Ink);
   }
 
+  SpeakerButton(card, "Speaker", 980 - 90, 90, *game);
+
   CentredCard(panel, "OptionsCard", 540, 1330, 1000, 820, Shade(info.color, 0.75f), 64);
   nb::Ref<ChoiceGame> self(game);
   const float w = 440, h = 330;

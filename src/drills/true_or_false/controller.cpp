@@ -9,6 +9,15 @@ void TrueFalseGame::ShowMark(nb::GameObject* button, int child, bool shown) cons
   if (nb::GameObject* mark = button ? button->Child(size_t(child)) : nullptr) mark->SetActive(shown);
 }
 
+std::optional<ReadOut> TrueFalseGame::ReadAloud() const {
+  if (Record().Questions().empty()) return std::nullopt;
+  const AskedQuestion& q = Record().Questions().back();
+  ReadOut out;
+  out.questions.push_back(Spoken(q.fact, words::Shape::Judge, q.shownResult.value_or(q.rightAnswer)));
+  out.trueOrFalse = true;
+  return out;
+}
+
 void TrueFalseGame::MakeQuestion() {
   OneTimeTrueFalse = false;
   IsAlredyFalse = false;
@@ -29,6 +38,7 @@ void TrueFalseGame::MakeQuestion() {
     ShowMark(b, 1, false);
     ShowMark(b, 2, false);
   }
+  QuestionShown();
 }
 
 void TrueFalseGame::ResetControls() {

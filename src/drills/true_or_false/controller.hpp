@@ -23,6 +23,7 @@ class TrueFalseGame : public TenQuestionGame {
   void ButtonAnimation(int ID);
   // Time: empty the bar from its last segment; at its first the time is up.
   void ResetTimer();
+  std::optional<ReadOut> ReadAloud() const override;
 
  protected:
   void MakeQuestion() override;

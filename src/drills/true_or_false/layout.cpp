@@ -54,6 +54,7 @@ void BuildTrueFalsePanel(nb::GameObject& panel, const ModeRow& entry) {
   BuildCounters(panel, *game, 330);
   nb::GameObject& card = QuestionCard(panel, 680, 420);
   game->QuestionText = &Write(Fill(card, "QuestionText", 24), "", 130, theme::Ink);
+  SpeakerButton(card, "Speaker", 980 - 80, 80, *game);
   if (entry.mode == Mode::Time)
     BuildTimer(panel, *game, info.color, 990);
   else

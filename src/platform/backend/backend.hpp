@@ -1,5 +1,5 @@
 // The one contract between the runtime and a backend (sdl, null, later web). A backend owns the
-// window or its stand-in, presents draw lists, plays audio channels and offers device services.
+// window or its stand-in, presents draw lists, plays audio channels, reads aloud and offers device services.
 // Anything a backend cannot do logs a warning and carries on; it never fails the game.
 #pragma once
 #include <string>
@@ -30,6 +30,38 @@ class AudioDevice {
   virtual bool IsPlaying(int channel) const = 0;
 };
 
+// One thing to say aloud: the words and the language to say them in ("en", "fr", "de", ...).
+struct Utterance {
+  std::string text;
+  std::string language;
+  bool operator==(const Utterance&) const = default;
+};
+
+// Read-aloud. Say replaces whatever is being said (or waits its turn) with these utterances,
+// spoken one after the other; Stop silences it. Neither ever waits for a voice: a backend
+// synthesises elsewhere, and one with no voice logs why once and stays silent. The language is
+// the one the game reads in; the game sets it in one place and each Say carries it along.
+class SpeechDevice {
+ public:
+  virtual ~SpeechDevice() = default;
+  virtual void Say(std::vector<Utterance> utterances) = 0;
+  virtual void Stop() = 0;
+  virtual bool IsSpeaking() const = 0;
+  void SetLanguage(std::string code) { language_ = std::move(code); }
+  const std::string& Language() const { return language_; }  // "en" until set
+
+ private:
+  std::string language_ = "en";
+};
+
+// A backend without speech: nothing is ever said.
+class SilentSpeech final : public SpeechDevice {
+ public:
+  void Say(std::vector<Utterance>) override {}
+  void Stop() override {}
+  bool IsSpeaking() const override { return false; }
+};
+
 // What became of an address handed to the system: a program took it, the system's opener ran
 // but nothing handles that kind of address (a store scheme on a desktop), or there is no opener.
 enum class LinkResult { Opened, NotHandled, NoOpener };
@@ -48,9 +80,13 @@ class Backend {
   // so the app asks a grown-up first. Without one, sharing puts the text on the clipboard.
   virtual bool HasShareSheet() const { return false; }
   virtual bool OpenShareSheet(const std::string& /*subject*/, const std::string& /*text*/) { return false; }
+  virtual SpeechDevice& Speech() { return silent_; }
   // Saves the last presented frame as PNG; false (with a log line) when the backend cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual std::string Name() const = 0;
+
+ private:
+  SilentSpeech silent_;
 };
 
 }  // namespace nb

@@ -271,6 +271,7 @@ void Runtime::EndOfFrame() {
   if (!pendingScene_.empty()) {
     const std::string name = pendingScene_;
     pendingScene_.clear();
+    backend_.Speech().Stop();  // what was read aloud belongs to the screen that goes
     LoadSceneNow(name);
   }
 }

@@ -3,7 +3,8 @@
 //
 // One frame (Tick):
 //   input events (dropped while the input gate is closed) -> Start for newcomers -> Update ->
-//   timed sequences -> tweens -> end-of-frame destroys and scene load -> preferences to disk ->
+//   timed sequences -> tweens -> end-of-frame destroys and scene load (which stops read-aloud) ->
+//   preferences to disk ->
 //   draw (only when the picture changed).
 //
 // Teardown: Destroy of a subtree runs OnDisable then OnDestroy parents first (as hiding it would);

@@ -26,6 +26,16 @@ bool NullAudio::IsPlaying(int channel) const {
   return it != channels_.end() && it->second.playing && it->second.loop;
 }
 
+void RecordingSpeech::Say(std::vector<Utterance> utterances) {
+  said_.insert(said_.end(), utterances.begin(), utterances.end());
+  current_ = std::move(utterances);
+}
+
+void RecordingSpeech::Stop() {
+  if (!current_.empty()) ++stops_;
+  current_.clear();
+}
+
 std::string NullAudio::Playing(int channel) const {
   auto it = channels_.find(channel);
   return it != channels_.end() && it->second.playing ? it->second.clip : std::string();

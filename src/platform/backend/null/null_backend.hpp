@@ -1,6 +1,6 @@
 // The null backend: no window, no sound card. It keeps the last draw list, records every channel
-// play/stop, vibration, URL, clipboard text and sleep setting, so tests can ask what a child would have seen and
-// heard. Screen size is fixed by the caller (default 1080 x 1920, the reference layout).
+// play/stop, utterance, vibration, URL, clipboard text and sleep setting, so tests can ask what a child would have seen
+// and heard. Screen size is fixed by the caller (default 1080 x 1920, the reference layout).
 #pragma once
 #include <map>
 #include <string>
@@ -29,6 +29,23 @@ class NullAudio : public AudioDevice {
   std::vector<std::string> registered_;
 };
 
+// Keeps every utterance asked for, so a test can check what was read aloud and in which
+// language. Having no clock, what it is saying goes on until Stop or the next Say.
+class RecordingSpeech : public SpeechDevice {
+ public:
+  void Say(std::vector<Utterance> utterances) override;
+  void Stop() override;
+  bool IsSpeaking() const override { return !current_.empty(); }
+  const std::vector<Utterance>& Said() const { return said_; }        // every one asked for, in order
+  const std::vector<Utterance>& Current() const { return current_; }  // the ones being said now
+  int Stops() const { return stops_; }                                // Stop calls that cut something off
+  void Forget() { said_.clear(); }
+
+ private:
+  std::vector<Utterance> said_, current_;
+  int stops_ = 0;
+};
+
 class NullBackend : public Backend {
  public:
   explicit NullBackend(Vec2i screen = {1080, 1920}) : screen_(screen) {}
@@ -43,12 +60,14 @@ class NullBackend : public Backend {
   void SetScreenSleepTimeout(int t) override { sleepTimeout = t; }
   LinkResult OpenURL(const std::string& url) override;
   bool SetClipboardText(const std::string& text) override;
+  SpeechDevice& Speech() override { return speech_; }
   bool SaveScreenshot(const std::string&) override { return false; }
   std::string Name() const override { return "null"; }
 
   const DrawList& LastPresented() const { return last_; }
   int Presents() const { return presents_; }
   NullAudio& Recorder() { return audio_; }
+  RecordingSpeech& SpeechRecorder() { return speech_; }
   std::vector<int> vibrations;
   std::vector<std::string> urls;  // every address handed to the opener, in order
   // A test shapes the system: no opener at all, or addresses it has no handler for.
@@ -64,6 +83,7 @@ class NullBackend : public Backend {
   DrawList last_;
   int presents_ = 0;
   NullAudio audio_;
+  RecordingSpeech speech_;
 };
 
 }  // namespace nb

@@ -25,6 +25,7 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     if (pump.TakeExposed()) rt.ForceRedraw();
     if (pump.TakeWindowChanged()) be.RememberWindow(rt.prefs);
     be.Mixer().Settle();  // the sound device opens on a worker: take it once it is there
+    be.SettleSpeech();    // and read-aloud is made on another: play it once it is made
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(double(now - last) / freq, kMaxStep + slept);
     last = now;

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/sdl_audio.hpp"
 
-#include <signal.h>
+#include "platform/backend/sdl/quit_signals.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -9,25 +9,6 @@
 namespace nb {
 using namespace sdl;
 namespace {
-
-// Threads started while this lives never take SIGINT or SIGTERM, so those signals reach the main
-// thread and wake its event wait at once (the window closes without waiting out an idle sleep).
-class KeepQuitSignalsOnMainThread {
- public:
-  KeepQuitSignalsOnMainThread() {
-    sigset_t quit;
-    sigemptyset(&quit);
-    sigaddset(&quit, SIGINT);
-    sigaddset(&quit, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &quit, &saved_);
-  }
-  ~KeepQuitSignalsOnMainThread() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-  KeepQuitSignalsOnMainThread(const KeepQuitSignalsOnMainThread&) = delete;
-  KeepQuitSignalsOnMainThread& operator=(const KeepQuitSignalsOnMainThread&) = delete;
-
- private:
-  sigset_t saved_;
-};
 
 // Holds the device's mixing lock: the callback never runs while a voice is being changed.
 class DeviceLock {
@@ -308,6 +289,30 @@ void SdlAudio::Stop(int channel) {
     const DeviceLock lock(device_);
     voices_[std::size_t(channel)].pcm = nullptr;
   }
+}
+
+bool SdlAudio::PlayStream(int channel, const Samples& pcm) {
+  if (!wanted_) return true;
+  StartOpening();
+  Settle();
+  if (!ready_) return false;
+  if (!open_ || pcm.empty()) return true;
+  if (channel < 0) {
+    log_->Warning(Str("audio channel ", channel, " is not a channel: stream not played"));
+    return true;
+  }
+  if (!device_) {
+    StartReopening();  // closed while nothing sounded: the caller asks again once it is back
+    return false;
+  }
+  {
+    const DeviceLock lock(device_);  // the old stream goes next: nothing may still read it
+    if (std::size_t(channel) < voices_.size()) voices_[std::size_t(channel)].pcm = nullptr;
+  }
+  Clip& stream = streams_[channel];
+  stream.pcm = pcm;
+  StartVoice(channel, stream, false);
+  return true;
 }
 
 bool SdlAudio::IsPlaying(int channel) const {

@@ -58,6 +58,10 @@ class SdlAudio : public AudioDevice {
   // Whether a device is open now (its thread running); false before the first sound, while
   // (re)opening, after the idle close and in a silent run.
   bool DeviceOpen() const { return device_ != 0; }
+  // Plays samples made elsewhere (read-aloud) on a channel of their own, cutting off what that
+  // channel played; other channels go on. False while the device is still opening (the caller
+  // keeps them and asks again); true once played, or dropped by a device that cannot open.
+  bool PlayStream(int channel, const sdl::Samples& pcm);
   const sdl::Samples* ClipSamples(const std::string& clip);  // nullptr for unknown names
   void SetLog(Log& log) { log_ = &log; }
 
@@ -115,6 +119,7 @@ class SdlAudio : public AudioDevice {
   int silentSamples_ = 0;           // the callback's count of samples mixed with every voice quiet
   std::atomic<bool> quiet_{false};  // set by the callback after a second of silence
   std::map<std::string, Clip> clips_;
+  std::map<int, Clip> streams_;  // by channel: what PlayStream plays there
   std::set<std::string> known_;  // every registered name (the main thread's view)
   // Synthesis takes tens of milliseconds: workers do it once sounds are first wanted.
   std::vector<std::unique_ptr<Batch>> batches_;

@@ -99,6 +99,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
   if (!warning.empty()) log.Warning(warning);
   be->shapes_ = std::make_unique<sdl::ShapePainter>(be->renderer_.get());
   be->audio_ = SdlAudio::Create(log, options.audio);
+  // Above every channel the app's audio sources take: speech never cuts off an effect or a tune.
+  constexpr int kSpeechChannel = 64;
+  if (options.audio) be->speech_ = std::make_unique<EspeakSpeech>(*be->audio_, log, kSpeechChannel);
   return be;
 }
 
@@ -107,6 +110,7 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::SetLog(Log& log) {
   log_ = &log;
   audio_->SetLog(log);
+  if (speech_) speech_->SetLog(log);
 }
 
 void SdlBackend::PlaceWindow(const Prefs& prefs) {
@@ -235,6 +239,7 @@ void SdlBackend::Present(const DrawList& list) {
   Draw(list);
   SDL_RenderPresent(renderer_.get());
   audio_->Settle();  // scripted runs have no main loop to take the device once it is open
+  SettleSpeech();
   last_ = list;
   ++presents_;
 }

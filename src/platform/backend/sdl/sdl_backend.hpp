@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/backend.hpp"
+#include "platform/backend/sdl/espeak_speech.hpp"
 #include "platform/backend/sdl/sdl_audio.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
 #include "platform/backend/sdl/shape_painter.hpp"
@@ -39,6 +40,8 @@ class SdlBackend : public Backend {
   Vec2i ScreenSize() const override;
   void Present(const DrawList& list) override;
   AudioDevice& Audio() override { return *audio_; }
+  // espeak-ng through the mixer; silent (nothing loaded) in a run without audio.
+  SpeechDevice& Speech() override { return speech_ ? *speech_ : Backend::Speech(); }
   void Vibrate(int milliseconds) override;
   void SetScreenSleepTimeout(int timeout) override;
   LinkResult OpenURL(const std::string& url) override;  // xdg-open, started without a shell
@@ -60,6 +63,11 @@ class SdlBackend : public Backend {
   // The user's data folder named by the app (created); "" with a warning when there is none.
   std::string DataFolder() const;
   SdlAudio& Mixer() { return *audio_; }
+  // Plays what the speech worker finished; never waits (each main-loop turn, and Present).
+  void SettleSpeech() {
+    if (speech_) speech_->Settle();
+  }
+  EspeakSpeech* Voice() { return speech_.get(); }  // null in a run without audio
   SDL_Window* Window() const { return window_.get(); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
   int Presents() const { return presents_; }
@@ -94,6 +102,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<sdl::ShapePainter> shapes_;
   std::unique_ptr<sdl::TextPainter> text_;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<EspeakSpeech> speech_;  // plays through audio_
   std::optional<sdl::SubsystemGuard> haptics_;
   sdl::HapticPtr haptic_;
   bool hapticTried_ = false;

@@ -25,6 +25,12 @@ void nbw_play(int channel, const char* name, int loop);
 void nbw_stop(int channel);
 int nbw_is_playing(int channel);
 
+// Read-aloud through speechSynthesis: `first` cancels what is being said before this one is
+// queued; 0 back when the browser has no speech synthesis.
+int nbw_speak(const char* text, const char* lang, int first);
+void nbw_stop_speech();
+int nbw_is_speaking();
+
 void nbw_vibrate(int milliseconds);
 void nbw_keep_awake(int on);
 int nbw_open_window(const char* url);  // 1: a window opened; 0: the browser refused (pop-ups)

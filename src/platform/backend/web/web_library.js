@@ -451,6 +451,27 @@ mergeInto(LibraryManager.library, {
   nbw_is_playing__deps: ['$NBW'],
   nbw_is_playing: function(channel) { return (channel in NBW.sources || channel in NBW.wanted) ? 1 : 0; },
 
+  nbw_speak: function(text, lang, first) {
+    var synth = window['speechSynthesis'];
+    var Utterance = window['SpeechSynthesisUtterance'];
+    if (!synth || !Utterance) return 0;
+    if (first) synth['cancel']();  // a new question replaces the one being read
+    var u = new Utterance(UTF8ToString(text));
+    u['lang'] = UTF8ToString(lang);
+    synth['speak'](u);
+    return 1;
+  },
+
+  nbw_stop_speech: function() {
+    var synth = window['speechSynthesis'];
+    if (synth) synth['cancel']();
+  },
+
+  nbw_is_speaking: function() {
+    var synth = window['speechSynthesis'];
+    return synth && (synth['speaking'] || synth['pending']) ? 1 : 0;
+  },
+
   nbw_vibrate: function(ms) {
     if (navigator['vibrate']) navigator['vibrate'](ms);
   },

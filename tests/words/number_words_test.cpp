@@ -1,0 +1,245 @@
+// Numbers in words in every language the game speaks: the edges where each language's rules
+// turn (teens, the first compound, seventy and ninety, a hundred and one past it, thousands).
+#include "words/number_words.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Case {
+  long long n;
+  std::map<std::string_view, std::string> words;  // by language code
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> kCases{
+      {0,
+       {{"en", "zero"},
+        {"fr", "zéro"},
+        {"de", "null"},
+        {"es", "cero"},
+        {"pt", "zero"},
+        {"it", "zero"},
+        {"pl", "zero"}}},
+      {1, {{"en", "one"}, {"fr", "un"}, {"de", "eins"}, {"es", "uno"}, {"pt", "um"}, {"it", "uno"}, {"pl", "jeden"}}},
+      {13,
+       {{"en", "thirteen"},
+        {"fr", "treize"},
+        {"de", "dreizehn"},
+        {"es", "trece"},
+        {"pt", "treze"},
+        {"it", "tredici"},
+        {"pl", "trzynaście"}}},
+      {17,
+       {{"en", "seventeen"},
+        {"fr", "dix-sept"},
+        {"de", "siebzehn"},
+        {"es", "diecisiete"},
+        {"pt", "dezassete"},
+        {"it", "diciassette"},
+        {"pl", "siedemnaście"}}},
+      {21,
+       {{"en", "twenty-one"},
+        {"fr", "vingt et un"},
+        {"de", "einundzwanzig"},
+        {"es", "veintiuno"},
+        {"pt", "vinte e um"},
+        {"it", "ventuno"},
+        {"pl", "dwadzieścia jeden"}}},
+      {23,
+       {{"en", "twenty-three"},
+        {"fr", "vingt-trois"},
+        {"de", "dreiundzwanzig"},
+        {"es", "veintitrés"},
+        {"pt", "vinte e três"},
+        {"it", "ventitré"},
+        {"pl", "dwadzieścia trzy"}}},
+      {38,
+       {{"en", "thirty-eight"},
+        {"fr", "trente-huit"},
+        {"de", "achtunddreißig"},
+        {"es", "treinta y ocho"},
+        {"pt", "trinta e oito"},
+        {"it", "trentotto"},
+        {"pl", "trzydzieści osiem"}}},
+      {70,
+       {{"en", "seventy"},
+        {"fr", "soixante-dix"},
+        {"de", "siebzig"},
+        {"es", "setenta"},
+        {"pt", "setenta"},
+        {"it", "settanta"},
+        {"pl", "siedemdziesiąt"}}},
+      {71,
+       {{"en", "seventy-one"},
+        {"fr", "soixante et onze"},
+        {"de", "einundsiebzig"},
+        {"es", "setenta y uno"},
+        {"pt", "setenta e um"},
+        {"it", "settantuno"},
+        {"pl", "siedemdziesiąt jeden"}}},
+      {80,
+       {{"en", "eighty"},
+        {"fr", "quatre-vingts"},
+        {"de", "achtzig"},
+        {"es", "ochenta"},
+        {"pt", "oitenta"},
+        {"it", "ottanta"},
+        {"pl", "osiemdziesiąt"}}},
+      {81,
+       {{"en", "eighty-one"},
+        {"fr", "quatre-vingt-un"},
+        {"de", "einundachtzig"},
+        {"es", "ochenta y uno"},
+        {"pt", "oitenta e um"},
+        {"it", "ottantuno"},
+        {"pl", "osiemdziesiąt jeden"}}},
+      {99,
+       {{"en", "ninety-nine"},
+        {"fr", "quatre-vingt-dix-neuf"},
+        {"de", "neunundneunzig"},
+        {"es", "noventa y nueve"},
+        {"pt", "noventa e nove"},
+        {"it", "novantanove"},
+        {"pl", "dziewięćdziesiąt dziewięć"}}},
+      {100,
+       {{"en", "one hundred"},
+        {"fr", "cent"},
+        {"de", "hundert"},
+        {"es", "cien"},
+        {"pt", "cem"},
+        {"it", "cento"},
+        {"pl", "sto"}}},
+      {101,
+       {{"en", "one hundred and one"},
+        {"fr", "cent un"},
+        {"de", "hunderteins"},
+        {"es", "ciento uno"},
+        {"pt", "cento e um"},
+        {"it", "centouno"},
+        {"pl", "sto jeden"}}},
+      {144,
+       {{"en", "one hundred and forty-four"},
+        {"fr", "cent quarante-quatre"},
+        {"de", "hundertvierundvierzig"},
+        {"es", "ciento cuarenta y cuatro"},
+        {"pt", "cento e quarenta e quatro"},
+        {"it", "centoquarantaquattro"},
+        {"pl", "sto czterdzieści cztery"}}},
+      {200,
+       {{"en", "two hundred"},
+        {"fr", "deux cents"},
+        {"de", "zweihundert"},
+        {"es", "doscientos"},
+        {"pt", "duzentos"},
+        {"it", "duecento"},
+        {"pl", "dwieście"}}},
+      {1000,
+       {{"en", "one thousand"},
+        {"fr", "mille"},
+        {"de", "tausend"},
+        {"es", "mil"},
+        {"pt", "mil"},
+        {"it", "mille"},
+        {"pl", "tysiąc"}}},
+      {1100,
+       {{"en", "one thousand one hundred"},
+        {"fr", "mille cent"},
+        {"de", "tausendhundert"},
+        {"es", "mil cien"},
+        {"pt", "mil e cem"},
+        {"it", "millecento"},
+        {"pl", "tysiąc sto"}}},
+      {2691,
+       {{"en", "two thousand six hundred and ninety-one"},
+        {"fr", "deux mille six cent quatre-vingt-onze"},
+        {"de", "zweitausendsechshunderteinundneunzig"},
+        {"es", "dos mil seiscientos noventa y uno"},
+        {"pt", "dois mil seiscentos e noventa e um"},
+        {"it", "duemilaseicentonovantuno"},
+        {"pl", "dwa tysiące sześćset dziewięćdziesiąt jeden"}}},
+      {21000,
+       {{"en", "twenty-one thousand"},
+        {"fr", "vingt et un mille"},
+        {"de", "einundzwanzigtausend"},
+        {"es", "veintiún mil"},
+        {"pt", "vinte e um mil"},
+        {"it", "ventunomila"},
+        {"pl", "dwadzieścia jeden tysięcy"}}},
+      {80000,
+       {{"en", "eighty thousand"},
+        {"fr", "quatre-vingt mille"},
+        {"de", "achtzigtausend"},
+        {"es", "ochenta mil"},
+        {"pt", "oitenta mil"},
+        {"it", "ottantamila"},
+        {"pl", "osiemdziesiąt tysięcy"}}},
+      {130321,
+       {{"en", "one hundred and thirty thousand three hundred and twenty-one"},
+        {"fr", "cent trente mille trois cent vingt et un"},
+        {"de", "hundertdreißigtausenddreihunderteinundzwanzig"},
+        {"es", "ciento treinta mil trescientos veintiuno"},
+        {"pt", "cento e trinta mil trezentos e vinte e um"},
+        {"it", "centotrentamilatrecentoventuno"},
+        {"pl", "sto trzydzieści tysięcy trzysta dwadzieścia jeden"}}},
+      {2000000,
+       {{"en", "two million"},
+        {"fr", "deux millions"},
+        {"de", "zwei Millionen"},
+        {"es", "dos millones"},
+        {"pt", "dois milhões"},
+        {"it", "due milioni"},
+        {"pl", "dwa miliony"}}},
+      {-7,
+       {{"en", "minus seven"},
+        {"fr", "moins sept"},
+        {"de", "minus sieben"},
+        {"es", "menos siete"},
+        {"pt", "menos sete"},
+        {"it", "meno sette"},
+        {"pl", "minus siedem"}}},
+  };
+  return kCases;
+}
+
+TEST(NumberInWords, EdgeNumbersInEveryLanguage) {
+  for (const Case& c : Cases()) {
+    ASSERT_EQ(c.words.size(), words::Languages().size()) << c.n;
+    for (std::string_view code : words::Languages())
+      EXPECT_EQ(words::NumberInWords(c.n, code), c.words.at(code)) << c.n << " in " << code;
+  }
+}
+
+TEST(NumberInWords, PluralsAndShortFormsFollowTheCount) {
+  // Polish thousands take three forms; Spanish and German shorten a final one before a scale;
+  // French drops the plural s of cents and vingts before mille only.
+  const std::vector<std::tuple<long long, std::string_view, std::string>> table{
+      {5000, "pl", "pięć tysięcy"},
+      {12000, "pl", "dwanaście tysięcy"},
+      {22000, "pl", "dwadzieścia dwa tysiące"},
+      {31000, "es", "treinta y un mil"},
+      {101000, "de", "hunderteintausend"},
+      {200000, "fr", "deux cent mille"},
+      {200000000, "fr", "deux cents millions"},
+      {1000001, "en", "one million and one"},
+      {1005, "en", "one thousand and five"},
+      {1003, "it", "milletré"},
+      {103, "it", "centotré"},
+  };
+  for (const auto& [n, code, expected] : table) EXPECT_EQ(words::NumberInWords(n, code), expected) << n << " " << code;
+}
+
+TEST(NumberInWords, AnUnknownLanguageReadsAsEnglishAndHugeNumbersAsDigits) {
+  EXPECT_EQ(words::NumberInWords(47, "xx"), "forty-seven");
+  EXPECT_EQ(words::NumberInWords(47, ""), "forty-seven");
+  EXPECT_FALSE(words::Speaks("xx"));
+  for (std::string_view code : words::Languages()) EXPECT_TRUE(words::Speaks(code)) << code;
+  EXPECT_EQ(words::NumberInWords(1000000000, "en"), "1000000000");
+  EXPECT_EQ(words::NumberInWords(999999999, "en"),
+            "nine hundred and ninety-nine million nine hundred and ninety-nine thousand nine hundred and ninety-nine");
+}
+
+}  // namespace
