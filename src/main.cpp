@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -100,7 +101,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opt.script.empty() || opt.control) {
-    automation::ScriptSession session(rt, app::GameQueriesOf(rt), opt.shots);
+    automation::GameQueries queries = app::GameQueriesOf(rt);
+    queries.seedHistory = [&keeper](const std::string& sample, std::string& result) {
+      const auto games = keeper.Seed(sample, std::int64_t(std::time(nullptr)));
+      result = games ? std::to_string(*games) + " games" : "no history could be written";
+      return games.has_value();
+    };
+    automation::ScriptSession session(rt, std::move(queries), opt.shots);
     rt.Tick(0);
     const int code =
         opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);

@@ -5,6 +5,7 @@
 #include "app/grown_up_gate.hpp"
 #include "app/home_manager.hpp"
 #include "app/more_game_handler.hpp"
+#include "corner/grown_up_corner.hpp"
 #include "drills/keyboard.hpp"
 #include "game/all_panel.hpp"
 #include "game/modules.hpp"
@@ -63,6 +64,7 @@ void CommonUIController::Update() {
   // The press that closes an interstitial belongs to the ad, not to the back table.
   if (auto* ads = runtime().Service<nb::Ads>(); ads && ads->BlocksBackKey()) return;
   if (gate && gate->IsOpen()) return gate->Close();
+  if (grownUpCorner && grownUpCorner->IsOpen()) return grownUpCorner->Back();
   BackFromAnyScreenByEscape();
 }
 

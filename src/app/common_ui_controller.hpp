@@ -5,6 +5,9 @@
 #include "platform/core/object.hpp"
 
 class GrownUpGate;
+namespace corner {
+class GrownUpCorner;
+}
 
 class CommonUIController : public nb::Component {
  public:
@@ -16,6 +19,8 @@ class CommonUIController : public nb::Component {
 
   // An open grown-up gate takes the back key before the table: it closes, the screen stays.
   nb::Ref<GrownUpGate> gate;
+  // So does the grown-up corner, which lies over the home settings without a Panel value.
+  nb::Ref<corner::GrownUpCorner> grownUpCorner;
 
  private:
   // The seven checks run in this order on every press; each reads the value afresh.

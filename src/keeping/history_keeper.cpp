@@ -1,6 +1,7 @@
 #include "keeping/history_keeper.hpp"
 
 #include "history/history_store.hpp"
+#include "keeping/sample_history.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "progress/history_view.hpp"
 
@@ -58,6 +59,17 @@ std::optional<std::int64_t> HistoryKeeper::CurrentProfile() {
 
 void HistoryKeeper::Keep(const drills::FinishedGame& game) {
   if (const auto profile = CurrentProfile()) Store().RecordGame(RowOf(game, *profile));
+}
+
+std::optional<int> HistoryKeeper::Seed(const std::string& sample, std::int64_t now) {
+  const auto profile = CurrentProfile();
+  if (!profile) return std::nullopt;
+  const std::vector<history::GameRow> games = SampleNamed(sample, *profile, now);
+  if (games.empty()) return std::nullopt;
+  Store().DeleteHistory(*profile);
+  int written = 0;
+  for (const history::GameRow& g : games) written += Store().RecordGame(g) ? 1 : 0;
+  return written;
 }
 
 void HistoryKeeper::Attach(nb::Runtime& rt) {

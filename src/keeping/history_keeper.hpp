@@ -40,6 +40,10 @@ class HistoryKeeper {
   // The child playing now, made as the first profile when there is none; nothing when the store
   // cannot keep one.
   std::optional<std::int64_t> CurrentProfile();
+  // Replaces the playing child's history with a made-up sample (sample_history.hpp: "month",
+  // "year") ending at `now`, for pictures and measurements; the games written, or nothing for
+  // an unknown sample or a store that keeps no child.
+  std::optional<int> Seed(const std::string& sample, std::int64_t now);
   // Makes the runtime's FinishedGames service write here and its KeptHistory service read from
   // here; the keeper must outlive the runtime's frames.
   void Attach(nb::Runtime& rt);
