@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -103,9 +102,7 @@ int main(int argc, char** argv) {
   if (!opt.script.empty() || opt.control) {
     automation::GameQueries queries = app::GameQueriesOf(rt);
     queries.seedHistory = [&keeper](const std::string& sample, std::string& result) {
-      const auto games = keeper.Seed(sample, std::int64_t(std::time(nullptr)));
-      result = games ? std::to_string(*games) + " games" : "no history could be written";
-      return games.has_value();
+      return keeper.SeedNow(sample, result);
     };
     automation::ScriptSession session(rt, std::move(queries), opt.shots);
     rt.Tick(0);

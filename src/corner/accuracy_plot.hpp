@@ -3,6 +3,7 @@
 // The points differ in shape by module as well as in colour (circle, square, diamond, ...), so
 // the legend reads without telling the colours apart. The texts around it are the layout's.
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@
 namespace corner {
 
 enum class Marker { Circle, Square, Diamond, Triangle, Ring };
+// The marker of each module, in the order of the module table; the plot and its legend share it.
+inline constexpr std::array<Marker, 5> kModuleMarkers{Marker::Circle, Marker::Square, Marker::Diamond, Marker::Triangle,
+                                                      Marker::Ring};
 
 struct PlotLine {
   nb::Color color;

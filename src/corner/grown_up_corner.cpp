@@ -17,8 +17,6 @@ namespace {
 constexpr std::array<const char*, kLevelChoices> kLevelNames{"", "Easy", "Medium", "Hard"};
 constexpr std::array<std::string_view, kCalmChoices> kCalmValues{corner_prefs::CalmNormal, corner_prefs::CalmSlower,
                                                                  corner_prefs::CalmOff};
-constexpr std::array<Marker, game::kModuleCount> kMarkers{Marker::Circle, Marker::Square, Marker::Diamond,
-                                                          Marker::Triangle, Marker::Ring};
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
@@ -57,8 +55,10 @@ std::string WrapPath(const std::string& path, size_t width) {
   size_t start = 0;
   while (start < path.size()) {
     size_t slash = path.find('/', start);
-    const std::string piece = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start + 1);
-    start = slash == std::string::npos ? path.size() : slash + 1;
+    std::string piece = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start + 1);
+    // A name longer than a line is cut where the line ends.
+    if (piece.size() > width) piece.resize(width);
+    start += piece.size();
     if (!line.empty() && line.size() + piece.size() > width) {
       out += line + "\n";
       line.clear();
@@ -194,7 +194,7 @@ void GrownUpCorner::ExportHistory() {
     } else {
       exported_ = path;
       runtime().log.Info("grown-up corner: history exported to " + path);
-      note = "Saved:\n" + WrapPath(path, 34);
+      note = WrapPath(path, 28);
     }
   }
   if (exportNote) exportNote->text = note;
@@ -256,7 +256,7 @@ void GrownUpCorner::WritePlay() {
       if (rows[i].when)
         rows[i].when->text = !line  ? ""
                              : days ? (i == 0 ? "Today" : DayLabel(line->start))
-                                    : (i == 0 ? "This week" : "Week of " + DayLabel(line->start, false));
+                                    : (i == 0 ? "This week" : DayLabel(line->start, false));
       if (rows[i].games) rows[i].games->text = line ? Plural(line->games, "game", "games") : "";
       if (rows[i].time) rows[i].time->text = line ? DurationText(line->seconds) : "";
     }
@@ -272,7 +272,7 @@ void GrownUpCorner::WriteAccuracy() {
     plot->lines.clear();
     plot->columns = kWeeksShown;
     for (size_t m = 0; m < summary_.accuracy.size(); ++m) {
-      PlotLine line{game::RowOf(summary_.accuracy[m].module).color, kMarkers[m % kMarkers.size()],
+      PlotLine line{game::RowOf(summary_.accuracy[m].module).color, kModuleMarkers[m % kModuleMarkers.size()],
                     summary_.accuracy[m].share};
       for (const auto& v : line.values) any = any || v.has_value();
       plot->lines.push_back(std::move(line));
@@ -293,12 +293,11 @@ void GrownUpCorner::WriteFacts() {
   }
   const game::ModuleRow& row = game::kModules[size_t(factModule_)];
   const FactLists* lists = size_t(factModule_) < summary_.facts.size() ? &summary_.facts[size_t(factModule_)] : nullptr;
-  const auto count = [&](auto member) { return lists ? int((lists->*member).size()) : 0; };
+  const auto count = [&](auto member) { return std::to_string(lists ? (lists->*member).size() : 0); };
   if (factsTitle) factsTitle->text = row.title;
-  if (factsCounts)
-    factsCounts->text = std::to_string(count(&FactLists::known)) + " known,  " +
-                        std::to_string(count(&FactLists::shaky)) + " shaky,  " +
-                        std::to_string(count(&FactLists::unseen)) + " not yet";
+  if (knownHeading) knownHeading->text = "Known: " + count(&FactLists::known);
+  if (shakyHeading) shakyHeading->text = "Shaky: " + count(&FactLists::shaky) + ", practise next";
+  if (unseenHeading) unseenHeading->text = "Not yet seen: " + count(&FactLists::unseen);
   if (knownList) knownList->text = lists ? ListText(lists->known) : "";
   if (shakyList) shakyList->text = lists ? ListText(lists->shaky) : "";
   if (unseenList) unseenList->text = lists ? ListText(lists->unseen) : "";

@@ -27,8 +27,8 @@ inline constexpr int kPages = 4;
 inline constexpr int kMostChildren = 8;
 inline constexpr int kLevelChoices = 4;  // all levels, Easy, Medium, Hard
 inline constexpr int kCalmChoices = 3;   // Normal, Slower, Off
-inline constexpr int kListLines = 2;     // lines of facts under each heading
-inline constexpr int kFactsPerLine = 6;
+inline constexpr int kListLines = 3;     // lines of facts under each heading
+inline constexpr int kFactsPerLine = 3;
 
 // An option button and its label, so the layout can mark the chosen one.
 struct Option {
@@ -74,7 +74,7 @@ class GrownUpCorner : public nb::Component {
   std::array<nb::Ref<nb::Text>, kWeeksShown> weekTicks;
   nb::Ref<nb::Text> plotEmpty;
   std::array<Option, game::kModuleCount> factModules;
-  nb::Ref<nb::Text> factsTitle, factsCounts, knownList, shakyList, unseenList;
+  nb::Ref<nb::Text> factsTitle, knownHeading, shakyHeading, unseenHeading, knownList, shakyList, unseenList;
   std::array<Option, kCalmChoices> calm;
   std::array<Option, 2> ads;  // on, off
   nb::Ref<nb::Text> exportNote, deleteLabel, deleteQuestion;

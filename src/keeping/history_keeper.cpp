@@ -1,5 +1,7 @@
 #include "keeping/history_keeper.hpp"
 
+#include <ctime>
+
 #include "history/history_store.hpp"
 #include "keeping/sample_history.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -70,6 +72,12 @@ std::optional<int> HistoryKeeper::Seed(const std::string& sample, std::int64_t n
   int written = 0;
   for (const history::GameRow& g : games) written += Store().RecordGame(g) ? 1 : 0;
   return written;
+}
+
+bool HistoryKeeper::SeedNow(const std::string& sample, std::string& result) {
+  const std::optional<int> games = Seed(sample, std::int64_t(std::time(nullptr)));
+  result = games ? std::to_string(*games) + " games" : "no history could be written";
+  return games.has_value();
 }
 
 void HistoryKeeper::Attach(nb::Runtime& rt) {

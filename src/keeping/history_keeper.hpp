@@ -44,6 +44,9 @@ class HistoryKeeper {
   // "year") ending at `now`, for pictures and measurements; the games written, or nothing for
   // an unknown sample or a store that keeps no child.
   std::optional<int> Seed(const std::string& sample, std::int64_t now);
+  // Seed ending now, as the script command `history` asks it: true and "53 games", or false
+  // and why not.
+  bool SeedNow(const std::string& sample, std::string& result);
   // Makes the runtime's FinishedGames service write here and its KeptHistory service read from
   // here; the keeper must outlive the runtime's frames.
   void Attach(nb::Runtime& rt);

@@ -16,6 +16,7 @@
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "game/app_info.hpp"
+#include "keeping/history_keeper.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/ui/widgets.hpp"
 #include "readability/screen_check.hpp"
@@ -99,7 +100,14 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   boot.attach = [&backend](nb::Runtime& rt) { backend->SetLog(rt.log); };
   boot.backendPrefRules = {};
   const std::unique_ptr<nb::Runtime> rt = app::Boot(*backend, boot);
-  automation::ScriptSession session(*rt, app::GameQueriesOf(*rt), (tmp / "shots").string());
+  // The corner's screens read a made-up history, kept in memory here.
+  keeping::HistoryKeeper keeper(rt->log, "");
+  keeper.Attach(*rt);
+  automation::GameQueries queries = app::GameQueriesOf(*rt);
+  queries.seedHistory = [&keeper](const std::string& sample, std::string& result) {
+    return keeper.SeedNow(sample, result);
+  };
+  automation::ScriptSession session(*rt, std::move(queries), (tmp / "shots").string());
   rt->Tick(0);
 
   const readability::TextMeasure measure = [&backend](const nb::DrawCmd& cmd) {
