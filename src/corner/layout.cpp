@@ -120,7 +120,7 @@ void FactsPage(nb::GameObject& panel, GrownUpCorner& c) {
     const Section& s = kSections[i];
     const float y = 320 + 335 * float(i);
     c.*(s.heading) = &Left(page, std::string(s.name) + "Heading", {510, y, 940, 80}, "", kSmall, s.color, true);
-    nb::Text& list = Left(page, std::string(s.name) + "List", {510, y + 165, 940, 240}, "", kSmall, kInk);
+    nb::Text& list = Left(page, std::string(s.name) + "List", {510, y + 170, 940, 260}, "", kSmall, kInk);
     list.valign = nb::VAlign::Top;
     c.*(s.list) = &list;
   }
