@@ -47,6 +47,7 @@ runs=(
   "fifteen|$bin/bench_frame_cost_fifteen ${reps[*]}"
   "present|$bin/bench_sdl_present ${reps[*]}"
   "path finding|$bin/bench_pathfinding ${reps[*]}"
+  "grown-up corner|$bin/bench_corner ${reps[*]}"
 )
 rows=$(mktemp /tmp/floor_bench_rows.XXXXXX)
 trap 'rm -f "$rows"' EXIT

@@ -103,7 +103,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opt.script.empty() || opt.control) {
-    automation::ScriptSession session(rt, app::GameQueriesOf(rt), opt.shots);
+    automation::GameQueries queries = app::GameQueriesOf(rt);
+    queries.seedHistory = [&keeper](const std::string& sample, std::string& result) {
+      return keeper.SeedNow(sample, result);
+    };
+    automation::ScriptSession session(rt, std::move(queries), opt.shots);
     rt.Tick(0);
     const int code =
         opt.control ? session.RunControl(std::cin, std::cout) : session.RunScript(script, std::cout, std::cerr);

@@ -6,6 +6,7 @@
 #include "app/home_manager.hpp"
 #include "app/more_game_handler.hpp"
 #include "app/profile_picker.hpp"
+#include "corner/grown_up_corner.hpp"
 #include "drills/keyboard.hpp"
 #include "game/all_panel.hpp"
 #include "game/modules.hpp"
@@ -65,6 +66,7 @@ void CommonUIController::Update() {
   if (auto* ads = runtime().Service<nb::Ads>(); ads && ads->BlocksBackKey()) return;
   if (gate && gate->IsOpen()) return gate->Close();
   if (picker && picker->IsOpen()) return picker->Back();
+  if (grownUpCorner && grownUpCorner->IsOpen()) return grownUpCorner->Back();
   BackFromAnyScreenByEscape();
 }
 

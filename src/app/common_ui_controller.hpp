@@ -6,6 +6,9 @@
 
 class GrownUpGate;
 class ProfilePicker;
+namespace corner {
+class GrownUpCorner;
+}
 
 class CommonUIController : public nb::Component {
  public:
@@ -19,6 +22,8 @@ class CommonUIController : public nb::Component {
   nb::Ref<GrownUpGate> gate;
   // So does the picker of children: the back key closes its newest card.
   nb::Ref<ProfilePicker> picker;
+  // So does the grown-up corner, which lies over the home settings without a Panel value.
+  nb::Ref<corner::GrownUpCorner> grownUpCorner;
 
  private:
   // The seven checks run in this order on every press; each reads the value afresh.

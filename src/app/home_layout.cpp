@@ -5,6 +5,7 @@
 #include "app/home_scene.hpp"
 #include "app/profile_picker.hpp"
 #include "app/toast.hpp"
+#include "corner/layout.hpp"
 #include "kit/fit_frame.hpp"
 #include "kit/kit.hpp"
 #include "settings/layout.hpp"
@@ -136,8 +137,18 @@ void BuildHomeScreen(HomeScene& s) {
 void BuildHomeOverlays(HomeScene& s) {
   s.panels.HomeSettingPanel =
       &settings::BuildHomeSettingPanel(s.canvas, kit::Call(s.home, &HomeManager::CloseHomeSettingPanel));
+  // A small white pill under the settings card: the way in for grown-ups, past the gate.
+  nb::GameObject& settingsPanel = *s.panels.HomeSettingPanel;
+  constexpr Box pill{540, 1780, 560, 130};
+  nb::GameObject& way = kit::Button(settingsPanel, "OpenGrownUpCorner", pill, nb::Colors::White,
+                                    kit::Call(s.home, &HomeManager::OpenGrownUpCorner), 65);
+  kit::Label(way, "Label", {pill.w / 2, pill.h / 2, pill.w - 60, pill.h - 20}, "For grown-ups", theme::BodySize,
+             theme::Ink);
   ExitDialog(s);
   BuildProfiles(s);  // under the gate, which asks before a child is added
+  corner::GrownUpCorner& grownUps = corner::BuildGrownUpCorner(s.canvas);
+  s.home.grownUpCorner = &grownUps;
+  s.back.grownUpCorner = &grownUps;
   GrownUpGate& gate = GateDialog(s);
   s.home.gate = &gate;
   s.back.gate = &gate;

@@ -5,6 +5,7 @@
 #include "app/shell_rules.hpp"
 #include "app/store_links.hpp"
 #include "app/toast.hpp"
+#include "corner/grown_up_corner.hpp"
 #include "game/all_panel.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/share.hpp"
@@ -126,4 +127,15 @@ void HomeManager::MoreGame() {
 void HomeManager::MoreGameSudoku() {
   Click();
   LeaveFor(std::string(store_links::DetailsWeb) + std::string(store_links::SudokuPackage), "");
+}
+
+void HomeManager::OpenGrownUpCorner() {
+  Click();
+  auto open = [ref = grownUpCorner] {
+    if (ref) ref->Open();
+  };
+  if (gate)
+    gate->Ask(std::move(open));
+  else
+    open();
 }

@@ -9,6 +9,9 @@
 
 class GrownUpGate;
 class Toast;
+namespace corner {
+class GrownUpCorner;
+}
 
 class HomeManager : public nb::Component {
  public:
@@ -34,7 +37,11 @@ class HomeManager : public nb::Component {
   void MoreGame();
   void MoreGameSudoku();
 
+  // The grown-up corner, from the home settings: behind the gate, like everything for grown-ups.
+  void OpenGrownUpCorner();
+
   nb::Ref<GrownUpGate> gate;  // set when the scene is built
+  nb::Ref<corner::GrownUpCorner> grownUpCorner;
   nb::Ref<Toast> toast;
 
  private:

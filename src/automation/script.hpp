@@ -27,6 +27,9 @@ struct GameQueries {
   std::function<bool()> musicPlaying;
   std::function<std::string()> effectSource;  // object name of the effects source ("" = all)
   std::function<int()> adsShown;
+  // Replaces the playing child's history with a made-up sample ("month", "year"): how many
+  // games it wrote, or why it could not. Empty on a host that keeps no history.
+  std::function<bool(const std::string& sample, std::string& result)> seedHistory;
 };
 
 inline constexpr std::size_t kMaxLine = 64 * 1024;  // bytes in one command line
@@ -92,6 +95,7 @@ class ScriptSession {
   Reply Vibrations(const Words& w, const std::string& line);
   Reply AdsShown(const Words& w, const std::string& line);
   Reply Expect(const Words& w, const std::string& line);
+  Reply History(const Words& w, const std::string& line);
   Reply Quit(const Words& w, const std::string& line);
   Reply Help(const Words& w, const std::string& line);
   nb::Runtime& rt_;

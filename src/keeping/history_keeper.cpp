@@ -1,8 +1,10 @@
 #include "keeping/history_keeper.hpp"
 
 #include <algorithm>
+#include <ctime>
 
 #include "history/history_store.hpp"
+#include "keeping/sample_history.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "profiles/profile_registry.hpp"
 #include "progress/history_view.hpp"
@@ -83,6 +85,23 @@ std::optional<std::int64_t> HistoryKeeper::CurrentProfile() {
 
 void HistoryKeeper::Keep(const drills::FinishedGame& game) {
   if (const auto profile = CurrentProfile()) Store().RecordGame(RowOf(game, *profile));
+}
+
+std::optional<int> HistoryKeeper::Seed(const std::string& sample, std::int64_t now) {
+  const auto profile = CurrentProfile();
+  if (!profile) return std::nullopt;
+  const std::vector<history::GameRow> games = SampleNamed(sample, *profile, now);
+  if (games.empty()) return std::nullopt;
+  Store().DeleteHistory(*profile);
+  int written = 0;
+  for (const history::GameRow& g : games) written += Store().RecordGame(g) ? 1 : 0;
+  return written;
+}
+
+bool HistoryKeeper::SeedNow(const std::string& sample, std::string& result) {
+  const std::optional<int> games = Seed(sample, std::int64_t(std::time(nullptr)));
+  result = games ? std::to_string(*games) + " games" : "no history could be written";
+  return games.has_value();
 }
 
 void HistoryKeeper::Attach(nb::Runtime& rt) {

@@ -47,6 +47,13 @@ class HistoryKeeper {
   // made on the child's first need; the first child takes the profile of the games kept before
   // there were children. Nothing when the store cannot keep one.
   std::optional<std::int64_t> CurrentProfile();
+  // Replaces the playing child's history with a made-up sample (sample_history.hpp: "month",
+  // "year") ending at `now`, for pictures and measurements; the games written, or nothing for
+  // an unknown sample or a store that keeps no child.
+  std::optional<int> Seed(const std::string& sample, std::int64_t now);
+  // Seed ending now, as the script command `history` asks it: true and "53 games", or false
+  // and why not.
+  bool SeedNow(const std::string& sample, std::string& result);
   // Makes the runtime's FinishedGames service write here and its KeptHistory service read from
   // here; the keeper must outlive the runtime's frames.
   void Attach(nb::Runtime& rt);

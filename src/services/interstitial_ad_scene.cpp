@@ -1,5 +1,6 @@
 #include "services/interstitial_ad_scene.hpp"
 
+#include "game/corner_prefs.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads.hpp"
 
@@ -15,6 +16,8 @@ void InterstitialAdScene::Awake() {
 void InterstitialAdScene::ShowOneIfPossible() {
   nb::Ads* ads = runtime().Service<nb::Ads>();
   if (!ads) return;  // a platform without ads: the screen change goes on
+  // A grown-up switched the ads between games off: no ad, and none asked for either.
+  if (runtime().prefs.GetInt(std::string(corner_prefs::HouseAds), 1) == 0) return;
   if (ads->interstitial.IsLoaded()) {
     ads->interstitial.Show();
   } else if (ads->Interstitial_Flag()) {

@@ -102,11 +102,16 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   boot.attach = [&backend](nb::Runtime& rt) { backend->SetLog(rt.log); };
   boot.backendPrefRules = {};
   const std::unique_ptr<nb::Runtime> rt = app::Boot(*backend, boot);
-  // Games are kept in memory as the game keeps them; the mastery shots read the sample play.
+  // Games are kept in memory as the game keeps them; the mastery shots read the sample play and
+  // the corner's screens a made-up history.
   keeping::HistoryKeeper keeper(rt->log, "");
   keeper.Attach(*rt);
   if (sc.file == "mastery.nbs") keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
-  automation::ScriptSession session(*rt, app::GameQueriesOf(*rt), (tmp / "shots").string());
+  automation::GameQueries queries = app::GameQueriesOf(*rt);
+  queries.seedHistory = [&keeper](const std::string& sample, std::string& result) {
+    return keeper.SeedNow(sample, result);
+  };
+  automation::ScriptSession session(*rt, std::move(queries), (tmp / "shots").string());
   rt->Tick(0);
 
   const readability::TextMeasure measure = [&backend](const nb::DrawCmd& cmd) {

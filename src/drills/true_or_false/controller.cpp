@@ -1,6 +1,7 @@
 #include "drills/true_or_false/controller.hpp"
 
 #include "drills/true_or_false/data.hpp"
+#include "game/corner_prefs.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace drills {
@@ -18,9 +19,17 @@ std::optional<ReadOut> TrueFalseGame::ReadAloud() const {
   return out;
 }
 
+double TrueFalseGame::TimerStretch() const {
+  const std::string calm = runtime().prefs.GetString(std::string(corner_prefs::CalmTiming));
+  if (calm == corner_prefs::CalmOff) return 0;
+  return calm == corner_prefs::CalmSlower ? 2 : 1;
+}
+
 void TrueFalseGame::MakeQuestion() {
   OneTimeTrueFalse = false;
   IsAlredyFalse = false;
+  // With the timer off the bar is not shown at all, so nothing on screen hurries the child.
+  if (ModeInfo().mode == Mode::Time && TimerParent) TimerParent->SetActive(Timed());
   if (Timed()) ResetTimer();
   const std::optional<TrueFalseQuestion> made =
       MakeTrueFalseQuestion(ModeInfo().operation, CurrentLevel(), Random(), NextFact());
@@ -91,8 +100,9 @@ void TrueFalseGame::ResetTimer() {
 
 nb::Task TrueFalseGame::StartTimer() {
   const size_t segments = TimerParent ? TimerParent->ChildCount() : 0;
+  const double wait = kSegmentSeconds * TimerStretch();
   for (size_t i = segments; i-- > 0;) {
-    co_await nb::WaitSeconds(kSegmentSeconds);
+    co_await nb::WaitSeconds(wait);
     if (!TimerParent) co_return;
     if (nb::GameObject* segment = TimerParent->Child(i))
       if (nb::GameObject* used = segment->Child(0)) used->SetActive(true);

@@ -1,6 +1,7 @@
 // Test and Time: a whole equation and two buttons, True and False. The first wrong press counts
 // the question wrong and locks further wrong presses; only the right button moves on. Time adds
-// a countdown bar: when it runs out the question counts as wrong and the next one comes.
+// a countdown bar: when it runs out the question counts as wrong and the next one comes. With
+// calm timing the bar runs at half speed, or not at all (then Time plays exactly as Test).
 #pragma once
 #include "drills/controllers.hpp"
 #include "drills/lifecycle.hpp"
@@ -30,7 +31,9 @@ class TrueFalseGame : public TenQuestionGame {
   void ResetControls() override;
 
  private:
-  bool Timed() const { return ModeInfo().mode == Mode::Time; }
+  // The grown-ups' calm timing stretches each segment's wait: 1 normal, 2 slower, 0 no bar.
+  double TimerStretch() const;
+  bool Timed() const { return ModeInfo().mode == Mode::Time && TimerStretch() > 0; }
   nb::Task StartTimer();
   void TimeUp();
   void ShowMark(nb::GameObject* button, int child, bool shown) const;

@@ -1,0 +1,320 @@
+#include "corner/grown_up_corner.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "game/corner_prefs.hpp"
+#include "game/theme.hpp"
+#include "platform/device/atomic_file.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "settings/audio_manager.hpp"
+
+namespace corner {
+
+namespace {
+
+constexpr std::array<const char*, kLevelChoices> kLevelNames{"", "Easy", "Medium", "Hard"};
+constexpr std::array<std::string_view, kCalmChoices> kCalmValues{corner_prefs::CalmNormal, corner_prefs::CalmSlower,
+                                                                 corner_prefs::CalmOff};
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+// The child's name as a file name may carry it.
+std::string FileSafe(const std::string& name) {
+  std::string out;
+  for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return out.empty() ? "child" : out;
+}
+
+std::string Stamp(std::int64_t now) {
+  const std::time_t t = std::time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char out[32];
+  std::strftime(out, sizeof out, "%Y%m%d-%H%M%S", &local);
+  return out;
+}
+
+}  // namespace
+
+std::string ListText(const std::vector<std::string>& facts) {
+  if (facts.empty()) return "none";
+  std::string out;
+  const size_t shown = std::min(facts.size(), size_t(kListLines * kFactsPerLine));
+  for (size_t i = 0; i < shown; ++i) {
+    if (i > 0) out += i % kFactsPerLine == 0 ? "\n" : ",  ";
+    out += facts[i];
+  }
+  if (facts.size() > shown) out += "  +" + std::to_string(facts.size() - shown) + " more";
+  return out;
+}
+
+std::string WrapPath(const std::string& path, size_t width) {
+  std::string out, line;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t slash = path.find('/', start);
+    std::string piece = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start + 1);
+    // A name longer than a line is cut where the line ends.
+    if (piece.size() > width) piece.resize(width);
+    start += piece.size();
+    if (!line.empty() && line.size() + piece.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += piece;
+  }
+  return out + line;
+}
+
+progress::HistoryQueries* GrownUpCorner::Store() {
+  auto* kept = runtime().Service<progress::KeptHistory>();
+  return kept && kept->open ? kept->open() : nullptr;
+}
+
+std::optional<std::int64_t> GrownUpCorner::ChildId() const {
+  if (child_ < 0 || size_t(child_) >= profiles_.size()) return std::nullopt;
+  return profiles_[size_t(child_)].id;
+}
+
+std::string GrownUpCorner::ChildName() const {
+  return ChildId() ? profiles_[size_t(child_)].name : std::string("this child");
+}
+
+void GrownUpCorner::Click() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayClickClip();
+}
+
+void GrownUpCorner::Open() {
+  gameObject().SetActive(true);
+  profiles_.clear();
+  child_ = 0;
+  exported_.clear();
+  if (exportNote) exportNote->text = "";
+  if (deleteConfirm) deleteConfirm->SetActive(false);
+  auto* kept = runtime().Service<progress::KeptHistory>();
+  if (progress::HistoryQueries* store = Store()) {
+    // The child playing now comes first to mind: the corner opens on them.
+    const std::optional<std::int64_t> playing = kept->currentProfile ? kept->currentProfile() : std::nullopt;
+    profiles_ = store->Profiles();
+    if (profiles_.size() > size_t(kMostChildren)) profiles_.resize(size_t(kMostChildren));
+    for (size_t i = 0; i < profiles_.size(); ++i)
+      if (playing && profiles_[i].id == *playing) child_ = int(i);
+  }
+  runtime().log.Info("grown-up corner opened");
+  page_ = Page::Play;
+  Reload();
+  ShowPage(int(Page::Play));
+}
+
+void GrownUpCorner::Close() {
+  if (!IsOpen()) return;
+  if (deleteConfirm) deleteConfirm->SetActive(false);
+  gameObject().SetActive(false);
+}
+
+void GrownUpCorner::Back() {
+  if (deleteConfirm && deleteConfirm->activeSelf()) return CancelDelete();
+  Close();
+}
+
+void GrownUpCorner::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  if (IsOpen() && page_ != Page(page)) Click();
+  page_ = Page(page);
+  const bool kept = ChildId().has_value();
+  for (int i = 0; i < kPages; ++i) {
+    // Without a history only the settings of the child playing now have anything to show.
+    const bool shown = i == page && (kept || Page(i) == Page::Settings);
+    if (pages[size_t(i)]) pages[size_t(i)]->SetActive(shown);
+    Mark(tabs[size_t(i)], i == page, theme::Calm);
+  }
+  if (noHistory) noHistory->gameObject().SetActive(!kept && Page(page) != Page::Settings);
+}
+
+void GrownUpCorner::SelectChild(int index) {
+  if (index < 0 || size_t(index) >= profiles_.size() || index == child_) return;
+  Click();
+  child_ = index;
+  exported_.clear();
+  if (exportNote) exportNote->text = "";
+  Reload();
+}
+
+void GrownUpCorner::SelectLevel(int index) {
+  if (index < 0 || index >= kLevelChoices || index == level_) return;
+  Click();
+  level_ = index;
+  Reload();
+}
+
+void GrownUpCorner::SelectFactsModule(int index) {
+  if (index < 0 || index >= int(game::kModuleCount) || index == factModule_) return;
+  Click();
+  factModule_ = index;
+  WriteFacts();
+}
+
+void GrownUpCorner::SetCalmTiming(int choice) {
+  if (choice < 0 || choice >= kCalmChoices) return;
+  Click();
+  runtime().prefs.SetString(std::string(corner_prefs::CalmTiming), std::string(kCalmValues[size_t(choice)]));
+  WriteSettings();
+}
+
+void GrownUpCorner::SetHouseAds(int on) {
+  Click();
+  runtime().prefs.SetInt(std::string(corner_prefs::HouseAds), on ? 1 : 0);
+  WriteSettings();
+}
+
+void GrownUpCorner::ExportHistory() {
+  Click();
+  progress::HistoryQueries* store = Store();
+  const std::optional<std::int64_t> id = ChildId();
+  const std::string& prefsPath = runtime().prefs.Path();
+  std::string note;
+  if (!store || !id) {
+    note = "No history is kept on this device.";
+  } else if (prefsPath.empty()) {
+    note = "Saving files is not available here.";
+  } else {
+    const std::string csv = store->ExportCsv(*id);
+    const auto slash = prefsPath.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : prefsPath.substr(0, slash + 1);
+    const std::string path =
+        folder + "history-" + FileSafe(ChildName()) + "-" + Stamp(std::int64_t(std::time(nullptr))) + ".csv";
+    std::string why;
+    if (csv.empty()) {
+      note = "The history could not be read.";
+    } else if (!nb::WriteFileAtomically(path, csv, why)) {
+      runtime().log.Warning("grown-up corner: the CSV export could not be written: " + why);
+      note = "The file could not be saved.";
+    } else {
+      exported_ = path;
+      runtime().log.Info("grown-up corner: history exported to " + path);
+      note = WrapPath(path, 28);
+    }
+  }
+  if (exportNote) exportNote->text = note;
+}
+
+void GrownUpCorner::AskDelete() {
+  if (!ChildId()) return;
+  Click();
+  if (deleteQuestion) deleteQuestion->text = "Delete all of " + ChildName() + "'s history?\nThis cannot be undone.";
+  if (deleteConfirm) deleteConfirm->SetActive(true);
+}
+
+void GrownUpCorner::ConfirmDelete() {
+  Click();
+  if (deleteConfirm) deleteConfirm->SetActive(false);
+  progress::HistoryQueries* store = Store();
+  const std::optional<std::int64_t> id = ChildId();
+  if (!store || !id) return;
+  const int gone = store->DeleteHistory(*id);
+  runtime().log.Info("grown-up corner: deleted " + std::to_string(gone) + " games of one child's history");
+  Reload();
+  if (exportNote) exportNote->text = "Deleted " + Plural(gone, "game", "games") + ".";
+}
+
+void GrownUpCorner::CancelDelete() {
+  Click();
+  if (deleteConfirm) deleteConfirm->SetActive(false);
+}
+
+void GrownUpCorner::Mark(const Option& option, bool chosen, nb::Color face) const {
+  if (option.button)
+    if (auto* image = option.button->GetComponent<nb::Image>()) image->color = chosen ? face : theme::Card;
+  if (option.label) option.label->color = chosen ? nb::Colors::White : theme::Ink;
+}
+
+void GrownUpCorner::Reload() {
+  summary_ = {};
+  if (progress::HistoryQueries* store = Store(); store && ChildId())
+    summary_ = Read(*store, *ChildId(), Clock::Local(), kLevelNames[size_t(level_)]);
+  for (size_t i = 0; i < children.size(); ++i) {
+    const bool shown = i < profiles_.size();
+    if (childSlots[i]) childSlots[i]->SetActive(shown);
+    if (!shown) continue;
+    if (children[i].label) children[i].label->text = profiles_[i].name;
+    Mark(children[i], int(i) == child_, theme::Home);
+  }
+  WritePlay();
+  WriteAccuracy();
+  WriteFacts();
+  WriteSettings();
+  ShowPage(int(page_));
+}
+
+void GrownUpCorner::WritePlay() {
+  // Newest first: today and this week lead their lists.
+  const auto write = [](auto& rows, const std::vector<PlayLine>& lines, bool days) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const PlayLine* line = i < lines.size() ? &lines[lines.size() - 1 - i] : nullptr;
+      if (rows[i].when)
+        rows[i].when->text = !line  ? ""
+                             : days ? (i == 0 ? "Today" : DayLabel(line->start))
+                                    : (i == 0 ? "This week" : DayLabel(line->start, false));
+      if (rows[i].games) rows[i].games->text = line ? Plural(line->games, "game", "games") : "";
+      if (rows[i].time) rows[i].time->text = line ? DurationText(line->seconds) : "";
+    }
+  };
+  write(dayRows, summary_.days, true);
+  write(weekRows, summary_.weeks, false);
+}
+
+void GrownUpCorner::WriteAccuracy() {
+  for (int i = 0; i < kLevelChoices; ++i) Mark(levels[size_t(i)], i == level_, theme::Calm);
+  bool any = false;
+  if (plot) {
+    plot->lines.clear();
+    plot->columns = kWeeksShown;
+    for (size_t m = 0; m < summary_.accuracy.size(); ++m) {
+      PlotLine line{game::RowOf(summary_.accuracy[m].module).color, kModuleMarkers[m % kModuleMarkers.size()],
+                    summary_.accuracy[m].share};
+      for (const auto& v : line.values) any = any || v.has_value();
+      plot->lines.push_back(std::move(line));
+    }
+  }
+  for (size_t i = 0; i < weekTicks.size(); ++i)
+    if (weekTicks[i]) weekTicks[i]->text = i < summary_.weeks.size() ? DayLabel(summary_.weeks[i].start, false) : "";
+  if (plotEmpty) plotEmpty->gameObject().SetActive(!any);
+}
+
+void GrownUpCorner::WriteFacts() {
+  for (int i = 0; i < int(game::kModuleCount); ++i) {
+    const game::ModuleRow& row = game::kModules[size_t(i)];
+    const Option& o = factModules[size_t(i)];
+    if (o.button)
+      if (auto* image = o.button->GetComponent<nb::Image>()) image->color = i == factModule_ ? row.color : row.tint;
+    if (o.label) o.label->color = i == factModule_ ? nb::Colors::White : row.deep;
+  }
+  const game::ModuleRow& row = game::kModules[size_t(factModule_)];
+  const FactLists* lists = size_t(factModule_) < summary_.facts.size() ? &summary_.facts[size_t(factModule_)] : nullptr;
+  const auto count = [&](auto member) { return std::to_string(lists ? (lists->*member).size() : 0); };
+  if (factsTitle) factsTitle->text = row.title;
+  if (knownHeading) knownHeading->text = "Known: " + count(&FactLists::known);
+  if (shakyHeading) shakyHeading->text = "Shaky: " + count(&FactLists::shaky) + ", practise next";
+  if (unseenHeading) unseenHeading->text = "Not yet seen: " + count(&FactLists::unseen);
+  if (knownList) knownList->text = lists ? ListText(lists->known) : "";
+  if (shakyList) shakyList->text = lists ? ListText(lists->shaky) : "";
+  if (unseenList) unseenList->text = lists ? ListText(lists->unseen) : "";
+}
+
+void GrownUpCorner::WriteSettings() {
+  const std::string calm = runtime().prefs.GetString(std::string(corner_prefs::CalmTiming));
+  for (size_t i = 0; i < kCalmValues.size(); ++i) {
+    // Anything but the two calm values reads as normal, as the Time game reads it.
+    const bool chosen = i == 0 ? calm != kCalmValues[1] && calm != kCalmValues[2] : calm == kCalmValues[i];
+    Mark(this->calm[i], chosen, theme::Calm);
+  }
+  const bool adsOn = runtime().prefs.GetInt(std::string(corner_prefs::HouseAds), 1) != 0;
+  Mark(ads[0], adsOn, theme::Calm);
+  Mark(ads[1], !adsOn, theme::Calm);
+  if (deleteLabel) deleteLabel->text = "Delete " + ChildName() + "'s history";
+  if (auto* del = deleteLabel ? deleteLabel->gameObject().Parent() : nullptr) del->SetActive(ChildId().has_value());
+}
+
+}  // namespace corner
