@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "platform/backend/sdl/event_pump.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
@@ -13,13 +14,21 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMaxStep = 0.1;  // a stall (debugger, slow disk) must not jump the game
 }  // namespace
 
-int RunInteractive(Runtime& rt, SdlBackend& be) {
+int RunInteractive(Runtime& rt, SdlBackend& be, const std::string& frameLog) {
   EventPump pump(be.Window());
   const double freq = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 began = last;
+  std::ofstream timings;
+  if (!frameLog.empty()) {
+    timings.open(frameLog);
+    if (!timings) rt.log.Warning("cannot write the frame log " + frameLog);
+  }
   double slept = 0;  // time we chose to sleep counts in full: a 3 s wait must last 3 s
   bool quit = false;
   while (true) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const int presentsBefore = be.Presents();
     pump.Pump(rt.input, quit);
     if (quit) break;
     if (pump.TakeExposed()) rt.ForceRedraw();
@@ -30,10 +39,15 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     last = now;
     slept = 0;
     rt.Tick(dt);
+    if (timings.is_open()) {
+      const Uint64 done = SDL_GetPerformanceCounter();
+      timings << "frame " << double(frameStart - began) * 1000 / freq << ' ' << double(done - frameStart) * 1000 / freq
+              << ' ' << (be.Presents() != presentsBefore ? 1 : 0) << '\n';
+    }
     if (rt.device.QuitRequested()) break;
     // Something drawn mid-motion from an approximate size gets one exact frame before sleeping.
     const bool settle = !rt.WantsFrames() && be.DrewApproximation();
-    if (settle) rt.ForceRedraw();
+    if (settle) rt.PresentAgain();
     if (!rt.WantsFrames() && !rt.input.HasQueued() && !settle) {
       const double wake = rt.NextWakeIn();
       // Nothing scheduled: sleep until an event (input, window, quit) arrives, however long.

@@ -80,6 +80,12 @@ class TextPainter {
   static std::unique_ptr<TextPainter> Create(SDL_Renderer* renderer, const FontFiles& files, std::string& error,
                                              std::string& warning);
   void Draw(const DrawCmd& cmd);
+  // Goes through what Draw decides without touching a pixel (see ShapePainter::Note).
+  void Note(const DrawCmd& cmd) {
+    dry_ = true;
+    Draw(cmd);
+    dry_ = false;
+  }
   void NextFrame() {
     cache_.NextFrame();
     layouts_.NextFrame();
@@ -128,6 +134,7 @@ class TextPainter {
   TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};  // white ink per layout
   SizeWatch<TextKey, TextKeyHash> sizes_;  // per string, colour and turn: the pixel sizes asked for
   bool approximated_ = false;
+  bool dry_ = false;  // noting only (Note)
 };
 
 }  // namespace nb::sdl
