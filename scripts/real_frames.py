@@ -24,8 +24,9 @@ def walk(node, out):
     if isinstance(node, dict):
         if "name" in node and "rect" in node:
             out.setdefault(node["name"], node["rect"])
-        for child in node.get("children", []):
-            walk(child, out)
+        for value in node.values():
+            if isinstance(value, list):
+                walk(value, out)
     elif isinstance(node, list):
         for child in node:
             walk(child, out)
@@ -98,8 +99,8 @@ def report(log_path, label):
     with open(log_path) as f:
         for line in f:
             parts = line.split()
-            if len(parts) == 4 and parts[0] == "frame":
-                frames.append((float(parts[1]), float(parts[2]), parts[3] == "1"))
+            if len(parts) >= 4 and parts[0] == "frame":
+                frames.append((float(parts[1]), float(parts[2]), parts[3] == "1", int(parts[4]) if len(parts) > 4 else 0))
     drawn = [f for f in frames if f[2]]
     if not drawn:
         raise SystemExit("no frame was presented")
@@ -108,9 +109,13 @@ def report(log_path, label):
     gaps = [b[0] - a[0] for a, b in zip(drawn, drawn[1:]) if b[0] - a[0] < 100]
     fps = 1000 / statistics.median(gaps) if gaps else 0
     late = sum(1 for w in work if w > LATE_MS)
+    w, h = (int(v) for v in label.split()[0].split("x"))
+    whole = sum(1 for f in drawn if f[3] >= w * h)
+    share = sum(f[3] for f in drawn) / (len(drawn) * w * h)
     print(f"{label}: {len(drawn)} frames presented of {len(frames)} run; work median {statistics.median(work):.2f} ms,"
           f" p95 {percentile(work, 95):.2f} ms, max {max(work):.2f} ms; {fps:.1f} frames/s while moving;"
-          f" late (>16.7 ms) {late} ({100 * late / len(drawn):.1f} %)")
+          f" late (>16.7 ms) {late} ({100 * late / len(drawn):.1f} %); {whole} whole presents,"
+          f" {100 * share:.0f} % of the window uploaded per present")
 
 
 def main():

@@ -10,10 +10,10 @@
 namespace nb::sdl {
 namespace {
 
-constexpr int kEdge = 2;             // antialiased edges and whole-pixel rounding
-constexpr float kFar = 1e8f;         // far-off coordinates are pinned where int sums stay safe
+constexpr int kEdge = 2;               // antialiased edges and whole-pixel rounding
+constexpr float kFar = 1e8f;           // far-off coordinates are pinned where int sums stay safe
 constexpr double kMostOfScreen = 0.6;  // beyond this share of the screen one whole upload is cheaper
-constexpr int kLookAhead = 8;        // commands searched for a match past an insertion or removal
+constexpr int kLookAhead = 8;          // commands searched for a match past an insertion or removal
 
 std::int64_t Area(const SDL_Rect& r) { return std::int64_t(r.w) * r.h; }
 
@@ -47,7 +47,8 @@ SDL_Rect CommandBounds(const DrawCmd& cmd) {
   if (cmd.kind == DrawCmd::Kind::Mesh) {
     for (const MeshVertex& v : cmd.vertices) take(v.position);
   } else {
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{cmd.size.x, 0}, Vec2{0, cmd.size.y}, cmd.size}) take(cmd.xf.Apply(corner));
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{cmd.size.x, 0}, Vec2{0, cmd.size.y}, cmd.size})
+      take(cmd.xf.Apply(corner));
     // Glyphs may reach past the box by part of a line (accents, italics, emoji).
     if (cmd.kind == DrawCmd::Kind::Text)
       margin += std::fabs(cmd.fontSize) * std::max(std::fabs(cmd.xf.ScaleX()), std::fabs(cmd.xf.ScaleY())) * 0.5f;
@@ -67,7 +68,7 @@ bool NeedsWholeCopy(const DrawCmd& cmd) {
   if (p.QuarterTurns() < 0) return true;
   // Corners this big are rasterised smaller and stretched (the shape painter's largest side).
   const float unit = std::min(std::fabs(p.scaleX), std::fabs(p.scaleY));
-  const float radius = cmd.shape == ShapeKind::Circle ? std::min(cmd.size.x, cmd.size.y) / 2 * unit
+  const float radius = cmd.shape == ShapeKind::Circle      ? std::min(cmd.size.x, cmd.size.y) / 2 * unit
                        : cmd.shape == ShapeKind::RoundRect ? cmd.radius * unit
                                                            : 0.f;
   return std::max(radius, cmd.outline * unit) > 500;
@@ -155,8 +156,10 @@ Damage FrameDamage(const DrawList& before, std::size_t beforeFirst, const DrawLi
     }
     int inserted = -1, removed = -1;
     for (int k = 1; k <= kLookAhead && inserted < 0 && removed < 0; ++k) {
-      if (j + std::size_t(k) < n.size() && o[i] == n[j + std::size_t(k)]) inserted = k;
-      else if (i + std::size_t(k) < o.size() && o[i + std::size_t(k)] == n[j]) removed = k;
+      if (j + std::size_t(k) < n.size() && o[i] == n[j + std::size_t(k)])
+        inserted = k;
+      else if (i + std::size_t(k) < o.size() && o[i + std::size_t(k)] == n[j])
+        removed = k;
     }
     if (inserted > 0) {
       for (int k = 0; k < inserted; ++k) changed.push_back(CommandBounds(n[j++]));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include "platform/backend/sdl/event_pump.hpp"
@@ -29,6 +30,7 @@ int RunInteractive(Runtime& rt, SdlBackend& be, const std::string& frameLog) {
   while (true) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const int presentsBefore = be.Presents();
+    const std::int64_t pixelsBefore = be.PixelsPresented();
     pump.Pump(rt.input, quit);
     if (quit) break;
     if (pump.TakeExposed()) rt.ForceRedraw();
@@ -42,7 +44,7 @@ int RunInteractive(Runtime& rt, SdlBackend& be, const std::string& frameLog) {
     if (timings.is_open()) {
       const Uint64 done = SDL_GetPerformanceCounter();
       timings << "frame " << double(frameStart - began) * 1000 / freq << ' ' << double(done - frameStart) * 1000 / freq
-              << ' ' << (be.Presents() != presentsBefore ? 1 : 0) << '\n';
+              << ' ' << (be.Presents() != presentsBefore ? 1 : 0) << ' ' << be.PixelsPresented() - pixelsBefore << '\n';
     }
     if (rt.device.QuitRequested()) break;
     // Something drawn mid-motion from an approximate size gets one exact frame before sleeping.

@@ -262,9 +262,7 @@ SDL_Surface* SdlBackend::DirectTarget() {
   return s;
 }
 
-bool SdlBackend::SurfaceKept() {
-  return keptSurface_ && DirectTarget() == keptSurface_ && ScreenSize() == keptSize_;
-}
+bool SdlBackend::SurfaceKept() { return keptSurface_ && DirectTarget() == keptSurface_ && ScreenSize() == keptSize_; }
 
 void SdlBackend::Present(const DrawList& list) {
   const Vec2i screen = ScreenSize();

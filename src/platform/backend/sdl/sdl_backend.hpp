@@ -110,11 +110,11 @@ class SdlBackend : public Backend {
   sdl::HapticPtr haptic_;
   bool hapticTried_ = false;
   UrlOpener opener_;
-  DrawList last_;                        // kept for screenshots and to find what changed
-  std::size_t lastFirst_ = 0;            // last_'s first drawn command
-  sdl::Damage lastDamage_;               // what the last present redrew
+  DrawList last_;              // kept for screenshots and to find what changed
+  std::size_t lastFirst_ = 0;  // last_'s first drawn command
+  sdl::Damage lastDamage_;     // what the last present redrew
   bool wholeDue_ = true;
-  SDL_Surface* keptSurface_ = nullptr;   // the window surface the last present drew into
+  SDL_Surface* keptSurface_ = nullptr;  // the window surface the last present drew into
   Vec2i keptSize_;
   int regionPresents_ = 0;
   std::int64_t pixelsPresented_ = 0;
