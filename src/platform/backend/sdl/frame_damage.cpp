@@ -10,10 +10,10 @@
 namespace nb::sdl {
 namespace {
 
-constexpr int kEdge = 2;               // antialiased edges and whole-pixel rounding
-constexpr float kFar = 1e8f;           // far-off coordinates are pinned where int sums stay safe
-constexpr double kMostOfScreen = 0.6;  // beyond this share of the screen one whole upload is cheaper
-constexpr int kLookAhead = 8;          // commands searched for a match past an insertion or removal
+constexpr int kEdge = 2;                // antialiased edges and whole-pixel rounding
+constexpr float kFar = 1e8f;            // far-off coordinates are pinned where int sums stay safe
+constexpr double kMostOfScreen = 0.85;  // beyond this share of the screen one whole upload is cheaper
+constexpr int kLookAhead = 8;           // commands searched for a match past an insertion or removal
 
 std::int64_t Area(const SDL_Rect& r) { return std::int64_t(r.w) * r.h; }
 
