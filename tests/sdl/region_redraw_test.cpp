@@ -68,8 +68,12 @@ TEST(FrameDamage, RedrawsWhatChangedAndLeavesTheRest) {
 }
 
 TEST(FrameDamage, AStretchedTextIsRedrawnWholeOrNotAtAll) {
+  // Stretched: twice as wide as tall on screen.
   DrawList before, after;
-  const DrawCmd label = DrawCmd::TextAt("12 + 7", {100, 100, 200, 60}, Colors::Black, 40);
+  DrawCmd label = DrawCmd::TextAt("12 + 7", {0, 0, 100, 60}, Colors::Black, 40);
+  label.xf = Affine2D{2, 0, 0, 1, 100, 100};
+  ASSERT_TRUE(sdl::NeedsWholeCopy(label));
+  ASSERT_FALSE(sdl::NeedsWholeCopy(DrawCmd::TextAt("12 + 7", {100, 100, 200, 60}, Colors::Black, 40)));
   before.cmds = {Box(0, 0, 400, 300), label, Box(140, 120, 10, 10)};
   after.cmds = {Box(0, 0, 400, 300), label, Box(142, 120, 10, 10)};
   const sdl::Damage d = sdl::FrameDamage(before, 0, after, 0, kWindow);

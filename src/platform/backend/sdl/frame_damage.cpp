@@ -51,7 +51,7 @@ SDL_Rect CommandBounds(const DrawCmd& cmd) {
       take(cmd.xf.Apply(corner));
     // Glyphs may reach past the box by part of a line (accents, italics, emoji).
     if (cmd.kind == DrawCmd::Kind::Text)
-      margin += std::fabs(cmd.fontSize) * std::max(std::fabs(cmd.xf.ScaleX()), std::fabs(cmd.xf.ScaleY())) * 0.5f;
+      margin += std::fabs(cmd.fontSize) * std::max(std::fabs(cmd.xf.ScaleX()), std::fabs(cmd.xf.ScaleY())) * 0.25f;
   }
   if (!(x0 <= x1) || !(y0 <= y1) || !std::isfinite(margin)) return {0, 0, 0, 0};
   const int l = Floor(x0 - margin), t = Floor(y0 - margin), r = Ceil(x1 + margin), b = Ceil(y1 + margin);
@@ -59,13 +59,13 @@ SDL_Rect CommandBounds(const DrawCmd& cmd) {
 }
 
 bool NeedsWholeCopy(const DrawCmd& cmd) {
-  switch (cmd.kind) {
-    case DrawCmd::Kind::Text: return true;
-    case DrawCmd::Kind::Mesh: return false;
-    case DrawCmd::Kind::Shape: break;
-  }
+  if (cmd.kind == DrawCmd::Kind::Mesh) return false;
   const Placement p = Placement::Of(cmd);
   if (p.QuarterTurns() < 0) return true;
+  // A text at rest is copied 1:1 unless its map stretches one axis more than the other; a
+  // moving one (drawn from a ladder size) changed, so it lies wholly inside the damage anyway.
+  if (cmd.kind == DrawCmd::Kind::Text)
+    return std::fabs(std::fabs(p.scaleX) - std::fabs(p.scaleY)) > 1e-4f * std::fabs(p.scaleY);
   // Corners this big are rasterised smaller and stretched (the shape painter's largest side).
   const float unit = std::min(std::fabs(p.scaleX), std::fabs(p.scaleY));
   const float radius = cmd.shape == ShapeKind::Circle      ? std::min(cmd.size.x, cmd.size.y) / 2 * unit

@@ -15,8 +15,8 @@ namespace nb::sdl {
 // Every pixel the command may touch (antialiased edges and glyph overhang included), unclipped.
 SDL_Rect CommandBounds(const DrawCmd& cmd);
 
-// A command SDL draws by stretching or turning a texture: clipped, its pixels could shift by a
-// rounding, so a region that shows part of it grows to show all of it.
+// A command SDL draws by stretching or turning a texture even at rest: clipped, its pixels could
+// shift by a rounding, so a region that shows part of it grows to show all of it.
 bool NeedsWholeCopy(const DrawCmd& cmd);
 
 struct Damage {
