@@ -26,6 +26,8 @@ struct Game {
     o.offscreen = true;
     o.windowSize = {1080, 1920};
     o.audio = false;
+    // Each figure is a whole frame's cost, as before the game learnt to redraw only what changed.
+    o.fullRedraw = true;
     backend = nb::SdlBackend::Create(o, bootLog);
     if (!backend) return;
     app::BootOptions boot;

@@ -148,6 +148,8 @@ std::unique_ptr<nb::SdlBackend> MakeBackend(nb::Vec2i size, nb::Log& log) {
   o.offscreen = true;
   o.windowSize = size;
   o.audio = false;
+  // Each figure is a whole frame's cost, as before the game learnt to redraw only what changed.
+  o.fullRedraw = true;
   return nb::SdlBackend::Create(o, log);
 }
 

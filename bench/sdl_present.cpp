@@ -19,6 +19,8 @@ std::unique_ptr<SdlBackend> MakeBackend(Log& log, bool audio = false) {
   o.offscreen = true;
   o.windowSize = {1080, 1920};
   o.audio = audio;
+  // Each figure is a whole frame's cost, as before the game learnt to redraw only what changed.
+  o.fullRedraw = true;
   return SdlBackend::Create(o, log);
 }
 

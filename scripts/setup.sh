@@ -12,9 +12,10 @@ PKGS=(build-essential cmake ninja-build pkg-config
       librsvg2-bin xvfb xauth libx11-dev)
 # --dev: the convention checks' tools, what CI checks the Debian package with, and the fuzz
 # preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev), and the web build's
-# tools: emscripten, fonttools with brotli for the page's fonts, chromium and node for its tests.
+# tools: emscripten, fonttools with brotli for the page's fonts, chromium and node for its tests;
+# xdotool for the real-window frame timings (scripts/real_frames.sh).
 if [ "${1:-}" = "--dev" ]; then PKGS+=(clang-format python3 imagemagick dpkg-dev appstream desktop-file-utils
-                                        clang libclang-rt-14-dev emscripten chromium fonttools python3-brotli)
+                                        clang libclang-rt-14-dev emscripten chromium fonttools python3-brotli xdotool)
   # Node and npm for the browser tests: Debian's, unless the machine already has a node with npm
   # (Debian's npm would replace another packaging of node).
   command -v npm > /dev/null || PKGS+=(nodejs npm)

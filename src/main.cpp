@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   so.offscreen = opt.offscreen;
   so.windowSize = opt.size;
   so.sizeGiven = opt.sizeGiven;
+  so.fullRedraw = opt.fullRedraw;
   so.fullscreen = opt.fullscreen || opt.kiosk;  // a kiosk fills the screen
   // Another reading font for the lessons, e.g. a larger-x-height one; also how tests check the
   // missing-font message.
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     rt.prefs.Flush();
     return code;
   }
-  const int code = nb::RunInteractive(rt, *backend);
+  const int code = nb::RunInteractive(rt, *backend, opt.frameLog);
   rt.prefs.Flush();
   return code;
 }

@@ -126,6 +126,11 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
   cli.add_flag("--sample-history", o.sampleHistory,
                "an empty history starts with a few weeks of sample play, to see the coloured Learn tables and Review");
   cli.add_flag("--exit-after-first-frame", o.firstFrameOnly, "draw the first frame and exit (start-up benchmark)");
+  cli.add_flag("--full-redraw", o.fullRedraw, "redraw and upload the whole window every frame, not only what changed");
+  cli.add_option_function<std::string>(
+         "--frame-log", [&o](const std::string& v) { o.frameLog = NonEmpty("--frame-log", v); },
+         "write one line per frame to FILE: start and work in ms (input to present), whether it drew")
+      ->option_text("FILE");
   cli.add_flag("--verbose", o.verbose, "print the debug lines of the log as well (push token, vibration, each step)");
   bool scriptHelp = false;
   cli.add_flag("--help-script", scriptHelp, "the commands of --script and --control");

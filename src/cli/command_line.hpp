@@ -22,6 +22,8 @@ struct Options {
   nb::Vec2i size{540, 960};
   bool sizeGiven = false;  // --size was on the command line: it wins over the remembered size
   bool fullscreen = false;
+  bool fullRedraw = false;  // every frame redrawn and uploaded whole (checks the region redraw)
+  std::string frameLog;     // where the interactive loop writes each frame's timing
 };
 
 // Returns an exit code when the command line is finished with (help, version, an error); the

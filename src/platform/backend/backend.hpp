@@ -71,6 +71,9 @@ class Backend {
   virtual ~Backend() = default;
   virtual Vec2i ScreenSize() const = 0;            // drawable size in pixels
   virtual void Present(const DrawList& list) = 0;  // draw one frame
+  // The next Present redraws every pixel, not only what changed since the last one (a new
+  // scene, an exposed window); a backend that always redraws everything ignores it.
+  virtual void RedrawWhole() {}
   virtual AudioDevice& Audio() = 0;
   virtual void Vibrate(int milliseconds) = 0;
   virtual void SetScreenSleepTimeout(int timeout) = 0;         // -1: never sleep

@@ -199,11 +199,13 @@ void Runtime::Tick(double realSeconds) {
 
   DrawList frame;
   BuildFrame(frame);
-  if (forceRedraw_ || !(frame == lastFrame_)) {
+  if (forceRedraw_ || presentAgain_ || !(frame == lastFrame_)) {
+    if (forceRedraw_) backend_.RedrawWhole();
     backend_.Present(frame);
     lastFrame_ = std::move(frame);
     ++framesDrawn_;
     forceRedraw_ = false;
+    presentAgain_ = false;
   }
 }
 

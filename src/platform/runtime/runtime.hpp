@@ -5,7 +5,7 @@
 //   input events (dropped while the input gate is closed) -> Start for newcomers -> Update ->
 //   timed sequences -> tweens -> end-of-frame destroys and scene load (which stops read-aloud) ->
 //   preferences to disk ->
-//   draw (only when the picture changed).
+//   draw (only when the picture changed; the backend redraws only what changed in it).
 //
 // Teardown: Destroy of a subtree runs OnDisable then OnDestroy parents first (as hiding it would);
 // a scene unloading and the runtime shutting down run OnDestroy in reverse order of creation, the
@@ -111,7 +111,11 @@ class Runtime final : public SceneHost {
   double NextWakeIn() const;  // seconds until a timed sequence is due, or -1
   const DrawList& LastFrame() const { return lastFrame_; }
   int FramesDrawn() const { return framesDrawn_; }
+  // The next frame is presented whole even when nothing changed (an exposed window, a new look).
   void ForceRedraw() { forceRedraw_ = true; }
+  // The next frame is presented even when its list is the same, redrawing only what the backend
+  // last drew approximately (a motion that just stopped).
+  void PresentAgain() { presentAgain_ = true; }
 
   // Layout and hit testing
   ScreenPlacement PlacementOf(const GameObject& object) const;
@@ -162,6 +166,7 @@ class Runtime final : public SceneHost {
   std::uint64_t creations_ = 0;
   std::uint64_t soundsRecorded_ = 0;
   bool forceRedraw_ = true;
+  bool presentAgain_ = false;
   // The components the frame loop polls, in tree order, among the shown objects: those whose
   // type overrides Update, and those that override IsAnimating. Rebuilt only after the shown
   // tree changed, so a still frame costs nothing per hidden or plain object.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 
 #include "platform/backend/sdl/event_pump.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
@@ -13,13 +15,22 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMaxStep = 0.1;  // a stall (debugger, slow disk) must not jump the game
 }  // namespace
 
-int RunInteractive(Runtime& rt, SdlBackend& be) {
+int RunInteractive(Runtime& rt, SdlBackend& be, const std::string& frameLog) {
   EventPump pump(be.Window());
   const double freq = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 began = last;
+  std::ofstream timings;
+  if (!frameLog.empty()) {
+    timings.open(frameLog);
+    if (!timings) rt.log.Warning("cannot write the frame log " + frameLog);
+  }
   double slept = 0;  // time we chose to sleep counts in full: a 3 s wait must last 3 s
   bool quit = false;
   while (true) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const int presentsBefore = be.Presents();
+    const std::int64_t pixelsBefore = be.PixelsPresented();
     pump.Pump(rt.input, quit);
     if (quit) break;
     if (pump.TakeExposed()) rt.ForceRedraw();
@@ -31,10 +42,15 @@ int RunInteractive(Runtime& rt, SdlBackend& be) {
     last = now;
     slept = 0;
     rt.Tick(dt);
+    if (timings.is_open()) {
+      const Uint64 done = SDL_GetPerformanceCounter();
+      timings << "frame " << double(frameStart - began) * 1000 / freq << ' ' << double(done - frameStart) * 1000 / freq
+              << ' ' << (be.Presents() != presentsBefore ? 1 : 0) << ' ' << be.PixelsPresented() - pixelsBefore << '\n';
+    }
     if (rt.device.QuitRequested()) break;
     // Something drawn mid-motion from an approximate size gets one exact frame before sleeping.
     const bool settle = !rt.WantsFrames() && be.DrewApproximation();
-    if (settle) rt.ForceRedraw();
+    if (settle) rt.PresentAgain();
     if (!rt.WantsFrames() && !rt.input.HasQueued() && !settle && be.WarmUp()) {
       continue;  // one step of start-up work deferred past the first frame, then look at events
     } else if (!rt.WantsFrames() && !rt.input.HasQueued() && !settle) {

@@ -167,38 +167,67 @@ Vec2i SdlBackend::ScreenSize() const {
   return s;
 }
 
-void SdlBackend::Draw(const DrawList& list) {
+std::size_t SdlBackend::FirstDrawn(const DrawList& list) const {
+  const SDL_Rect stage = StageOf(list, ScreenSize());
+  for (std::size_t i = list.cmds.size(); i > 0; --i)
+    if (Covers(list.cmds[i - 1], stage)) return i - 1;
+  return 0;
+}
+
+void SdlBackend::DrawCommand(const DrawCmd& cmd, std::size_t index) {
+  const std::size_t later = opaqueFrom_[index + 1];
+  switch (cmd.kind) {
+    case DrawCmd::Kind::Shape: shapes_->Draw(cmd, opaque_.data() + later, opaque_.size() - later); break;
+    case DrawCmd::Kind::Text: text_->Draw(cmd); break;
+    case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
+  }
+}
+
+void SdlBackend::Draw(const DrawList& list, const sdl::Damage& damage) {
   shapes_->NextFrame(DirectTarget());
   text_->NextFrame();
   // A stage-filling opaque backdrop hides the clear and everything drawn before it: start there.
   const Vec2i screen = ScreenSize();
   const SDL_Rect stage = StageOf(list, screen);
   const bool wholeScreen = stage.x == 0 && stage.y == 0 && stage.w == screen.x && stage.h == screen.y;
-  auto first = list.cmds.end();
-  while (first != list.cmds.begin() && !Covers(*std::prev(first), stage)) --first;
-  if (first == list.cmds.begin()) {
-    shapes_->Clear(list.clear);
-  } else {
-    --first;
-  }
+  const std::size_t first = FirstDrawn(list);
+  const bool clear = first >= list.cmds.size() || !Covers(list.cmds[first], stage);
   // What each command paints opaque, in order: a command need not blend what later ones cover.
   opaque_.clear();
   opaqueFrom_.assign(list.cmds.size() + 1, 0);
-  for (auto it = first; it != list.cmds.end(); ++it) {
-    const std::size_t i = std::size_t(it - list.cmds.begin());
-    if (it->kind == DrawCmd::Kind::Shape) shapes_->CollectOpaque(*it, opaque_);
+  for (std::size_t i = first; i < list.cmds.size(); ++i) {
+    if (list.cmds[i].kind == DrawCmd::Kind::Shape) shapes_->CollectOpaque(list.cmds[i], opaque_);
     opaqueFrom_[i + 1] = opaque_.size();
   }
-  for (auto it = first; it != list.cmds.end(); ++it) {
-    const DrawCmd& cmd = *it;
-    const std::size_t later = opaqueFrom_[std::size_t(it - list.cmds.begin()) + 1];
-    switch (cmd.kind) {
-      case DrawCmd::Kind::Shape: shapes_->Draw(cmd, opaque_.data() + later, opaque_.size() - later); break;
-      case DrawCmd::Kind::Text: text_->Draw(cmd); break;
-      case DrawCmd::Kind::Mesh: DrawMesh(cmd); break;
-    }
+  if (damage.whole) {
+    if (clear) shapes_->Clear(list.clear);
+    for (std::size_t i = first; i < list.cmds.size(); ++i) DrawCommand(list.cmds[i], i);
+    if (!wholeScreen) DrawBands(list.clear, stage, screen);
+    return;
   }
-  if (!wholeScreen) DrawBands(list.clear, stage, screen);
+  // Region by region, back to front, each clipped to its rect; the rects are disjoint, so no
+  // pixel blends twice. A command outside them all is only noted.
+  std::vector<SDL_Rect> bounds(list.cmds.size());
+  std::vector<bool> drawn(list.cmds.size(), false);
+  for (std::size_t i = first; i < list.cmds.size(); ++i) bounds[i] = sdl::CommandBounds(list.cmds[i]);
+  for (const SDL_Rect& r : damage.rects) {
+    SDL_RenderSetClipRect(renderer_.get(), &r);
+    shapes_->SetClip(&r);
+    if (clear) shapes_->Clear(list.clear);
+    for (std::size_t i = first; i < list.cmds.size(); ++i)
+      if (SDL_HasIntersection(&bounds[i], &r)) {
+        DrawCommand(list.cmds[i], i);
+        drawn[i] = true;
+      }
+    if (!wholeScreen) DrawBands(list.clear, stage, screen);
+  }
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  shapes_->SetClip(nullptr);
+  for (std::size_t i = first; i < list.cmds.size(); ++i) {
+    if (drawn[i]) continue;
+    if (list.cmds[i].kind == DrawCmd::Kind::Shape) shapes_->Note(list.cmds[i]);
+    if (list.cmds[i].kind == DrawCmd::Kind::Text) text_->Note(list.cmds[i]);
+  }
 }
 
 // The backdrop around the stage, last, over anything that reached past the stage's edges.
@@ -235,12 +264,49 @@ SDL_Surface* SdlBackend::DirectTarget() {
   return s;
 }
 
+bool SdlBackend::SurfaceKept() { return keptSurface_ && DirectTarget() == keptSurface_ && ScreenSize() == keptSize_; }
+
 void SdlBackend::Present(const DrawList& list) {
-  Draw(list);
-  SDL_RenderPresent(renderer_.get());
+  const Vec2i screen = ScreenSize();
+  const SDL_Rect all{0, 0, screen.x, screen.y};
+  const std::size_t first = FirstDrawn(list);
+  sdl::Damage damage{true, {}};
+  const bool sameFrame = list.clear == last_.clear && list.stage.x == last_.stage.x && list.stage.y == last_.stage.y &&
+                         list.stage.w == last_.stage.w && list.stage.h == last_.stage.h;
+  if (!options_.fullRedraw && !wholeDue_ && presents_ > 0 && sameFrame && SurfaceKept()) {
+    damage = sdl::FrameDamage(last_, lastFirst_, list, first, all);
+    // What the last frame drew from approximate sizes is drawn again, exact once it rests.
+    if (DrewApproximation() && !damage.whole) {
+      if (lastDamage_.whole) {
+        damage.whole = true;
+      } else {
+        std::vector<SDL_Rect> rects = damage.rects;
+        rects.insert(rects.end(), lastDamage_.rects.begin(), lastDamage_.rects.end());
+        damage = sdl::MergeRects(std::move(rects), all);
+        sdl::GrowForWholeCopies(damage, list, first, all);
+      }
+    }
+  }
+  last_ = list;
+  lastFirst_ = first;
   audio_->Settle();  // scripted runs have no main loop to take the device once it is open
   SettleSpeech();
-  last_ = list;
+  if (!damage.whole && damage.rects.empty()) return;  // every change is hidden: nothing to show
+  Draw(list, damage);
+  if (damage.whole) {
+    SDL_RenderPresent(renderer_.get());
+    pixelsPresented_ += std::int64_t(screen.x) * screen.y;
+  } else {
+    // The software renderer draws straight into the window surface: upload only the rects.
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), damage.rects.data(), int(damage.rects.size()));
+    for (const SDL_Rect& r : damage.rects) pixelsPresented_ += std::int64_t(r.w) * r.h;
+    ++regionPresents_;
+  }
+  keptSurface_ = DirectTarget();
+  keptSize_ = screen;
+  lastDamage_ = damage;
+  wholeDue_ = false;
   ++presents_;
 }
 
@@ -266,8 +332,12 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     log_->Warning(Str("screenshot ", path, ": nothing presented yet"));
     return false;
   }
-  // Redraw the last frame rather than trusting the back buffer after a present.
-  Draw(last_);
+  // The last frame drawn again, as a frame at rest draws it: whole, or (when the window keeps
+  // its pixels) the regions the last present drew.
+  if (options_.fullRedraw || lastDamage_.whole || !SurfaceKept())
+    Draw(last_);
+  else
+    Draw(last_, lastDamage_);
   const Vec2i size = ScreenSize();
   sdl::SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
   if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {

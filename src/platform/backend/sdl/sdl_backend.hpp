@@ -2,12 +2,14 @@
 // mixing on SDL's audio device, PNG through libpng. With `offscreen` it renders without a display, for screenshots and
 // tests. Create is the only way in: it returns a working backend or null after logging why.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/backend/backend.hpp"
 #include "platform/backend/sdl/espeak_speech.hpp"
+#include "platform/backend/sdl/frame_damage.hpp"
 #include "platform/backend/sdl/sdl_audio.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
 #include "platform/backend/sdl/shape_painter.hpp"
@@ -28,6 +30,8 @@ struct SdlOptions {
   // "" lets SDL choose.
   std::string renderDriver = "software";
   bool audio = true;  // false: a silent device (benchmarks)
+  // Every frame redraws and uploads the whole window (a check on the region redraw).
+  bool fullRedraw = false;
 };
 
 class SdlBackend : public Backend {
@@ -38,7 +42,11 @@ class SdlBackend : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   Vec2i ScreenSize() const override;
+  // Redraws and uploads only what changed since the last present (frame_damage.hpp), into the
+  // window surface the software renderer keeps; a frame whose changes are all hidden presents
+  // nothing. Elsewhere (another renderer, --full-redraw) every frame is whole.
   void Present(const DrawList& list) override;
+  void RedrawWhole() override { wholeDue_ = true; }
   AudioDevice& Audio() override { return *audio_; }
   // espeak-ng through the mixer; silent (nothing loaded) in a run without audio.
   SpeechDevice& Speech() override { return speech_ ? *speech_ : Backend::Speech(); }
@@ -71,6 +79,10 @@ class SdlBackend : public Backend {
   SDL_Window* Window() const { return window_.get(); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
   int Presents() const { return presents_; }
+  // Of those, the presents that redrew and uploaded only part of the window, and the pixels
+  // they uploaded (whole presents count the window).
+  int RegionPresents() const { return regionPresents_; }
+  std::int64_t PixelsPresented() const { return pixelsPresented_; }
   // The last frame drew something moving from an approximate size: one more frame of the same
   // list, once it stops, draws it exact.
   bool DrewApproximation() const { return shapes_->Approximated() || text_->Approximated(); }
@@ -86,7 +98,10 @@ class SdlBackend : public Backend {
     ~TtfGuard() { TTF_Quit(); }
   };
   explicit SdlBackend(Log& log) : log_(&log) {}
-  void Draw(const DrawList& list);
+  void Draw(const DrawList& list, const sdl::Damage& damage = sdl::Damage{true, {}});
+  std::size_t FirstDrawn(const DrawList& list) const;  // the last stage-filling opaque cover, or 0
+  void DrawCommand(const DrawCmd& cmd, std::size_t index);
+  bool SurfaceKept();  // the window surface still holds the last presented frame
   void DrawBands(Color c, const SDL_Rect& stage, Vec2i screen);
   SDL_Surface* DirectTarget();
   void DrawMesh(const DrawCmd& cmd);
@@ -107,7 +122,14 @@ class SdlBackend : public Backend {
   sdl::HapticPtr haptic_;
   bool hapticTried_ = false;
   UrlOpener opener_;
-  DrawList last_;                        // kept for screenshots
+  DrawList last_;              // kept for screenshots and to find what changed
+  std::size_t lastFirst_ = 0;  // last_'s first drawn command
+  sdl::Damage lastDamage_;     // what the last present redrew
+  bool wholeDue_ = true;
+  SDL_Surface* keptSurface_ = nullptr;  // the window surface the last present drew into
+  Vec2i keptSize_;
+  int regionPresents_ = 0;
+  std::int64_t pixelsPresented_ = 0;
   std::vector<SDL_Rect> opaque_;         // this frame's opaque fills, in drawing order
   std::vector<std::size_t> opaqueFrom_;  // per command + 1: where the later commands' fills start
   int presents_ = 0;

@@ -88,6 +88,7 @@ void ShapePainter::Draw(const DrawCmd& cmd) {
 // A large translucent fill is copied from an opaque tile of its colour with an alpha mod: SDL's
 // constant-alpha blit is about four times faster than its blended rectangle fill.
 void ShapePainter::TileFill(const SDL_Rect& area, Color c, Uint8 alpha) {
+  if (dry_) return;
   SDL_Rect screen{0, 0, 0, 0}, r;
   SDL_GetRendererOutputSize(renderer_, &screen.w, &screen.h);
   if (!SDL_IntersectRect(&area, &screen, &r)) return;  // tile only what shows
@@ -116,6 +117,12 @@ void ShapePainter::TileFill(const SDL_Rect& area, Color c, Uint8 alpha) {
 void ShapePainter::Clear(Color c) {
   if (target_) {
     Fill({0, 0, target_->w, target_->h}, c.WithAlpha(255));
+    return;
+  }
+  if (clipped_) {  // SDL's clear ignores the clip
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &clip_);
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -169,6 +176,7 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
     if (a == 255) collect_->push_back(r);
     return;
   }
+  if (dry_) return;
   if (a < 255 && laterCount_ > 0) {
     // A translucent fill skips what later opaque fills paint over (a shadow under its button);
     // the pieces keep the blend the whole rect would use, so the pixels stay the same.
@@ -195,9 +203,13 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
     return;
   }
   if (a == 255 && target_) {
-    SDL_Rect clip;
+    SDL_Rect clip, inside;
     const SDL_Rect all{0, 0, target_->w, target_->h};
-    if (!SDL_IntersectRect(&r, &all, &clip)) return;
+    if (!SDL_IntersectRect(&r, &all, &inside)) return;
+    if (!clipped_)
+      clip = inside;
+    else if (!SDL_IntersectRect(&inside, &clip_, &clip))
+      return;
     SDL_RenderFlush(renderer_);  // anything SDL still queues lands first
     const Uint32 pixel = SDL_MapRGB(target_->format, c.r, c.g, c.b);
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
@@ -280,6 +292,7 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
                                   {{tc + 1, 0, tc, tc}, {x2, y0, cw, ch}},
                                   {{0, tc + 1, tc, tc}, {x0, y2, cw, ch}},
                                   {{tc + 1, tc + 1, tc, tc}, {x2, y2, cw, ch}}};
+  if (dry_) return;
   for (const auto& [src, dst] : corners)
     if (dst.w > 0 && dst.h > 0 && !Hidden(dst)) CopyClipped(renderer_, t, src, dst);
 }
@@ -291,7 +304,7 @@ void ShapePainter::DrawTurned(const DrawCmd& cmd, const Placement& p, int radius
   const float k = std::min(1.f, float(kMaxSide) / std::max(px.x, px.y));
   const int w = std::max(1, int(std::lround(px.x * k))), h = std::max(1, int(std::lround(px.y * k)));
   SDL_Texture* t = Texture({w, h, int(std::lround(radius * k)), int(std::lround(outline * k * 4)), Rgb(cmd.color)});
-  if (!t) return;
+  if (!t || dry_) return;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   const SDL_FRect dst{p.center.x - px.x / 2.f, p.center.y - px.y / 2.f, float(w) / k, float(h) / k};
   CopyTurned(renderer_, t, dst, p.angle, p.mirrored, cmd.color.a);

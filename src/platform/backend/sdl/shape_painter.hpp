@@ -45,7 +45,16 @@ class ShapePainter {
   void Draw(const DrawCmd& cmd, const SDL_Rect* later, std::size_t count);
   // Appends the rects the command paints opaque (its plain fills), drawing nothing.
   void CollectOpaque(const DrawCmd& cmd, std::vector<SDL_Rect>& out);
-  void Clear(Color c);  // the whole screen, opaque
+  void Clear(Color c);  // the whole screen (or the clip), opaque
+  // Goes through what Draw decides (sizes watched, textures kept) without touching a pixel: a
+  // region redraw notes every command it does not draw, so its choices match a whole redraw's.
+  void Note(const DrawCmd& cmd) {
+    dry_ = true;
+    Draw(cmd);
+    dry_ = false;
+  }
+  // Where direct fills may write (the renderer's clip covers the rest); null: the whole target.
+  void SetClip(const SDL_Rect* clip) { clip_ = clip ? *clip : SDL_Rect{0, 0, 0, 0}, clipped_ = clip != nullptr; }
   // target: the surface the renderer draws into, for direct opaque fills; null to go through SDL.
   void NextFrame(SDL_Surface* target = nullptr) {
     target_ = target;
@@ -88,6 +97,9 @@ class ShapePainter {
   std::unordered_set<ShapeKey, ShapeKeyHash> steadyAlpha_, newAlpha_;
   SizeWatch<ShapeKey, ShapeKeyHash> sizes_;  // per colour and fill/stroke: the corner sizes asked for
   bool approximated_ = false;
+  bool dry_ = false;  // noting only (Note)
+  SDL_Rect clip_{0, 0, 0, 0};
+  bool clipped_ = false;
 };
 
 }  // namespace nb::sdl

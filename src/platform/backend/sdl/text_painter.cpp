@@ -452,7 +452,7 @@ void TextPainter::Draw(const DrawCmd& cmd) {
     }
   }
   const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, key.turns);
-  if (!img || !img->texture) return;
+  if (!img || !img->texture || dry_) return;
   const float ox = cmd.halign == HAlign::Left    ? 0
                    : cmd.halign == HAlign::Right ? float(boxW - img->w)
                                                  : (boxW - img->w) / 2.f;

@@ -83,6 +83,12 @@ class TextPainter {
   // Opens one face no text has needed yet, so that the first screen using it does not pay for
   // it; false once all are open. For idle moments after the first frame.
   bool OpenNextFace();
+  // Goes through what Draw decides without touching a pixel (see ShapePainter::Note).
+  void Note(const DrawCmd& cmd) {
+    dry_ = true;
+    Draw(cmd);
+    dry_ = false;
+  }
   void NextFrame() {
     cache_.NextFrame();
     layouts_.NextFrame();
@@ -134,6 +140,7 @@ class TextPainter {
   TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};  // white ink per layout
   SizeWatch<TextKey, TextKeyHash> sizes_;  // per string, colour and turn: the pixel sizes asked for
   bool approximated_ = false;
+  bool dry_ = false;  // noting only (Note)
 };
 
 }  // namespace nb::sdl
