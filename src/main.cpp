@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "app/boot.hpp"
+#include "languages/languages.hpp"
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "cli/command_line.hpp"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
   boot.ads = opt.ads;
   boot.backendPrefRules = nb::WindowPrefRules();
   boot.kiosk = opt.kiosk;
+  boot.systemLanguage = std::string(languages::LanguageOfLocale(languages::SystemLocaleName()));
+  boot.language = opt.language;
   if (opt.demo == "pathfinding") {
     boot.extraScenes.push_back(
         {"PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo});

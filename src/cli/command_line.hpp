@@ -16,6 +16,7 @@ struct Options {
   bool verbose = false;  // debug lines of the log on stderr too
   bool kiosk = false;    // a shared machine: the game never quits from its dialog nor leaves for the store
   std::string script, shots, prefs, demo;
+  std::string language;  // --lang: "" follows the settings, then the system
   std::optional<std::uint32_t> seed;
   nb::AdsMode ads = nb::AdsMode::House;
   nb::Vec2i size{540, 960};

@@ -124,7 +124,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   std::array<nb::GameObject*, 4> faces{};
   for (size_t i = 0; i < kSwitches.size(); ++i) {
     const Switch& s = kSwitches[i];
-    const Box b{card.w / 2, 350 + 220 * float(i), 720, 180};
+    const Box b{card.w / 2, 330 + 170 * float(i), 720, 150};
     nb::GameObject& btn =
         kit::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
           if (!ref) return;
@@ -138,6 +138,19 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   hs.MusicOffBtn = faces[1];
   hs.SoundOnBtn = faces[2];
   hs.SoundOffBtn = faces[3];
+
+  // The language: a globe and the language's own name, the same in every language.
+  {
+    const Box b{card.w / 2, 670, 720, 150};
+    nb::GameObject& btn =
+        kit::Button(panel, "Language", On(card, b), theme::Calm, kit::Call(hs, &HomeSetting::ChangeLanguage));
+    kit::Label(btn, "Icon", {b.h * 0.6f, b.h / 2, b.h, b.h}, "\xF0\x9F\x8C\x90", b.h * 0.45f, nb::Colors::White);
+    auto& name = kit::Label(btn, "Label", {b.h + (b.w - b.h - 30) / 2, b.h / 2, b.w - b.h - 30, b.h}, "English",
+                            theme::ButtonTextSize, nb::Colors::White);
+    name.halign = nb::HAlign::Left;
+    name.translate = false;
+    hs.LanguageName = &name;
+  }
 
   kit::Label(c, "AgeTitle", {card.w / 2, 800, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
   struct Age {
