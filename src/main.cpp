@@ -20,12 +20,12 @@
 #include <system_error>
 
 #include "app/boot.hpp"
-#include "languages/languages.hpp"
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "cli/command_line.hpp"
 #include "game/app_info.hpp"
 #include "keeping/history_keeper.hpp"
+#include "languages/languages.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/sdl/window_placement.hpp"

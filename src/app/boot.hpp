@@ -24,8 +24,8 @@ struct BootOptions {
   nb::AdsMode ads = nb::AdsMode::House;
   std::string pushToken;  // "": a fresh one from the system's random source
   std::string firstScene = "Splash";
-  bool kiosk = false;   // nothing leaves the game: no quitting from the exit dialog, no store, no share
-  bool echoLog = true;  // false: keep log lines, print nothing
+  bool kiosk = false;                 // nothing leaves the game: no quitting from the exit dialog, no store, no share
+  bool echoLog = true;                // false: keep log lines, print nothing
   std::string systemLanguage = "en";  // the language the system asks for (main reads the locale)
   std::string language;               // "": the stored choice, else the system's; a code forces it
   std::vector<std::pair<std::string, nb::SceneBuilder>> extraScenes;  // e.g. the library's demo

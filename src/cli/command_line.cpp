@@ -125,7 +125,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
   cli.add_option_function<std::string>(
          "--lang",
          [&o](const std::string& v) {
-           if (!languages::FindLanguage(v)) throw BadValue("unknown language " + v + " (there are: en fr de es pt it pl)");
+           if (!languages::FindLanguage(v))
+             throw BadValue("unknown language " + v + " (there are: en fr de es pt it pl)");
            o.language = v;
          },
          "show the game in this language for this run (default: the settings' choice, else the system's)")

@@ -14,7 +14,9 @@ struct LanguageRow {
 inline constexpr std::string_view kEnglish = "en";
 inline constexpr std::array<LanguageRow, 7> kLanguages{{
     {"en", "English"},
-    {"fr", "Fran\xC3\xA7" "ais"},
+    {"fr",
+     "Fran\xC3\xA7"
+     "ais"},
     {"de", "Deutsch"},
     {"es", "Espa\xC3\xB1ol"},
     {"pt", "Portugu\xC3\xAAs"},
