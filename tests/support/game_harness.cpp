@@ -35,6 +35,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
   boot.firstScene = options_.splash ? "Splash" : "Home";
   boot.echoLog = false;
   boot.kiosk = options_.kiosk;
+  boot.systemLanguage = options_.systemLanguage;
   runtime_ = app::Boot(backend_, boot);
   driver_ = std::make_unique<nb::Driver>(*runtime_);
   runtime_->device.platform = options_.platform;
