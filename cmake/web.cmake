@@ -26,6 +26,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 include(cmake/layers.cmake)
 nb_layers_from_table(${CMAKE_SOURCE_DIR}/scripts/layers.txt)
+include(cmake/catalogs.cmake)
 
 # Everything is built for size but the coroutines: at -Os and -Oz they need wasm tail calls,
 # which not every browser has, so the files that hold them stay at -O2. What the page must

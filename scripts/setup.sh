@@ -8,7 +8,7 @@ PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libpng-dev
       fonts-sil-andika fonts-dejavu-core fonts-noto-color-emoji
       libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libboost-graph-dev libcli11-dev
-      libsqlite3-dev libespeak-ng-dev espeak-ng-data
+      libsqlite3-dev libespeak-ng-dev espeak-ng-data gettext
       librsvg2-bin xvfb xauth libx11-dev)
 # --dev: the convention checks' tools, what CI checks the Debian package with, and the fuzz
 # preset's compiler and libFuzzer (libclang_rt.fuzzer, in libclang-rt-14-dev), and the web build's

@@ -27,6 +27,7 @@
 #include "game/app_info.hpp"
 #include "keeping/history_keeper.hpp"
 #include "keeping/sample_play.hpp"
+#include "languages/languages.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/backend/sdl/window_placement.hpp"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   boot.ads = opt.ads;
   boot.backendPrefRules = nb::WindowPrefRules();
   boot.kiosk = opt.kiosk;
+  boot.systemLanguage = std::string(languages::LanguageOfLocale(languages::SystemLocaleName()));
+  boot.language = opt.language;
   if (opt.demo == "pathfinding") {
     boot.extraScenes.push_back(
         {"PathfindingDemo", Pelinor::Utilities::Scripts::Algorithms::AStarPathfinding::BuildPathfindingDemo});

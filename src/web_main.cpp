@@ -17,6 +17,7 @@
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "game/app_info.hpp"
+#include "languages/languages.hpp"
 #include "platform/backend/web/js_calls.hpp"
 #include "platform/backend/web/web_backend.hpp"
 #include "platform/backend/web/web_loop.hpp"
@@ -38,6 +39,8 @@ struct PageOptions {
   std::optional<std::uint32_t> seed;
   nb::AdsMode ads = nb::AdsMode::House;
   std::string prefs = "prefs.json";  // the stored settings' name (a key of the page's storage)
+  std::string locale;                // navigator.language, e.g. "fr-FR"
+  std::string language;              // lang=CODE forces a language, as --lang on the desktop
 };
 
 bool PlainName(std::string_view s) {
@@ -68,6 +71,16 @@ PageOptions ReadOptions(int argc, char** argv, nb::Log& log) {
     } else if (key == "prefs") {
       if (PlainName(value)) {
         o.prefs = std::string(value);
+        continue;
+      }
+    } else if (key == "locale") {
+      if (PlainName(value)) {
+        o.locale = std::string(value);
+        continue;
+      }
+    } else if (key == "lang") {
+      if (languages::FindLanguage(value)) {
+        o.language = std::string(value);
         continue;
       }
     }
@@ -125,6 +138,8 @@ int main(int argc, char** argv) {
   boot.attach = [](nb::Runtime& rt) { game.backend->SetLog(rt.log); };
   boot.prefsPath = opt.prefs;
   boot.ads = opt.ads;
+  boot.systemLanguage = std::string(languages::LanguageOfLocale(opt.locale));
+  boot.language = opt.language;
   game.runtime = app::Boot(*game.backend, boot);
   game.loop = std::make_unique<nb::WebLoop>(*game.runtime, *game.backend);
   game.loop->Start();

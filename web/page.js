@@ -1,11 +1,12 @@
-// Starts the game in this page: the address's settings (seed, ads, prefs) as the game's
-// arguments, its fonts, the closed screen, and the service worker that keeps it playable offline.
+// Starts the game in this page: the address's settings (seed, ads, prefs, lang) and the browser's
+// language (navigator.language, as "locale=") as the game's arguments, its fonts, the closed screen, and the service worker that keeps it playable offline.
 (function () {
   'use strict';
   var params = new URLSearchParams(location.search), args = [];
-  ['seed', 'ads', 'prefs'].forEach(function (key) {
+  ['seed', 'ads', 'prefs', 'lang'].forEach(function (key) {
     if (params.has(key)) args.push(key + '=' + params.get(key));
   });
+  if (navigator.language) args.push('locale=' + navigator.language);
   var faces = ['400 40px NbSans', '700 40px NbSans', '400 40px NbSymbols', '700 40px NbSymbols'];
   var fontsReady = Promise.all(faces.map(function (face) { return document.fonts.load(face); }));
   NumbloomModule({

@@ -9,6 +9,8 @@
 #include "app/shell_rules.hpp"
 #include "game/app_info.hpp"
 #include "game/sounds.hpp"
+#include "languages/languages.hpp"
+#include "languages/translator.hpp"
 #include "platform/services/push.hpp"
 #include "platform/services/share.hpp"
 #include "profiles/profile_registry.hpp"
@@ -47,6 +49,9 @@ std::vector<nb::PrefRule> GameValueRules() {
       if (k.name == pref_keys::Age) r.max = 2;
     } else if (k.name == pref_keys::SingleOrDual) {
       r.texts = {std::string(pref_keys::Single), std::string(pref_keys::Duel)};
+    } else if (k.name == pref_keys::Language) {
+      r.texts = {std::string()};
+      for (const languages::LanguageRow& l : languages::kLanguages) r.texts.emplace_back(l.code);
     } else {
       r.texts = {std::string(pref_keys::Easy), std::string(pref_keys::Medium), std::string(pref_keys::Hard)};
     }
@@ -81,6 +86,10 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   rt->AddService<nb::Push>(o.pushToken.empty() ? NewPushToken() : o.pushToken);
   rt->AddService<nb::Share>(*rt);
   rt->AddService<ShellRules>().kiosk = o.kiosk;
+  // The catalog itself is read when the first text is drawn in that language.
+  auto& translator = rt->AddService<languages::Translator>(o.systemLanguage);
+  translator.Choose(o.language.empty() ? rt->prefs.GetString(std::string(pref_keys::Language)) : o.language);
+  rt->translator = &translator;
   game::RegisterSounds(backend.Audio());
   RegisterScenes(*rt);
   for (const auto& [name, builder] : o.extraScenes) rt->RegisterScene(name, builder);

@@ -25,8 +25,10 @@ struct BootOptions {
   nb::AdsMode ads = nb::AdsMode::House;
   std::string pushToken;  // "": a fresh one from the system's random source
   std::string firstScene = "Splash";
-  bool kiosk = false;   // nothing leaves the game: no quitting from the exit dialog, no store, no share
-  bool echoLog = true;  // false: keep log lines, print nothing
+  bool kiosk = false;                 // nothing leaves the game: no quitting from the exit dialog, no store, no share
+  bool echoLog = true;                // false: keep log lines, print nothing
+  std::string systemLanguage = "en";  // the language the system asks for (main reads the locale)
+  std::string language;               // "": the stored choice, else the system's; a code forces it
   std::vector<std::pair<std::string, nb::SceneBuilder>> extraScenes;  // e.g. the library's demo
   std::function<void(nb::Runtime&)> attach;    // runs as soon as the runtime exists (a backend takes its log)
   std::vector<nb::PrefRule> backendPrefRules;  // values the backend keeps in the settings (the window's)

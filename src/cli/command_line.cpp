@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "automation/script.hpp"
+#include "languages/languages.hpp"
 
 namespace cli {
 
@@ -121,6 +122,15 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& o, std::ost
          },
          "the path-finding demo of the utility library")
       ->option_text("pathfinding");
+  cli.add_option_function<std::string>(
+         "--lang",
+         [&o](const std::string& v) {
+           if (!languages::FindLanguage(v))
+             throw BadValue("unknown language " + v + " (there are: en fr de es pt it pl)");
+           o.language = v;
+         },
+         "show the game in this language for this run (default: the settings' choice, else the system's)")
+      ->option_text("CODE");
   cli.add_flag("--kiosk", o.kiosk,
                "for shared machines: fullscreen, the exit dialog does not quit, store and share buttons stay in");
   cli.add_flag("--sample-history", o.sampleHistory,

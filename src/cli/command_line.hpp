@@ -17,6 +17,7 @@ struct Options {
   bool kiosk = false;          // a shared machine: the game never quits from its dialog nor leaves for the store
   bool sampleHistory = false;  // an empty history starts with a sample of play (screenshots, trying it out)
   std::string script, shots, prefs, demo;
+  std::string language;  // --lang: "" follows the settings, then the system
   std::optional<std::uint32_t> seed;
   nb::AdsMode ads = nb::AdsMode::House;
   nb::Vec2i size{540, 960};

@@ -1,5 +1,7 @@
 #include "settings/home_setting.hpp"
 
+#include "languages/languages.hpp"
+#include "languages/translator.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 #include "settings/pref_keys.hpp"
@@ -14,6 +16,7 @@ void ShowFaces(const nb::Ref<nb::GameObject>& on, const nb::Ref<nb::GameObject>&
 void HomeSetting::OnEnable() {
   CheckAudioStatus();
   CheckAge();
+  CheckLanguage();
 }
 
 void HomeSetting::CheckAudioStatus() {
@@ -54,4 +57,32 @@ void HomeSetting::ChangeAge(std::int32_t Index) {
   AudioManager::Instance->PlayClickClip();
   runtime().prefs.SetInt(std::string(pref_keys::Age), Index == 0 ? 0 : Index == 1 ? 1 : 2);
   CheckAge();
+}
+
+void HomeSetting::CheckLanguage() {
+  const auto* translator = runtime().Service<languages::Translator>();
+  if (!LanguageName || !translator) return;
+  const languages::LanguageRow* row = languages::FindLanguage(translator->Language());
+  std::string shown(row ? row->name : translator->Language());
+  // Following the system is told by the gear of "automatic", which needs no words.
+  if (translator->Choice().empty()) shown += " \xE2\x9A\x99";  // ⚙
+  LanguageName->text = shown;
+}
+
+void HomeSetting::ChangeLanguage() {
+  AudioManager::Instance->PlayClickClip();
+  auto* translator = runtime().Service<languages::Translator>();
+  if (!translator) return;
+  const std::string& now = translator->Choice();
+  std::string next;  // after the last language: the system's again
+  if (now.empty()) {
+    next = std::string(languages::kLanguages.front().code);
+  } else {
+    for (size_t i = 0; i + 1 < languages::kLanguages.size(); ++i)
+      if (languages::kLanguages[i].code == now) next = std::string(languages::kLanguages[i + 1].code);
+  }
+  translator->Choose(next);
+  runtime().prefs.SetString(std::string(pref_keys::Language), next);
+  runtime().log.Info("language: " + (next.empty() ? "system (" + std::string(translator->System()) + ")" : next));
+  CheckLanguage();
 }

@@ -100,7 +100,7 @@ nb::GameObject& BuildSettingPanel(nb::GameObject& canvas, const game::ModuleRow&
 nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action& close) {
   nb::GameObject& panel = kit::Overlay(canvas, "HomeSettingPanel");
   auto& hs = panel.AddComponent<HomeSetting>();
-  constexpr Box card{540, 960, 920, 1420};
+  constexpr Box card{540, 960, 920, 1500};
   nb::GameObject& c = kit::Card(panel, "Card", card);
   nb::GameObject& band = kit::Place(c, "Band", {card.w / 2, 110, card.w, 220});
   kit::Paint(band, theme::Home, theme::CardRadius);
@@ -127,7 +127,7 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   std::array<nb::GameObject*, 6> faces{};
   for (size_t i = 0; i < kSwitches.size(); ++i) {
     const Switch& s = kSwitches[i];
-    const Box b{card.w / 2, 330 + 190 * float(i), 720, 165};
+    const Box b{card.w / 2, 310 + 155 * float(i), 720, 140};
     nb::GameObject& btn =
         kit::Button(panel, s.name, On(card, b), nb::Colors::Clear, [ref = nb::Ref<HomeSetting>(&hs), id = s.id] {
           if (!ref) return;
@@ -144,7 +144,20 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   hs.ReadAloudOnBtn = faces[4];
   hs.ReadAloudOffBtn = faces[5];
 
-  kit::Label(c, "AgeTitle", {card.w / 2, 870, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
+  // The language: a globe and the language's own name, the same in every language.
+  {
+    const Box b{card.w / 2, 775, 720, 140};
+    nb::GameObject& btn =
+        kit::Button(panel, "Language", On(card, b), theme::Calm, kit::Call(hs, &HomeSetting::ChangeLanguage));
+    kit::Label(btn, "Icon", {b.h * 0.6f, b.h / 2, b.h, b.h}, "\xF0\x9F\x8C\x90", b.h * 0.45f, nb::Colors::White);
+    auto& name = kit::Label(btn, "Label", {b.h + (b.w - b.h - 30) / 2, b.h / 2, b.w - b.h - 30, b.h}, "English",
+                            theme::ButtonTextSize, nb::Colors::White);
+    name.halign = nb::HAlign::Left;
+    name.translate = false;
+    hs.LanguageName = &name;
+  }
+
+  kit::Label(c, "AgeTitle", {card.w / 2, 905, card.w - 120, 90}, "How old are you?", theme::BodySize, Ink);
   struct Age {
     const char* icon;
     const char* years;
@@ -152,18 +165,18 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   static constexpr std::array<Age, 3> kAges{
       {{"\xF0\x9F\x90\xA3", "4-5"}, {"\xF0\x9F\x90\xA5", "6-7"}, {"\xF0\x9F\xA6\x89", "8+"}}};
   for (size_t i = 0; i < kAges.size(); ++i) {
-    const Box b{190 + 270 * float(i), 1035, 220, 220};
+    const Box b{190 + 270 * float(i), 1075, 220, 220};
     nb::GameObject& o = kit::Button(panel, "Age" + std::to_string(i), On(card, b), theme::Sun,
                                     kit::Call(hs, &HomeSetting::ChangeAge, std::int32_t(i)));
     kit::Label(o, "Icon", {b.w / 2, 80, b.w, 110}, kAges[i].icon, 80, Ink);
     kit::Label(o, "Label", {b.w / 2, 168, b.w, 96}, kAges[i].years, 58, Ink);
     hs.AgeOption[i] = &o;
   }
-  nb::GameObject& ring = Indicator(panel, On(card, {190, 1035, 220, 220}), theme::Home);
+  nb::GameObject& ring = Indicator(panel, On(card, {190, 1075, 220, 220}), theme::Home);
   ring.name = "IndicatorIcon";
   hs.IndicatorIcon = &ring;
 
-  kit::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1260, 520, 170}), theme::No, kit::kTick, "OK",
+  kit::WideButton(panel, "CloseHomeSettingPanel", On(card, {card.w / 2, 1350, 520, 170}), theme::No, kit::kTick, "OK",
                   close);
   kit::RoundButton(panel, "Close", card.x + card.w / 2 - 20, card.y - card.h / 2 + 20, nb::Colors::White, kit::kClose,
                    close, 130);

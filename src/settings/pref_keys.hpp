@@ -21,6 +21,7 @@ inline constexpr std::string_view FifteenHighScore = "fifteenhighscore";  // few
 inline constexpr std::string_view FifteenFirst = "fifteenfirst";          // 1 = deal anew
 inline constexpr std::string_view MatchBestScore = "MatchBestScore";
 inline constexpr std::string_view PBestScore = "PBestScore";  // fewest seconds
+inline constexpr std::string_view Language = "Language";      // "" follows the system, else "en", "fr", ...
 // Difficulty keys are the module name followed by this suffix ("AdditionDifficulty"); each
 // module row of the game model names its own key.
 inline constexpr std::string_view DifficultySuffix = "Difficulty";
@@ -54,6 +55,7 @@ inline constexpr std::array<Key, 12> kFixed{{
     {MatchBestScore, Type::Int, 0, ""},
     // Compared against 100000 (no best yet); shown with the plain default 0.
     {PBestScore, Type::Int, 100000, ""},
+    {Language, Type::String, 0, ""},
 }};
 
 // The whole table: what a read returns when the key is absent. The modules' levels start Easy.

@@ -1,6 +1,8 @@
-// Every screen of the shot scripts, played at 540 x 960 on the offscreen sdl backend: at each
-// `shot` line the frame's draw list is read for text contrast, button edges and text size (the
-// size the backend's shrink-to-fit drew at). A shortfall fails naming screen, text and ratio.
+// Every screen of the shot scripts, played at 540 x 960 on the offscreen sdl backend in each of
+// the game's languages: at each `shot` line the frame's draw list is read for text contrast,
+// button edges and text size (the size the backend's shrink-to-fit drew at, so a translation
+// too long for its box fails here), and every text with words drawn on the way must have been
+// found in that language's catalog. A shortfall fails naming screen, language, text and ratio.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "game/app_info.hpp"
 #include "keeping/history_keeper.hpp"
 #include "keeping/sample_play.hpp"
+#include "languages/languages.hpp"
+#include "languages/translator.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/ui/widgets.hpp"
 #include "readability/screen_check.hpp"
@@ -31,6 +35,7 @@ constexpr nb::Vec2i kWindow{540, 960};
 struct ScriptCase {
   std::string file;  // under scripts/shots
   nb::AdsMode ads;
+  std::string language = "en";
 };
 
 // The shown buttons a tap can reach: the hit test at a button's centre lands on it or inside it.
@@ -79,8 +84,9 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   const fs::path script = fs::path(NB_SOURCE_DIR) / "scripts" / "shots" / sc.file;
   std::ifstream in(script);
   ASSERT_TRUE(in) << script;
-  const fs::path tmp = fs::temp_directory_path() / ("nb_readability_" + fs::path(sc.file).stem().string() + "_" +
-                                                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path tmp =
+      fs::temp_directory_path() / ("nb_readability_" + fs::path(sc.file).stem().string() + "_" + sc.language + "_" +
+                                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::remove_all(tmp);
   fs::create_directories(tmp / "shots");
 
@@ -101,6 +107,7 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   boot.echoLog = false;
   boot.attach = [&backend](nb::Runtime& rt) { backend->SetLog(rt.log); };
   boot.backendPrefRules = {};
+  boot.language = sc.language;
   const std::unique_ptr<nb::Runtime> rt = app::Boot(*backend, boot);
   // Games are kept in memory as the game keeps them; the mastery shots read the sample play and
   // the corner's screens a made-up history.
@@ -113,6 +120,9 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   };
   automation::ScriptSession session(*rt, std::move(queries), (tmp / "shots").string());
   rt->Tick(0);
+  const languages::Translator* translator = rt->Service<languages::Translator>();
+  ASSERT_TRUE(translator);
+  ASSERT_EQ(translator->Language(), sc.language);
 
   const readability::TextMeasure measure = [&backend](const nb::DrawCmd& cmd) {
     const nb::sdl::TextInk ink = backend->InspectText(cmd);
@@ -129,9 +139,14 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
     const automation::Reply reply = session.Execute(line);
     ASSERT_TRUE(reply.ok) << sc.file << ":" << number << ": " << line << ": " << reply.value;
     std::istringstream words(line);
-    std::string command, name;
-    words >> command >> name;
+    std::string command, shot;
+    words >> command >> shot;
     if (command != "shot") continue;
+    // The known shortfalls name the English screens; another language's screen is its own.
+    const std::string name = sc.language == "en" ? shot : shot + "@" + sc.language;
+    for (const std::string& text : translator->Misses())
+      failures.push_back(name + ": text \"" + text + "\" has no translation");
+    translator->ClearMisses();
     const readability::ScreenReport report = readability::CheckScreen(rt->LastFrame(), name, ReachableButtons(*rt),
                                                                       measure, {float(kWindow.x), float(kWindow.y)});
     ++screens;
@@ -159,18 +174,22 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
 
 std::vector<ScriptCase> ShotScripts() {
   std::vector<ScriptCase> out;
+  std::vector<std::string> files;
   for (const auto& entry : fs::directory_iterator(fs::path(NB_SOURCE_DIR) / "scripts" / "shots"))
-    if (entry.path().extension() == ".nbs") out.push_back({entry.path().filename().string(), nb::AdsMode::Off});
-  std::sort(out.begin(), out.end(), [](const ScriptCase& a, const ScriptCase& b) { return a.file < b.file; });
-  out.push_back({"window/ad_card.nbs", nb::AdsMode::House});  // the house ad needs the ads on
+    if (entry.path().extension() == ".nbs") files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  for (const languages::LanguageRow& l : languages::kLanguages) {
+    for (const std::string& f : files) out.push_back({f, nb::AdsMode::Off, std::string(l.code)});
+    out.push_back({"window/ad_card.nbs", nb::AdsMode::House, std::string(l.code)});  // the house ad needs the ads on
+  }
   return out;
 }
 
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file << " in " << c.language; }
 
 INSTANTIATE_TEST_SUITE_P(Shots, EveryScreen, ::testing::ValuesIn(ShotScripts()),
                          [](const ::testing::TestParamInfo<ScriptCase>& info) {
-                           return fs::path(info.param.file).stem().string();
+                           return fs::path(info.param.file).stem().string() + "_" + info.param.language;
                          });
 
 }  // namespace

@@ -36,6 +36,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
   boot.firstScene = options_.splash ? "Splash" : "Home";
   boot.echoLog = false;
   boot.kiosk = options_.kiosk;
+  boot.systemLanguage = options_.systemLanguage;
   runtime_ = app::Boot(backend_, boot);
   if (options_.keepHistory) {
     keeper_ = std::make_unique<keeping::HistoryKeeper>(runtime_->log, keeping::HistoryPathFor(PrefsPath()));

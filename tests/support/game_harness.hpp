@@ -29,6 +29,8 @@ struct HarnessOptions {
   bool splash = false;  // start on the splash scene instead of "Home"
   std::string pushToken = "tok-0123456789-secret";
   bool kiosk = false;
+  // The tests' system asks for English whatever the machine's LANG; a test may ask for another.
+  std::string systemLanguage = "en";
   std::string platform = "LinuxPlayer";  // what the device reports from the first frame on
   bool keepHistory = false;              // finished games go to a history store in the folder, as on the desktop
 };

@@ -325,7 +325,7 @@ void Runtime::BuildFrame(DrawList& out) {
   const Vec2i screen = backend_.ScreenSize();
   const Stage stage = FitStage(screen, stageShape);
   WalkTree(RootsInDrawOrder(), stage, worldView_, options, [&](GameObject& o, const TreeFrame& f) {
-    DrawContext ctx(out, f.RectXf(), f.size, f.alpha, f.world);
+    DrawContext ctx(out, f.RectXf(), f.size, f.alpha, f.world, translator);
     for (auto& c : o.Components())
       if (c->enabled) c->Draw(ctx);
     return WalkStep::Children;

@@ -64,9 +64,10 @@ class Runtime final : public SceneHost {
   Scheduler coroutines;
   TweenEngine tweens;
   Device device;
-  std::vector<SoundEvent> soundJournal;  // oldest first; bounded (see RecordSound)
-  Color clearColor = Colors::White;      // behind everything, and the backdrop around the stage
-  StageShape stageShape;                 // the shapes the stage may take (tree_walk.hpp)
+  std::vector<SoundEvent> soundJournal;        // oldest first; bounded (see RecordSound)
+  Color clearColor = Colors::White;            // behind everything, and the backdrop around the stage
+  StageShape stageShape;                       // the shapes the stage may take (tree_walk.hpp)
+  const TextTranslator* translator = nullptr;  // every Text is drawn through it; owned by a service
   Stage CurrentStage() const { return FitStage(backend_.ScreenSize(), stageShape); }
   int AllocateAudioChannel() { return nextAudioChannel_++; }
   void RecordSound(int channel, std::string source, std::string clip);

@@ -2,6 +2,8 @@
 // laid out in canvas units by their Transform anchors. The scaler turns the reference resolution
 // into the drawing scale: scale = 2^lerp(log2(w/refW), log2(h/refH), match) (width-or-height match).
 #pragma once
+#include <string>
+
 #include "platform/base/draw_list.hpp"
 #include "platform/core/object.hpp"
 
@@ -23,11 +25,20 @@ class CanvasScaler : public ComponentT<CanvasScaler> {
   bool constantScale = false;
 };
 
+// Turns the text a widget holds (the game's English) into the text shown in the chosen language.
+// The game hands one to the runtime; without one, texts are drawn as they are.
+class TextTranslator {
+ public:
+  virtual ~TextTranslator() = default;
+  virtual std::string Shown(const std::string& text) const = 0;
+};
+
 // What a component's Draw receives: the map from its local rect (top-left origin) to pixels.
 class DrawContext {
  public:
-  DrawContext(DrawList& list, Affine2D xf, Vec2 size, float alpha, bool world)
-      : list_(list), xf_(xf), size_(size), alpha_(alpha), world_(world) {}
+  DrawContext(DrawList& list, Affine2D xf, Vec2 size, float alpha, bool world,
+              const TextTranslator* translator = nullptr)
+      : list_(list), xf_(xf), size_(size), alpha_(alpha), world_(world), translator_(translator) {}
   const Affine2D& xf() const { return xf_; }
   Vec2 size() const { return size_; }
   float alpha() const { return alpha_; }
@@ -42,6 +53,8 @@ class DrawContext {
     return c;
   }
   Color Fade(Color c) const { return c.WithAlpha(std::uint8_t(float(c.a) * alpha_ + 0.5f)); }
+  // The text as the reader sees it: translated when the game chose a language.
+  std::string Shown(const std::string& text) const { return translator_ ? translator_->Shown(text) : text; }
 
  private:
   DrawList& list_;
@@ -49,6 +62,7 @@ class DrawContext {
   Vec2 size_;
   float alpha_;
   bool world_;
+  const TextTranslator* translator_;
 };
 
 // Where an object is on screen: the local-rect-to-pixel map and the rect size. Empty size for

@@ -24,7 +24,7 @@ void Text::Draw(DrawContext& ctx) const {
   if (text.empty() || color.a == 0) return;
   DrawCmd& c = ctx.Add(DrawCmd::Kind::Text);
   c.color = ctx.Fade(color);
-  c.text = text;
+  c.text = translate ? ctx.Shown(text) : text;
   c.fontSize = fontSize;
   c.bold = bold;
   c.halign = halign;

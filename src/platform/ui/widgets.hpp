@@ -38,6 +38,7 @@ class Text : public Graphic {
   bool bold = false;
   HAlign halign = HAlign::Center;
   VAlign valign = VAlign::Middle;
+  bool translate = true;  // false: a name shown as written in every language ("Deutsch")
   void Draw(DrawContext& ctx) const override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
 };

@@ -1,0 +1,38 @@
+#include "languages/translator.hpp"
+
+#include "languages/languages.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace languages {
+
+Translator::Translator(std::string_view systemCode) : system_(FindLanguage(systemCode) ? systemCode : kEnglish) {}
+
+void Translator::Choose(std::string_view code) {
+  if (code.empty() || FindLanguage(code)) choice_ = std::string(code);
+}
+
+const Catalog& Translator::CatalogOf(std::string_view code) const {
+  auto it = catalogs_.find(code);
+  if (it == catalogs_.end()) it = catalogs_.emplace(std::string(code), Catalog::FromPo(EmbeddedPo(code))).first;
+  return it->second;
+}
+
+std::optional<std::string> Translator::Find(std::string_view code, const std::string& text) const {
+  if (code == kEnglish) return text;
+  return CatalogOf(code).Find(text);
+}
+
+std::string Translator::Shown(const std::string& text) const {
+  const std::string_view code = Language();
+  if (code == kEnglish || !HasWords(text)) return text;
+  if (auto found = CatalogOf(code).Find(text)) return *found;
+  misses_.insert(text);
+  return text;
+}
+
+std::string_view LanguageOf(const nb::Runtime& rt) {
+  if (const Translator* t = rt.Service<Translator>()) return t->Language();
+  return kEnglish;
+}
+
+}  // namespace languages

@@ -1,0 +1,53 @@
+// The runtime's translator: the chosen language (or the system's), its catalog read on first
+// use, and the texts it was asked for and could not find (which the tests read). The game adds
+// it as a runtime service; every Text is drawn through it.
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "languages/catalog.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace nb {
+class Runtime;
+}
+
+namespace languages {
+
+class Translator final : public nb::TextTranslator {
+ public:
+  // `systemCode`: the language the system asks for ("en" when it names none of ours).
+  explicit Translator(std::string_view systemCode);
+
+  // "" follows the system; a code of kLanguages picks that language; any other is ignored.
+  void Choose(std::string_view code);
+  const std::string& Choice() const { return choice_; }
+  std::string_view System() const { return system_; }
+  std::string_view Language() const { return choice_.empty() ? std::string_view(system_) : choice_; }
+
+  // What the reader sees for the game's English text, in the current language.
+  std::string Shown(const std::string& text) const override;
+  // The translation in `code`, or nothing when its catalog has no entry for the text.
+  std::optional<std::string> Find(std::string_view code, const std::string& text) const;
+  // Texts with words that the current language's catalog lacked when they were drawn.
+  const std::set<std::string>& Misses() const { return misses_; }
+  void ClearMisses() const { misses_.clear(); }
+
+ private:
+  const Catalog& CatalogOf(std::string_view code) const;
+  std::string system_;
+  std::string choice_;
+  mutable std::map<std::string, Catalog, std::less<>> catalogs_;  // read when first asked for
+  mutable std::set<std::string> misses_;
+};
+
+// The language the game shows and speaks now ("en", "fr", ...): English when no translator is
+// installed.
+std::string_view LanguageOf(const nb::Runtime& rt);
+
+// The .po text built into the program for a code, or empty (English has none).
+std::string_view EmbeddedPo(std::string_view code);
+
+}  // namespace languages
