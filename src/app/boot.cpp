@@ -88,8 +88,8 @@ std::unique_ptr<nb::Runtime> Boot(nb::Backend& backend, const BootOptions& o) {
   rt->AddService<ShellRules>().kiosk = o.kiosk;
   // The catalog itself is read when the first text is drawn in that language.
   auto& translator = rt->AddService<languages::Translator>(o.systemLanguage);
-  translator.Choose(o.language.empty() ? rt->prefs.GetString(std::string(pref_keys::Language)) : o.language);
   rt->translator = &translator;
+  languages::Choose(*rt, o.language.empty() ? rt->prefs.GetString(std::string(pref_keys::Language)) : o.language);
   game::RegisterSounds(backend.Audio());
   RegisterScenes(*rt);
   for (const auto& [name, builder] : o.extraScenes) rt->RegisterScene(name, builder);

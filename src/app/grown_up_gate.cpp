@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "languages/translator.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
 
@@ -33,7 +34,10 @@ void GrownUpGate::PickQuestion() {
   random.Shuffle(numbers.begin(), numbers.end());
   numbers_ = numbers;
   answer_ = int(std::find(numbers_.begin(), numbers_.end(), answer) - numbers_.begin());
-  if (question) question->text = "Tap " + NumberInWords(answer);
+  // Built whole in the language shown, number word included; the label is not translated again.
+  if (question)
+    question->text =
+        languages::InLanguage(runtime(), "Tap {0}", NumberInWords(answer, languages::LanguageOf(runtime())));
   for (size_t i = 0; i < optionTexts.size(); ++i)
     if (optionTexts[i]) optionTexts[i]->text = std::to_string(numbers_[i]);
 }

@@ -45,9 +45,10 @@ void SetTitle(nb::GameObject& panel, const std::string& icon, const std::string&
 }
 
 // Mode button n: mode entry writes the value, then the mode's panel replaces the module home.
-// `review` (the Review button, on a Practice mode) has that game ask these facts first.
+// `review` (the Review button, on a Practice mode) has that game ask these facts first; nullptr
+// for a mode button.
 void Enter(EnterSubGame& enter, const game::ModuleRow& m, const game::ModeRow& mode,
-           const std::optional<std::vector<drills::Fact>>& review) {
+           const std::vector<drills::Fact>* review) {
   enter.EnterSub_Game(mode.subGameId);
   if (EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
   AllPanel& panels = *AllPanel::Instance;
@@ -62,7 +63,7 @@ void Enter(EnterSubGame& enter, const game::ModuleRow& m, const game::ModeRow& m
 
 kit::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
   return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, &mode] {
-    if (enter) Enter(*enter, m, mode, std::nullopt);
+    if (enter) Enter(*enter, m, mode, nullptr);
   };
 }
 
@@ -73,8 +74,10 @@ kit::Action ReviewAction(HomeScene& s, const game::ModuleRow& m) {
     if (!enter) return;
     const std::int64_t now = std::int64_t(std::time(nullptr));
     const nb::Runtime& rt = enter->runtime();
-    if (const game::ModeRow* mode = drills::ReviewModeOf(rt, m, now))
-      Enter(*enter, m, *mode, drills::ReviewFactsOf(rt, mode->operation, now));
+    if (const game::ModeRow* mode = drills::ReviewModeOf(rt, m, now)) {
+      const std::vector<drills::Fact> facts = drills::ReviewFactsOf(rt, mode->operation, now);
+      Enter(*enter, m, *mode, &facts);
+    }
   };
 }
 

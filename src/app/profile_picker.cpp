@@ -3,8 +3,10 @@
 #include "app/grown_up_gate.hpp"
 #include "game/child_pictures.hpp"
 #include "game/theme.hpp"
+#include "languages/translator.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
+#include "settings/pref_keys.hpp"
 
 namespace {
 void Click() {
@@ -57,6 +59,8 @@ void ProfilePicker::Choose(int slot) {
   gameObject().SetActive(false);
   if (id == children->CurrentId()) return;
   children->SwitchTo(id);
+  // The language is each child's own setting too; the home screen is built again in it.
+  languages::Choose(runtime(), runtime().prefs.GetString(std::string(pref_keys::Language)));
   // Every screen copies settings when it is built: build them all again for this child.
   runtime().LoadScene("Home");
 }

@@ -1,6 +1,7 @@
 #include "languages/translator.hpp"
 
 #include "languages/languages.hpp"
+#include "platform/backend/backend.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace languages {
@@ -33,6 +34,20 @@ std::string Translator::Shown(const std::string& text) const {
 std::string_view LanguageOf(const nb::Runtime& rt) {
   if (const Translator* t = rt.Service<Translator>()) return t->Language();
   return kEnglish;
+}
+
+void Choose(nb::Runtime& rt, std::string_view choice) {
+  Translator* t = rt.Service<Translator>();
+  if (t) t->Choose(choice);
+  rt.backend().Speech().SetLanguage(std::string(t ? t->Language() : choice.empty() ? kEnglish : choice));
+}
+
+std::string InLanguage(const nb::Runtime& rt, const std::string& text, const std::string& filling) {
+  std::string shown = text;
+  if (const Translator* t = rt.Service<Translator>())
+    if (auto found = t->Find(t->Language(), text)) shown = *found;
+  if (const auto at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, filling);
+  return shown;
 }
 
 }  // namespace languages

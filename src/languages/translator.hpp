@@ -47,6 +47,13 @@ class Translator final : public nb::TextTranslator {
 // installed.
 std::string_view LanguageOf(const nb::Runtime& rt);
 
+// Makes `choice` ("" follows the system) the language the game shows and the one its speech
+// device reads in: the two never differ. Without a translator only the speech device changes.
+void Choose(nb::Runtime& rt, std::string_view choice);
+
+// The game's English text in the language shown now ("Tap {0}" with its {0} filled in).
+std::string InLanguage(const nb::Runtime& rt, const std::string& text, const std::string& filling = {});
+
 // The .po text built into the program for a code, or empty (English has none).
 std::string_view EmbeddedPo(std::string_view code);
 

@@ -81,7 +81,7 @@ void HomeSetting::ChangeLanguage() {
     for (size_t i = 0; i + 1 < languages::kLanguages.size(); ++i)
       if (languages::kLanguages[i].code == now) next = std::string(languages::kLanguages[i + 1].code);
   }
-  translator->Choose(next);
+  languages::Choose(runtime(), next);
   runtime().prefs.SetString(std::string(pref_keys::Language), next);
   runtime().log.Info("language: " + (next.empty() ? "system (" + std::string(translator->System()) + ")" : next));
   CheckLanguage();

@@ -41,7 +41,7 @@ struct Key {
   std::string_view textDefault;  // for String keys
 };
 
-inline constexpr std::array<Key, 12> kFixed{{
+inline constexpr std::array<Key, 13> kFixed{{
     {Music, Type::Int, 1, ""},
     {Sound, Type::Int, 1, ""},
     {Age, Type::Int, 0, ""},

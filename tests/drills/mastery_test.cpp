@@ -52,6 +52,11 @@ class ScriptedHistory final : public progress::HistoryQueries {
   int factReads = 0;
   std::vector<std::string> keptModes;  // the mode of each finished game, as the host keeps it
 
+  std::optional<std::int64_t> AddProfile(const std::string& name, const std::string& picture) override {
+    return store_.AddProfile(name, picture);
+  }
+  bool RemoveProfile(std::int64_t p) override { return store_.RemoveProfile(p); }
+  std::optional<std::int64_t> RecordGame(const history::GameRow& g) override { return store_.RecordGame(g); }
   std::vector<history::ProfileRow> Profiles() override { return store_.Profiles(); }
   std::vector<history::PlayTotals> PlayPerDay(std::int64_t p, const history::Period& r) override {
     return store_.PlayPerDay(p, r);

@@ -16,13 +16,19 @@ namespace drills_test {
 namespace {
 
 // "{0} times {1}" with each {i} the i-th number of the screen in English words.
-std::string Fill(std::string pattern, const std::vector<int>& numbers) {
-  for (size_t i = 0; i < numbers.size(); ++i) {
-    const std::string key = "{" + std::to_string(i) + "}";
-    for (size_t at = pattern.find(key); at != std::string::npos; at = pattern.find(key))
-      pattern.replace(at, key.size(), words::NumberInWords(numbers[i], "en"));
+std::string Fill(const std::string& pattern, const std::vector<int>& numbers) {
+  std::string out;
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    const size_t close = pattern.find('}', at);
+    if (pattern[at] == '{' && close != std::string::npos && close == at + 2 &&
+        size_t(pattern[at + 1] - '0') < numbers.size()) {
+      out += words::NumberInWords(numbers[size_t(pattern[at + 1] - '0')], "en");
+      at = close;
+    } else {
+      out += pattern[at];
+    }
   }
-  return pattern;
+  return out;
 }
 
 const std::vector<nb::Utterance>& Current(DrillScene& s) { return s.backend.SpeechRecorder().Current(); }
@@ -127,8 +133,11 @@ TEST(ReadAloud, TheSettingReadsEachNewQuestionThenItsChoices) {
           << "round " << round;
       // The right option moves the game on; the next question is read as it appears.
       const int right = duel ? numbers[0] + numbers[1] : numbers[0] * numbers[1];
-      for (int i = 0; i < 4; ++i)
-        if (shown[size_t(i)] == right) ASSERT_TRUE(s.Tap(e, option(i)));
+      for (int i = 0; i < 4; ++i) {
+        if (shown[size_t(i)] == right) {
+          ASSERT_TRUE(s.Tap(e, option(i)));
+        }
+      }
       s.drive.Advance(1.0);
     }
   }
@@ -173,8 +182,12 @@ TEST(ReadAloud, SpeaksTheLanguageTheDeviceWasGiven) {
     ASSERT_TRUE(Scan(s.Text(e, "QuestionText"), "# x # = ?", numbers));
     ASSERT_TRUE(s.Tap(e, "Speaker"));
     std::string expected = said;
-    for (size_t i = 0; i < numbers.size(); ++i)
-      expected.replace(expected.find("{" + std::to_string(i) + "}"), 3, words::NumberInWords(numbers[i], code));
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      const std::string key = std::string(1, '{') + char('0' + i) + '}';
+      const size_t at = expected.find(key);
+      ASSERT_NE(at, std::string::npos) << key;
+      expected = expected.substr(0, at) + words::NumberInWords(numbers[i], code) + expected.substr(at + 3);
+    }
     EXPECT_EQ(Current(s), (std::vector<nb::Utterance>{{expected, code}}));
   }
 }

@@ -31,15 +31,20 @@ TEST(Language, TheSystemsLanguageIsShownAndTheGameKeepsItsEnglishTexts) {
     const char* tagline;
   };
   const Case cases[] = {
-      {"en", "Let's play with numbers!"},     {"fr", "Jouons avec les nombres !"}, {"de", "Spielen wir mit Zahlen!"},
-      {"pl", "Pobawmy si\xC4\x99 liczbami!"}, {"xx", "Let's play with numbers!"},  // a language the game lacks: English
+      {"en", "More Games"},
+      {"fr", "Plus de jeux"},
+      {"de", "Mehr Spiele"},
+      {"pl",
+       "Wi\xC4\x99"
+       "cej gier"},
+      {"xx", "More Games"},  // a language the game lacks: English
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.system);
     test::GameHarness h(SystemSays(c.system));
     h.Frames(1);
     EXPECT_TRUE(Drawn(h, c.tagline));
-    EXPECT_EQ(h.TextOf("Tagline"), "Let's play with numbers!");  // what the game holds and tests read
+    EXPECT_EQ(h.TextOf("GoMoreGamesHomePanel/Label"), "More Games");  // what the game holds and tests read
     EXPECT_EQ(h.Pref("Language"), "");
   }
 }
@@ -51,7 +56,7 @@ TEST(Language, TestsRunInEnglishWhateverTheMachinesLocale) {
   ::unsetenv("LC_ALL");
   ::unsetenv("LANG");
   h.Frames(1);
-  EXPECT_TRUE(Drawn(h, "Let's play with numbers!"));
+  EXPECT_TRUE(Drawn(h, "More Games"));
   EXPECT_EQ(languages::LanguageOf(h.runtime()), "en");
 }
 
@@ -99,11 +104,11 @@ TEST(Language, TheButtonWalksTheLanguagesAndEveryScreenFollowsAtOnce) {
     ASSERT_TRUE(h.Tap("Language"));  // German, chosen over the system's French
     h.Back();
     EXPECT_EQ(h.Panel(), "HomePanel");
-    EXPECT_TRUE(Drawn(h, "Spielen wir mit Zahlen!"));
+    EXPECT_TRUE(Drawn(h, "Mehr Spiele"));
   }
   // The choice outlives a restart, whatever the system says.
   test::GameHarness again(SystemSays("es", folder.path()));
   again.Frames(1);
   EXPECT_EQ(again.Pref("Language"), "de");
-  EXPECT_TRUE(Drawn(again, "Spielen wir mit Zahlen!"));
+  EXPECT_TRUE(Drawn(again, "Mehr Spiele"));
 }
