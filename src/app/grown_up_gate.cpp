@@ -12,7 +12,7 @@ void GrownUpGate::Ask(std::function<void()> onPassed) {
   PickQuestion();
   gameObject().SetActive(true);
   nb::SpeechDevice& speech = runtime().backend().Speech();
-  if (question) speech.Say({{question->text, speech.Language()}});
+  if (question) speech.Say({{languages::InLanguage(runtime(), question->text), speech.Language()}});
 }
 
 void GrownUpGate::OnDisable() { runtime().backend().Speech().Stop(); }
@@ -34,10 +34,8 @@ void GrownUpGate::PickQuestion() {
   random.Shuffle(numbers.begin(), numbers.end());
   numbers_ = numbers;
   answer_ = int(std::find(numbers_.begin(), numbers_.end(), answer) - numbers_.begin());
-  // Built whole in the language shown, number word included; the label is not translated again.
-  if (question)
-    question->text =
-        languages::InLanguage(runtime(), "Tap {0}", NumberInWords(answer, languages::LanguageOf(runtime())));
+  // Kept in English like every text; drawn and read aloud in the language shown, number word too.
+  if (question) question->text = "Tap " + NumberInWords(answer);
   for (size_t i = 0; i < optionTexts.size(); ++i)
     if (optionTexts[i]) optionTexts[i]->text = std::to_string(numbers_[i]);
 }

@@ -67,7 +67,6 @@ GrownUpGate& GateDialog(HomeScene& s) {
              theme::InkSoft, false);
   gate.question = &kit::Label(panel, "GateQuestion", {card.x, top + 400, card.w - 100, 150}, "",
                               theme::TitleSize * 0.9f, theme::Ink);
-  gate.question->translate = false;  // the gate writes it in the language shown
   for (int i = 0; i < GrownUpGate::kOptions; ++i) {
     const Box b{card.x + (i % 2 ? 195.f : -195.f), top + 620 + 240 * float(i / 2), 350, 200};
     nb::GameObject& option = kit::Button(panel, "GateOption" + std::to_string(i + 1), b, theme::Multiplication,

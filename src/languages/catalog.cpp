@@ -1,5 +1,7 @@
 #include "languages/catalog.hpp"
 
+#include "words/number_words.hpp"
+
 #include <cctype>
 
 namespace languages {
@@ -88,10 +90,20 @@ bool Match(std::string_view text, const std::vector<std::string>& pieces, std::v
   return at == text.size();
 }
 
+// A place holding a number in English words (the gate's "forty-seven") takes the language's
+// words for it; anything else stays as it is.
+std::string InWordsOf(const std::string& arg, const std::string& language) {
+  if (language.empty() || !HasWords(arg)) return arg;
+  for (int n = 0; n <= 100; ++n)
+    if (words::NumberInWords(n, "en") == arg) return words::NumberInWords(n, language);
+  return arg;
+}
+
 }  // namespace
 
-Catalog Catalog::FromPo(std::string_view poText) {
+Catalog Catalog::FromPo(std::string_view poText, std::string_view language) {
   Catalog c;
+  c.language_ = std::string(language);
   std::string id, str;
   bool fuzzy = false;
   std::string* filling = nullptr;
@@ -139,7 +151,7 @@ std::optional<std::string> Catalog::FindWholeOrPattern(const std::string& text) 
     if (!Match(text, p.pieces, args)) continue;
     std::vector<std::string> byNumber(args.size());
     for (size_t i = 0; i < p.places.size(); ++i)
-      if (size_t(p.places[i]) < byNumber.size()) byNumber[size_t(p.places[i])] = args[i];
+      if (size_t(p.places[i]) < byNumber.size()) byNumber[size_t(p.places[i])] = InWordsOf(args[i], language_);
     return Fill(p.translation, byNumber);
   }
   return std::nullopt;

@@ -15,7 +15,9 @@ class Catalog {
  public:
   Catalog() = default;
   // Entries without a translation (empty msgstr) and the header entry are left out.
-  static Catalog FromPo(std::string_view poText);
+  // `language`: the catalog's code; a number the game wrote in English words in a place of a
+  // pattern ("Tap forty-seven") is written in that language's words.
+  static Catalog FromPo(std::string_view poText, std::string_view language = {});
 
   // The translation of `text`, or nothing when no entry covers it. Tried in turn: the whole
   // text; a pattern; the text without a leading or trailing symbol word ("📝 Practice",
@@ -30,6 +32,7 @@ class Catalog {
     std::string translation;
   };
   std::optional<std::string> FindWholeOrPattern(const std::string& text) const;
+  std::string language_;
   std::map<std::string, std::string, std::less<>> whole_;
   std::vector<Pattern> patterns_;
 };

@@ -14,7 +14,7 @@ void Translator::Choose(std::string_view code) {
 
 const Catalog& Translator::CatalogOf(std::string_view code) const {
   auto it = catalogs_.find(code);
-  if (it == catalogs_.end()) it = catalogs_.emplace(std::string(code), Catalog::FromPo(EmbeddedPo(code))).first;
+  if (it == catalogs_.end()) it = catalogs_.emplace(std::string(code), Catalog::FromPo(EmbeddedPo(code), code)).first;
   return it->second;
 }
 
@@ -42,12 +42,10 @@ void Choose(nb::Runtime& rt, std::string_view choice) {
   rt.backend().Speech().SetLanguage(std::string(t ? t->Language() : choice.empty() ? kEnglish : choice));
 }
 
-std::string InLanguage(const nb::Runtime& rt, const std::string& text, const std::string& filling) {
-  std::string shown = text;
+std::string InLanguage(const nb::Runtime& rt, const std::string& text) {
   if (const Translator* t = rt.Service<Translator>())
-    if (auto found = t->Find(t->Language(), text)) shown = *found;
-  if (const auto at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, filling);
-  return shown;
+    if (auto found = t->Find(t->Language(), text)) return *found;
+  return text;
 }
 
 }  // namespace languages

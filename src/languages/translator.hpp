@@ -51,8 +51,8 @@ std::string_view LanguageOf(const nb::Runtime& rt);
 // device reads in: the two never differ. Without a translator only the speech device changes.
 void Choose(nb::Runtime& rt, std::string_view choice);
 
-// The game's English text in the language shown now ("Tap {0}" with its {0} filled in).
-std::string InLanguage(const nb::Runtime& rt, const std::string& text, const std::string& filling = {});
+// The game's English text as the language shown now writes it (what is drawn, for reading aloud).
+std::string InLanguage(const nb::Runtime& rt, const std::string& text);
 
 // The .po text built into the program for a code, or empty (English has none).
 std::string_view EmbeddedPo(std::string_view code);
