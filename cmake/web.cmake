@@ -2,8 +2,9 @@
 # scripts/layers.txt but the desktop's own (the SDL backend, the command line), the web backend,
 # and src/web_main.cpp as numbloom.js + numbloom.wasm; then the page around them in web/ of the
 # build folder (index.html, fonts, icons, manifest, service worker), made by scripts/web/stage.py.
-# SQLite is not in the toolchain's sysroot: the history store is the desktop's until the page has one.
-set(NB_SKIP_LAYERS platform/backend/sdl cli main.cpp history keeping)
+# SQLite is not in the toolchain's sysroot: the page keeps its history in the plain store of
+# progress/ instead of history/.
+set(NB_SKIP_LAYERS platform/backend/sdl cli main.cpp history)
 
 # Exceptions as wasm's own, in every object file alike.
 add_compile_options(-fwasm-exceptions -flto)

@@ -10,11 +10,14 @@ size=${4:-540x960}
 here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 rm -rf "$out"
+# Both runs keep their settings (and what a screen writes beside them, such as an exported
+# file whose path a screen shows) in one folder, emptied before each run.
 for mode in regions full; do
   mkdir -p "$out/$mode"
+  rm -rf "$out/data" && mkdir -p "$out/data"
   extra=()
   [ "$mode" = full ] && extra=(--full-redraw)
-  "$bin" --offscreen --ads off --seed 1 --size "$size" --prefs "$out/$mode/prefs.json" "${extra[@]}" \
+  "$bin" --offscreen --ads off --seed 1 --size "$size" --prefs "$out/data/prefs.json" "${extra[@]}" \
     --script "$script" --shots "$out/$mode" >"$out/$mode/log.txt"
 done
 shots=$(find "$out/full" -name '*.png' | wc -l)

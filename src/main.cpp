@@ -25,6 +25,7 @@
 #include "automation/script.hpp"
 #include "cli/command_line.hpp"
 #include "game/app_info.hpp"
+#include "history/history_store.hpp"
 #include "keeping/history_keeper.hpp"
 #include "keeping/sample_play.hpp"
 #include "languages/languages.hpp"
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   nb::Runtime& rt = *runtime;
   // Finished games are kept in a history beside the settings; the keeper lives until main
   // returns, after the last frame that could finish a game.
-  keeping::HistoryKeeper keeper(rt.log, keeping::HistoryPathFor(rt.prefs.Path()));
+  keeping::HistoryKeeper keeper(rt.log, keeping::HistoryPathFor(rt.prefs.Path()), history::OpenHistoryStore);
   keeper.Attach(rt);
   if (opt.sampleHistory) keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
   backend->PlaceWindow(rt.prefs);  // on a display: sized for it and from the settings, then shown

@@ -17,11 +17,13 @@
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "game/app_info.hpp"
+#include "keeping/history_keeper.hpp"
 #include "languages/languages.hpp"
 #include "platform/backend/web/js_calls.hpp"
 #include "platform/backend/web/web_backend.hpp"
 #include "platform/backend/web/web_loop.hpp"
 #include "platform/services/ads.hpp"
+#include "progress/plain_history_store.hpp"
 
 namespace {
 
@@ -29,6 +31,7 @@ struct WebGame {
   nb::Log bootLog;
   std::unique_ptr<nb::WebBackend> backend;
   std::unique_ptr<nb::Runtime> runtime;
+  std::unique_ptr<keeping::HistoryKeeper> keeper;  // finished games, kept in the page's storage
   std::unique_ptr<nb::WebLoop> loop;
   std::unique_ptr<automation::ScriptSession> session;  // from the first control line on
   std::string reply;                                   // the last control line's answer
@@ -141,6 +144,10 @@ int main(int argc, char** argv) {
   boot.systemLanguage = std::string(languages::LanguageOfLocale(opt.locale));
   boot.language = opt.language;
   game.runtime = app::Boot(*game.backend, boot);
+  // The page has no SQLite: the same history in plain entries of its storage ("history", and
+  // one entry a child and month beside it), opened at the first finished game or corner visit.
+  game.keeper = std::make_unique<keeping::HistoryKeeper>(game.runtime->log, "history", progress::OpenPlainHistoryStore);
+  game.keeper->Attach(*game.runtime);
   game.loop = std::make_unique<nb::WebLoop>(*game.runtime, *game.backend);
   game.loop->Start();
   return 0;

@@ -87,9 +87,9 @@ void Maker(HomeScene& s, ProfilePicker& picker) {
     picker.pictureFaces[i] = o.GetComponent<nb::Image>();
     kit::Label(o, "Label", {b.w / 2, b.h / 2, b.w, b.h}, std::string(game::kChildPictures[i].emoji), 100, theme::Ink);
   }
-  nb::GameObject& make = kit::WideButton(panel, "MakeChild", {card.x, top + 1625, 560, 170}, theme::No, kit::kTick,
-                                         "Add", kit::Call(picker, &ProfilePicker::MakeChild));
-  picker.makeChild = make.GetComponent<nb::Button>();
+  // Always shown at full strength: without a name yet, a press adds no one and the name field says why.
+  kit::WideButton(panel, "MakeChild", {card.x, top + 1625, 560, 170}, theme::No, kit::kTick, "Add",
+                  kit::Call(picker, &ProfilePicker::MakeChild));
   kit::RoundButton(panel, "MakerClose", card.x + card.w / 2 - 110, top + 110, theme::Calm, kit::kClose,
                    kit::Call(picker, &ProfilePicker::TapClose));
   picker.maker = &panel;

@@ -97,7 +97,6 @@ void ProfilePicker::ShowName() {
     nameField->text = typed_.empty() ? "Type a name" : typed_;
     nameField->color = typed_.empty() ? theme::InkSoft : theme::Ink;
   }
-  if (makeChild) makeChild->interactable = !profiles::ProfileRegistry::CleanName(typed_).empty();
 }
 
 void ProfilePicker::Type(char c) {
@@ -165,5 +164,5 @@ void ProfilePicker::Update() {
     if (input.GetKeyDown(nb::Key(int(nb::Key::A) + k))) TypeLetter(k);
   if (input.GetKeyDown(nb::Key::Space)) TypeSpace();
   if (input.GetKeyDown(nb::Key::Backspace)) Erase();
-  if (input.GetKeyDown(nb::Key::Return) && makeChild && makeChild->interactable) MakeChild();
+  if (input.GetKeyDown(nb::Key::Return)) MakeChild();  // with no name yet it adds no one
 }

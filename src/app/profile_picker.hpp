@@ -29,7 +29,6 @@ class ProfilePicker : public nb::Component {
   std::array<nb::Ref<nb::Image>, kSlots> slotFaces;
   nb::Ref<nb::GameObject> addChild;
   nb::Ref<nb::Text> nameField;
-  nb::Ref<nb::Button> makeChild;
   std::array<nb::Ref<nb::Image>, kSlots> pictureFaces;
   nb::Ref<GrownUpGate> gate;  // asked before the maker opens: adding a child is a grown-up's job
 

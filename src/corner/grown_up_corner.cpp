@@ -32,7 +32,8 @@ std::string Stamp(std::int64_t now) {
   std::tm local{};
   localtime_r(&t, &local);
   char out[32];
-  std::strftime(out, sizeof out, "%Y%m%d-%H%M%S", &local);
+  // One file a day: a later export the same day replaces it, and holds everything it held.
+  std::strftime(out, sizeof out, "%Y-%m-%d", &local);
   return out;
 }
 

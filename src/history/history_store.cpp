@@ -130,6 +130,10 @@ HistoryStore::HistoryStore(nb::Log& log, const std::string& path) : log_(log) {
 
 HistoryStore::~HistoryStore() = default;
 
+std::unique_ptr<progress::HistoryQueries> OpenHistoryStore(nb::Log& log, const std::string& path) {
+  return std::make_unique<HistoryStore>(log, path);
+}
+
 HistoryStore::Outcome HistoryStore::TryOpen(const std::string& path, std::string& why) {
   q_.reset();
   db_.reset();

@@ -73,4 +73,7 @@ class HistoryStore final : public progress::HistoryQueries {
   std::unique_ptr<Statements> q_;
 };
 
+// The store at a path, as the history keeper opens it.
+std::unique_ptr<progress::HistoryQueries> OpenHistoryStore(nb::Log& log, const std::string& path);
+
 }  // namespace history

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "history/history_store.hpp"
 #include "keeping/sample_history.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "profiles/profile_registry.hpp"
@@ -44,12 +43,13 @@ std::string HistoryPathFor(const std::string& prefsPath) {
   return (slash == std::string::npos ? std::string() : prefsPath.substr(0, slash + 1)) + "history.sqlite";
 }
 
-HistoryKeeper::HistoryKeeper(nb::Log& log, std::string path) : log_(log), path_(std::move(path)) {}
+HistoryKeeper::HistoryKeeper(nb::Log& log, std::string path, StoreOpener open)
+    : log_(log), path_(std::move(path)), open_(open) {}
 
 HistoryKeeper::~HistoryKeeper() = default;
 
-history::HistoryStore& HistoryKeeper::Store() {
-  if (!store_) store_ = std::make_unique<history::HistoryStore>(log_, path_);
+progress::HistoryQueries& HistoryKeeper::Store() {
+  if (!store_) store_ = open_(log_, path_);
   return *store_;
 }
 

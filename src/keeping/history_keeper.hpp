@@ -12,15 +12,12 @@
 
 #include "drills/finished_games.hpp"
 #include "progress/history_rows.hpp"
+#include "progress/history_view.hpp"
 
 namespace nb {
 class Log;
 class Runtime;
 }  // namespace nb
-
-namespace history {
-class HistoryStore;
-}
 
 namespace profiles {
 class ProfileRegistry;
@@ -34,15 +31,19 @@ history::GameRow RowOf(const drills::FinishedGame& game, std::int64_t profile);
 // The history file for a settings file: the same folder, "history.sqlite"; "" for none.
 std::string HistoryPathFor(const std::string& prefsPath);
 
+// Opens the store at a path ("" in memory): the desktop's SQLite store
+// (history::OpenHistoryStore), or the browser's plain one (progress::OpenPlainHistoryStore).
+using StoreOpener = std::unique_ptr<progress::HistoryQueries> (*)(nb::Log& log, const std::string& path);
+
 class HistoryKeeper {
  public:
-  HistoryKeeper(nb::Log& log, std::string path);
+  HistoryKeeper(nb::Log& log, std::string path, StoreOpener open);
   ~HistoryKeeper();
   HistoryKeeper(const HistoryKeeper&) = delete;
   HistoryKeeper& operator=(const HistoryKeeper&) = delete;
   void Keep(const drills::FinishedGame& game);
   // The store, opened on first use (a game finished or a screen that reads the history).
-  history::HistoryStore& Store();
+  progress::HistoryQueries& Store();
   // The store profile of the child playing now (the runtime's list of children, once attached),
   // made on the child's first need; the first child takes the profile of the games kept before
   // there were children. Nothing when the store cannot keep one.
@@ -61,7 +62,8 @@ class HistoryKeeper {
  private:
   nb::Log& log_;
   std::string path_;
-  std::unique_ptr<history::HistoryStore> store_;
+  StoreOpener open_;
+  std::unique_ptr<progress::HistoryQueries> store_;
   std::optional<std::int64_t> profile_;            // without a list of children
   profiles::ProfileRegistry* children_ = nullptr;  // the runtime's, which outlives the keeper's use
   std::map<int, std::int64_t> checked_;            // child -> store profile, checked against the store

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "history/history_store.hpp"
 #include "keeping/history_keeper.hpp"
 
 namespace keeping {

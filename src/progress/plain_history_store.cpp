@@ -102,6 +102,10 @@ struct BadFile {
 
 }  // namespace
 
+std::unique_ptr<HistoryQueries> OpenPlainHistoryStore(nb::Log& log, const std::string& base) {
+  return std::make_unique<PlainHistoryStore>(log, base);
+}
+
 PlainHistoryStore::PlainHistoryStore(nb::Log& log, std::string base) : log_(log), base_(std::move(base)) {
   generation_ = NewGeneration();
   if (!base_.empty()) Load();

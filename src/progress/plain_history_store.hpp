@@ -16,6 +16,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +68,8 @@ class PlainHistoryStore final : public HistoryQueries {
   std::int64_t nextGame_ = 1;
   std::map<std::int64_t, Child> children_;
 };
+
+// The store at a base path, as the history keeper opens it.
+std::unique_ptr<HistoryQueries> OpenPlainHistoryStore(nb::Log& log, const std::string& base);
 
 }  // namespace progress

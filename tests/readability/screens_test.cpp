@@ -19,6 +19,7 @@
 #include "app/game_queries.hpp"
 #include "automation/script.hpp"
 #include "game/app_info.hpp"
+#include "history/history_store.hpp"
 #include "keeping/history_keeper.hpp"
 #include "keeping/sample_play.hpp"
 #include "languages/languages.hpp"
@@ -111,7 +112,7 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   const std::unique_ptr<nb::Runtime> rt = app::Boot(*backend, boot);
   // Games are kept in memory as the game keeps them; the mastery shots read the sample play and
   // the corner's screens a made-up history.
-  keeping::HistoryKeeper keeper(rt->log, "");
+  keeping::HistoryKeeper keeper(rt->log, "", history::OpenHistoryStore);
   keeper.Attach(*rt);
   if (sc.file == "mastery.nbs") keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
   automation::GameQueries queries = app::GameQueriesOf(*rt);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/boot.hpp"
+#include "history/history_store.hpp"
 #include "keeping/history_keeper.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/canvas.hpp"
@@ -39,7 +40,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
   boot.systemLanguage = options_.systemLanguage;
   runtime_ = app::Boot(backend_, boot);
   if (options_.keepHistory) {
-    keeper_ = std::make_unique<keeping::HistoryKeeper>(runtime_->log, keeping::HistoryPathFor(PrefsPath()));
+    keeper_ = std::make_unique<keeping::HistoryKeeper>(runtime_->log, keeping::HistoryPathFor(PrefsPath()),
+                                                       history::OpenHistoryStore);
     keeper_->Attach(*runtime_);
   }
   driver_ = std::make_unique<nb::Driver>(*runtime_);
