@@ -24,7 +24,10 @@ void ProfilePicker::ShowChip() {
   if (!children) return;
   const profiles::Child& child = children->Current();
   if (chipPicture) chipPicture->text = std::string(game::PictureEmoji(child.picture));
-  if (chipName) chipName->text = child.name;
+  if (chipName) {
+    chipName->text = child.name;
+    chipName->translate = false;  // a name is shown as written
+  }
 }
 
 void ProfilePicker::ShowSlots() {
@@ -37,7 +40,10 @@ void ProfilePicker::ShowSlots() {
     if (!used) continue;
     const bool playing = list[i].id == children->CurrentId();
     if (slotPictures[i]) slotPictures[i]->text = std::string(game::PictureEmoji(list[i].picture));
-    if (slotNames[i]) slotNames[i]->text = playing ? list[i].name + " \xE2\x9C\x94" : list[i].name;  // ✔
+    if (slotNames[i]) {
+      slotNames[i]->text = playing ? list[i].name + " \xE2\x9C\x94" : list[i].name;  // ✔
+      slotNames[i]->translate = false;
+    }
     if (slotFaces[i]) slotFaces[i]->color = playing ? theme::Sun : theme::Card;
   }
   Show(addChild, !children->Full());
@@ -95,6 +101,7 @@ void ProfilePicker::OpenMaker() {
 void ProfilePicker::ShowName() {
   if (nameField) {
     nameField->text = typed_.empty() ? "Type a name" : typed_;
+    nameField->translate = typed_.empty();  // the hint is in the language, a typed name as written
     nameField->color = typed_.empty() ? theme::InkSoft : theme::Ink;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "game/corner_prefs.hpp"
 #include "game/theme.hpp"
+#include "languages/translator.hpp"
 #include "platform/device/atomic_file.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "settings/audio_manager.hpp"
@@ -14,11 +15,46 @@ namespace corner {
 
 namespace {
 
+// Letters a line of an exported file's path holds, so the path stays at full size.
+constexpr size_t kPathLetters = 22;
+
 constexpr std::array<const char*, kLevelChoices> kLevelNames{"", "Easy", "Medium", "Hard"};
 constexpr std::array<std::string_view, kCalmChoices> kCalmValues{corner_prefs::CalmNormal, corner_prefs::CalmSlower,
                                                                  corner_prefs::CalmOff};
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+// A text around a child's name: the words in the language shown, the name as written. `english`
+// holds "@" where the name goes, so a name of several words still finds its sentence.
+std::string Named(const nb::Runtime& rt, const std::string& english, const std::string& name) {
+  std::string out = languages::InLanguage(rt, english);
+  if (const size_t at = out.find('@'); at != std::string::npos) out.replace(at, 1, name);
+  return out;
+}
+
+// A composed date ("Mon 21 Dec") with each word in the language shown, the numbers kept.
+std::string DateWords(const nb::Runtime& rt, const std::string& date) {
+  std::string out, word;
+  for (size_t i = 0; i <= date.size(); ++i) {
+    if (i == date.size() || date[i] == ' ') {
+      if (!out.empty()) out += ' ';
+      out += languages::InLanguage(rt, word);
+      word.clear();
+    } else {
+      word += date[i];
+    }
+  }
+  return out;
+}
+
+// A list of facts in the language shown: only its "+81 more" tail, or "none", has words.
+std::string ListWords(const nb::Runtime& rt, const std::string& list) {
+  const size_t tail = list.rfind("  +");
+  if (tail == std::string::npos) return list == "none" ? languages::InLanguage(rt, list) : list;
+  std::string out = list.substr(0, tail + 2);
+  out += languages::InLanguage(rt, list.substr(tail + 2));
+  return out;
+}
 
 // The child's name as a file name may carry it.
 std::string FileSafe(const std::string& name) {
@@ -195,16 +231,23 @@ void GrownUpCorner::ExportHistory() {
     } else {
       exported_ = path;
       runtime().log.Info("grown-up corner: history exported to " + path);
-      note = WrapPath(path, 28);
+      note = WrapPath(path, kPathLetters);
     }
   }
-  if (exportNote) exportNote->text = note;
+  if (exportNote) {
+    // A path is shown as written; the other notes are in the language shown.
+    exportNote->translate = exported_.empty() || note != WrapPath(exported_, kPathLetters);
+    exportNote->text = note;
+  }
 }
 
 void GrownUpCorner::AskDelete() {
   if (!ChildId()) return;
   Click();
-  if (deleteQuestion) deleteQuestion->text = "Delete all of " + ChildName() + "'s history?\nThis cannot be undone.";
+  if (deleteQuestion) {
+    deleteQuestion->text = Named(runtime(), "Delete all of @'s history?\nThis cannot be undone.", ChildName());
+    deleteQuestion->translate = false;
+  }
   if (deleteConfirm) deleteConfirm->SetActive(true);
 }
 
@@ -217,7 +260,10 @@ void GrownUpCorner::ConfirmDelete() {
   const int gone = store->DeleteHistory(*id);
   runtime().log.Info("grown-up corner: deleted " + std::to_string(gone) + " games of one child's history");
   Reload();
-  if (exportNote) exportNote->text = "Deleted " + Plural(gone, "game", "games") + ".";
+  if (exportNote) {
+    exportNote->text = "Deleted " + Plural(gone, "game", "games") + ".";
+    exportNote->translate = true;
+  }
 }
 
 void GrownUpCorner::CancelDelete() {
@@ -239,7 +285,10 @@ void GrownUpCorner::Reload() {
     const bool shown = i < profiles_.size();
     if (childSlots[i]) childSlots[i]->SetActive(shown);
     if (!shown) continue;
-    if (children[i].label) children[i].label->text = profiles_[i].name;
+    if (children[i].label) {
+      children[i].label->text = profiles_[i].name;
+      children[i].label->translate = false;  // a name is shown as written
+    }
     Mark(children[i], int(i) == child_, theme::Home);
   }
   WritePlay();
@@ -251,13 +300,18 @@ void GrownUpCorner::Reload() {
 
 void GrownUpCorner::WritePlay() {
   // Newest first: today and this week lead their lists.
-  const auto write = [](auto& rows, const std::vector<PlayLine>& lines, bool days) {
+  const nb::Runtime& rt = runtime();
+  const auto write = [&rt](auto& rows, const std::vector<PlayLine>& lines, bool days) {
     for (size_t i = 0; i < rows.size(); ++i) {
       const PlayLine* line = i < lines.size() ? &lines[lines.size() - 1 - i] : nullptr;
-      if (rows[i].when)
-        rows[i].when->text = !line  ? ""
-                             : days ? (i == 0 ? "Today" : DayLabel(line->start))
-                                    : (i == 0 ? "This week" : DayLabel(line->start, false));
+      if (rows[i].when) {
+        // The date is composed from words already in the language shown.
+        rows[i].when->text =
+            !line  ? ""
+            : days ? (i == 0 ? languages::InLanguage(rt, "Today") : DateWords(rt, DayLabel(line->start)))
+                   : (i == 0 ? languages::InLanguage(rt, "This week") : DateWords(rt, DayLabel(line->start, false)));
+        rows[i].when->translate = false;
+      }
       if (rows[i].games) rows[i].games->text = line ? Plural(line->games, "game", "games") : "";
       if (rows[i].time) rows[i].time->text = line ? DurationText(line->seconds) : "";
     }
@@ -280,7 +334,11 @@ void GrownUpCorner::WriteAccuracy() {
     }
   }
   for (size_t i = 0; i < weekTicks.size(); ++i)
-    if (weekTicks[i]) weekTicks[i]->text = i < summary_.weeks.size() ? DayLabel(summary_.weeks[i].start, false) : "";
+    if (weekTicks[i]) {
+      weekTicks[i]->text =
+          i < summary_.weeks.size() ? DateWords(runtime(), DayLabel(summary_.weeks[i].start, false)) : "";
+      weekTicks[i]->translate = false;
+    }
   if (plotEmpty) plotEmpty->gameObject().SetActive(!any);
 }
 
@@ -299,9 +357,13 @@ void GrownUpCorner::WriteFacts() {
   if (knownHeading) knownHeading->text = "Known: " + count(&FactLists::known);
   if (shakyHeading) shakyHeading->text = "Shaky: " + count(&FactLists::shaky) + ", practise next";
   if (unseenHeading) unseenHeading->text = "Not yet seen: " + count(&FactLists::unseen);
-  if (knownList) knownList->text = lists ? ListText(lists->known) : "";
-  if (shakyList) shakyList->text = lists ? ListText(lists->shaky) : "";
-  if (unseenList) unseenList->text = lists ? ListText(lists->unseen) : "";
+  for (auto [text, facts] :
+       {std::pair{knownList.get(), &FactLists::known}, std::pair{shakyList.get(), &FactLists::shaky},
+        std::pair{unseenList.get(), &FactLists::unseen}}) {
+    if (!text) continue;
+    text->text = lists ? ListWords(runtime(), ListText(lists->*facts)) : "";
+    text->translate = false;
+  }
 }
 
 void GrownUpCorner::WriteSettings() {
@@ -314,7 +376,10 @@ void GrownUpCorner::WriteSettings() {
   const bool adsOn = runtime().prefs.GetInt(std::string(corner_prefs::HouseAds), 1) != 0;
   Mark(ads[0], adsOn, theme::Calm);
   Mark(ads[1], !adsOn, theme::Calm);
-  if (deleteLabel) deleteLabel->text = "Delete " + ChildName() + "'s history";
+  if (deleteLabel) {
+    deleteLabel->text = Named(runtime(), "Delete @'s history", ChildName());
+    deleteLabel->translate = false;
+  }
   if (auto* del = deleteLabel ? deleteLabel->gameObject().Parent() : nullptr) del->SetActive(ChildId().has_value());
 }
 

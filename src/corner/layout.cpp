@@ -143,8 +143,8 @@ void SettingsPage(nb::GameObject& panel, GrownUpCorner& c) {
   nb::GameObject& save = kit::Button(page, "ExportCsv", {510, 740, 940, 120}, theme::Calm,
                                      kit::Call(c, &GrownUpCorner::ExportHistory), 40);
   kit::Label(save, "Label", {470, 60, 900, 100}, "Save the history as CSV", kSmall, nb::Colors::White);
-  c.exportNote = &Left(page, "ExportNote", {510, 985, 940, 320}, "", kSmall, kInk);
-  nb::GameObject& del = kit::Button(page, "DeleteHistory", {510, 1230, 940, 120}, theme::Yes,
+  c.exportNote = &Left(page, "ExportNote", {510, 1000, 940, 400}, "", kSmall, kInk);
+  nb::GameObject& del = kit::Button(page, "DeleteHistory", {510, 1262, 940, 120}, theme::Yes,
                                     kit::Call(c, &GrownUpCorner::AskDelete), 40);
   c.deleteLabel = &kit::Label(del, "Label", {470, 60, 900, 100}, "", kSmall, nb::Colors::White);
 }
@@ -180,7 +180,7 @@ GrownUpCorner& BuildGrownUpCorner(nb::GameObject& canvas) {
     c.childSlots[size_t(i)] = &slot;
     slot.SetActive(false);
   }
-  static constexpr std::array<const char*, kPages> kTabWords{"Play", "Accuracy", "Facts", "Settings"};
+  static constexpr std::array<const char*, kPages> kTabWords{"Play", "Accuracy", "Facts", "Options"};
   static constexpr std::array<const char*, kPages> kTabNames{"PagePlay", "PageAccuracy", "PageFacts", "PageSettings"};
   for (int i = 0; i < kPages; ++i)
     c.tabs[size_t(i)] = OptionButton(panel, kTabNames[size_t(i)], {141 + 266 * float(i), 490, 256, 110},
@@ -190,7 +190,7 @@ GrownUpCorner& BuildGrownUpCorner(nb::GameObject& canvas) {
   FactsPage(panel, c);
   SettingsPage(panel, c);
   c.noHistory = &kit::Label(panel, "NoHistory", {540, 1000, 900, 300},
-                            "No history is kept\non this device.\nSettings still work.", 72, kInk);
+                            "No history is kept\non this device.\nOptions still work.", 72, kInk);
   DeleteQuestion(panel, c);
   return c;
 }
