@@ -27,6 +27,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 include(cmake/layers.cmake)
 nb_layers_from_table(${CMAKE_SOURCE_DIR}/scripts/layers.txt)
+set(NB_FETCHED_CATALOGS ON)
 include(cmake/catalogs.cmake)
 
 # Everything is built for size but the coroutines: at -Os and -Oz they need wasm tail calls,
@@ -66,14 +67,14 @@ add_executable(numbloom src/web_main.cpp)
 target_link_libraries(numbloom PRIVATE ${NB_LINKS_web_main.cpp})
 set_target_properties(numbloom PROPERTIES SUFFIX ".js" LINK_DEPENDS ${web_library})
 set(exports _main _malloc _free _nb_web_frame _nb_web_idle _nb_web_pointer _nb_web_key _nb_web_wheel _nb_web_back
-            _nb_web_resized _nb_web_hidden _nb_web_control _nb_web_controlled)
+            _nb_web_resized _nb_web_catalog _nb_web_hidden _nb_web_control _nb_web_controlled)
 list(JOIN exports "," exports)
 target_link_options(numbloom PRIVATE
   --js-library ${web_library}
   -sMODULARIZE=1 -sEXPORT_NAME=NumbloomModule -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=${exports}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
-  -sFILESYSTEM=0
+  -sFILESYSTEM=0 -sMALLOC=emmalloc
   --closure=1)
 
 # The page: scripts/web/stage.py copies the game beside index.html, subsets the fonts to what the
@@ -88,6 +89,6 @@ add_custom_command(OUTPUT ${stamp}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/web/stage.py --source ${CMAKE_SOURCE_DIR}
           --game $<TARGET_FILE_DIR:numbloom> --out ${CMAKE_BINARY_DIR}/web --rsvg ${RSVG_CONVERT} --pyftsubset ${PYFTSUBSET}
   COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-  DEPENDS numbloom ${web_page} ${CMAKE_SOURCE_DIR}/scripts/web/stage.py ${CMAKE_SOURCE_DIR}/packaging/numbloom.svg
+  DEPENDS numbloom ${web_page} ${nb_po_files} ${CMAKE_SOURCE_DIR}/scripts/web/stage.py ${CMAKE_SOURCE_DIR}/packaging/numbloom.svg
   COMMENT "the page in web/" VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${stamp})

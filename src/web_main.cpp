@@ -19,6 +19,7 @@
 #include "game/app_info.hpp"
 #include "keeping/history_keeper.hpp"
 #include "languages/languages.hpp"
+#include "languages/translator.hpp"
 #include "platform/backend/web/js_calls.hpp"
 #include "platform/backend/web/web_backend.hpp"
 #include "platform/backend/web/web_loop.hpp"
@@ -107,6 +108,11 @@ EMSCRIPTEN_KEEPALIVE void nb_web_key(WebGame* g, int down, const char* name, int
 EMSCRIPTEN_KEEPALIVE void nb_web_wheel(WebGame* g, float delta) { g->loop->Wheel(delta); }
 EMSCRIPTEN_KEEPALIVE void nb_web_back(WebGame* g) { g->loop->Back(); }
 EMSCRIPTEN_KEEPALIVE void nb_web_resized(WebGame* g) { g->loop->Resized(); }
+// A catalog the page fetched: every text is drawn again in its language.
+EMSCRIPTEN_KEEPALIVE void nb_web_catalog(WebGame* g, const char* code, const char* text) {
+  if (auto* translator = g->runtime->Service<languages::Translator>()) translator->Provide(code, text);
+  g->loop->Resized();
+}
 EMSCRIPTEN_KEEPALIVE void nb_web_hidden(WebGame* g) { g->runtime->prefs.Flush(); }
 EMSCRIPTEN_KEEPALIVE int nb_web_controlled(WebGame* g) { return g->loop->Controlled() ? 1 : 0; }
 
@@ -144,6 +150,9 @@ int main(int argc, char** argv) {
   boot.systemLanguage = std::string(languages::LanguageOfLocale(opt.locale));
   boot.language = opt.language;
   game.runtime = app::Boot(*game.backend, boot);
+  // Texts are translated as they are drawn, so the first frame asks for its language's catalog.
+  if (auto* translator = game.runtime->Service<languages::Translator>())
+    translator->fetch = [](std::string_view code) { nbw_fetch_catalog(std::string(code).c_str()); };
   // The page has no SQLite: the same history in plain entries of its storage ("history", and
   // one entry a child and month beside it), opened at the first finished game or corner visit.
   game.keeper = std::make_unique<keeping::HistoryKeeper>(game.runtime->log, "history", progress::OpenPlainHistoryStore);

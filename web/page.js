@@ -7,12 +7,16 @@
     if (params.has(key)) args.push(key + '=' + params.get(key));
   });
   if (navigator.language) args.push('locale=' + navigator.language);
-  var faces = ['400 40px NbSans', '700 40px NbSans', '400 40px NbSymbols', '700 40px NbSymbols'];
-  var fontsReady = Promise.all(faces.map(function (face) { return document.fonts.load(face); }));
+  // The first frame (the splash) is drawn in the regular faces; the bold ones come right after it.
+  var load = function (faces) {
+    return Promise.all(faces.map(function (face) { return document.fonts.load(face); }));
+  };
+  var fontsReady = load(['400 40px NbSans', '400 40px NbSymbols']);
   NumbloomModule({
     canvas: document.getElementById('game'),
     arguments: args,
     fontsReady: fontsReady,
+    loadLaterFonts: function () { return load(['700 40px NbSans', '700 40px NbSymbols']); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     quit: function (status, e) {  // main's own return is status 0: the game goes on in the page

@@ -76,6 +76,11 @@ def main():
     page = os.path.join(a.source, "web")
     for name in ("index.html", "page.js"):
         shutil.copyfile(os.path.join(page, name), os.path.join(out, name))
+    # The translations, one small file a language, fetched when the game first draws in it.
+    os.makedirs(os.path.join(out, "po"), exist_ok=True)
+    for name in sorted(os.listdir(os.path.join(a.source, "po"))):
+        if name.endswith(".po"):
+            shutil.copyfile(os.path.join(a.source, "po", name), os.path.join(out, "po", name))
 
     used = source_characters(a.source)
     symbols = sorted(ord(c) for c in used if ord(c) < EMOJI_FROM and not in_ranges(ord(c), MAIN_RANGES)

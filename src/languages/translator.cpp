@@ -14,8 +14,20 @@ void Translator::Choose(std::string_view code) {
 
 const Catalog& Translator::CatalogOf(std::string_view code) const {
   auto it = catalogs_.find(code);
-  if (it == catalogs_.end()) it = catalogs_.emplace(std::string(code), Catalog::FromPo(EmbeddedPo(code), code)).first;
-  return it->second;
+  if (it != catalogs_.end()) return it->second;
+  const std::string_view embedded = EmbeddedPo(code);
+  if (embedded.empty() && fetch) {
+    static const Catalog kNone;  // immutable: drawn from while the host fetches the catalog
+    if (asked_.insert(std::string(code)).second) fetch(code);
+    return kNone;
+  }
+  return catalogs_.emplace(std::string(code), Catalog::FromPo(embedded, code)).first->second;
+}
+
+void Translator::Provide(std::string_view code, std::string_view poText) {
+  catalogs_[std::string(code)] = Catalog::FromPo(poText, code);
+  asked_.erase(std::string(code));
+  misses_.clear();  // what was missed was only waiting for this catalog
 }
 
 std::optional<std::string> Translator::Find(std::string_view code, const std::string& text) const {

@@ -2,6 +2,7 @@
 // use, and the texts it was asked for and could not find (which the tests read). The game adds
 // it as a runtime service; every Text is drawn through it.
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,11 @@ class Translator final : public nb::TextTranslator {
   std::string Shown(const std::string& text) const override;
   // The translation in `code`, or nothing when its catalog has no entry for the text.
   std::optional<std::string> Find(std::string_view code, const std::string& text) const;
+  // A host that keeps its catalogs outside the program (the page: one small file a language,
+  // fetched only when that language is first drawn) asks for one here, and hands its text to
+  // Provide; until then the language's texts are drawn in English.
+  std::function<void(std::string_view code)> fetch;
+  void Provide(std::string_view code, std::string_view poText);
   // Texts with words that the current language's catalog lacked when they were drawn.
   const std::set<std::string>& Misses() const { return misses_; }
   void ClearMisses() const { misses_.clear(); }
@@ -41,6 +47,7 @@ class Translator final : public nb::TextTranslator {
   std::string choice_;
   mutable std::map<std::string, Catalog, std::less<>> catalogs_;  // read when first asked for
   mutable std::set<std::string> misses_;
+  mutable std::set<std::string, std::less<>> asked_;  // catalogs fetched and not yet provided
 };
 
 // The language the game shows and speaks now ("en", "fr", ...): English when no translator is

@@ -31,6 +31,9 @@ int nbw_speak(const char* text, const char* lang, int first);
 void nbw_stop_speech();
 int nbw_is_speaking();
 
+// Fetches po/<code>.po from the page's own origin and hands its text to nb_web_catalog.
+void nbw_fetch_catalog(const char* code);
+
 void nbw_vibrate(int milliseconds);
 void nbw_keep_awake(int on);
 int nbw_open_window(const char* url);  // 1: a window opened; 0: the browser refused (pop-ups)

@@ -112,6 +112,15 @@ mergeInto(LibraryManager.library, {
       var t0 = performance.now();
       _nb_web_frame(NBW.game, now);
       ++NBW.ticks;
+      if (!NBW.laterFonts && Module['loadLaterFonts']) {
+        // After the first frame: the faces it did not need, then every text laid out again.
+        NBW.laterFonts = true;
+        Module['loadLaterFonts']().then(function() {
+          NBW.layouts = new Map();
+          NBW.metrics = [null, null];
+          _nb_web_resized(NBW.game);
+        }, function(e) { console.warn('[numbloom] bold faces did not load (' + e + ')'); });
+      }
       if (NBW.times.length < 10000) NBW.times.push(performance.now() - t0);
       // Sounds are made while the page has nothing else to do, after the first frames.
       if (!NBW.idleDone && !NBW.idleTimer) NBW.idleTimer = setTimeout(NBW.idle, 400);
@@ -470,6 +479,20 @@ mergeInto(LibraryManager.library, {
   nbw_is_speaking: function() {
     var synth = window['speechSynthesis'];
     return synth && (synth['speaking'] || synth['pending']) ? 1 : 0;
+  },
+
+  nbw_fetch_catalog__deps: ['$NBW'],
+  nbw_fetch_catalog: function(code) {
+    var c = UTF8ToString(code);
+    fetch('po/' + c + '.po').then(function(r) {
+      return r.ok ? r.text() : Promise.reject(new Error('HTTP ' + r.status));
+    }).then(function(text) {
+      NBW.withString(c, function(pc) {
+        NBW.withString(text, function(pt) { _nb_web_catalog(NBW.game, pc, pt); });
+      });
+    }, function(e) {
+      console.warn('[numbloom] no ' + c + ' catalog (' + e + '): English is shown');
+    });
   },
 
   nbw_vibrate: function(ms) {
