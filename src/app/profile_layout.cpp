@@ -65,7 +65,8 @@ void Maker(HomeScene& s, ProfilePicker& picker) {
   picker.nameField = &kit::Label(field, "NameField", {(card.w - 120) / 2, 70, card.w - 160, 120}, "", 64, theme::Ink);
   // Seven letter keys a row, A to Z and the eraser beside Z, then a space bar.
   constexpr float key = 122, gap = 12, pitch = key + gap, keysTop = 440;
-  auto column = [&card](float col) { return card.x + (col - 3) * pitch; };
+  const float middle = card.x;
+  auto column = [middle](float col) { return middle + (col - 3) * pitch; };
   for (int k = 0; k < 26; ++k) {
     const Box b{column(float(k % 7)), top + keysTop + pitch * float(k / 7), key, key};
     nb::GameObject& o = kit::Button(panel, std::string("Key") + char('A' + k), b, theme::Multiplication,
