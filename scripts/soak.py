@@ -74,8 +74,7 @@ class Game:
         return text
 
     def fail(self, why, stacks=False):
-        """Stops the game and says why: the seed, the game's last log lines and, for a game that
-        no longer answers, the stacks of its threads."""
+        """Prints the seed, the last log lines and (for a hung game) its thread stacks, then exits."""
         report = f"soak: seed {self.seed}, start {self.starts}: {why}\n"
         if stacks and shutil.which("gdb"):
             report += subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-ex", "thread apply all bt 30"],
