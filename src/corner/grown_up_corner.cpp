@@ -8,7 +8,9 @@
 #include "game/theme.hpp"
 #include "languages/translator.hpp"
 #include "platform/device/atomic_file.hpp"
+#include "platform/prefs/prefs.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "profiles/profile_registry.hpp"
 #include "settings/audio_manager.hpp"
 
 namespace corner {
@@ -193,16 +195,32 @@ void GrownUpCorner::SelectFactsModule(int index) {
   WriteFacts();
 }
 
+// The switches are the chosen child's: the playing child's settings when no history is kept (no
+// child is chosen then), another child's straight in their own file. A child of the history
+// whom no child of the list holds any more (after a lost list) has no settings to change here.
+bool GrownUpCorner::WithChildPrefs(const std::function<void(nb::Prefs&)>& use) {
+  const std::optional<std::int64_t> id = ChildId();
+  if (!id) {
+    use(runtime().prefs);
+    return true;
+  }
+  auto* children = runtime().Service<profiles::ProfileRegistry>();
+  const profiles::Child* holder = children ? children->HolderOf(*id) : nullptr;
+  return holder && children->WithPrefsOf(holder->id, use);
+}
+
 void GrownUpCorner::SetCalmTiming(int choice) {
   if (choice < 0 || choice >= kCalmChoices) return;
   Click();
-  runtime().prefs.SetString(std::string(corner_prefs::CalmTiming), std::string(kCalmValues[size_t(choice)]));
+  WithChildPrefs([&](nb::Prefs& prefs) {
+    prefs.SetString(std::string(corner_prefs::CalmTiming), std::string(kCalmValues[size_t(choice)]));
+  });
   WriteSettings();
 }
 
 void GrownUpCorner::SetHouseAds(int on) {
   Click();
-  runtime().prefs.SetInt(std::string(corner_prefs::HouseAds), on ? 1 : 0);
+  WithChildPrefs([&](nb::Prefs& prefs) { prefs.SetInt(std::string(corner_prefs::HouseAds), on ? 1 : 0); });
   WriteSettings();
 }
 
@@ -367,15 +385,20 @@ void GrownUpCorner::WriteFacts() {
 }
 
 void GrownUpCorner::WriteSettings() {
-  const std::string calm = runtime().prefs.GetString(std::string(corner_prefs::CalmTiming));
+  std::string calm;
+  bool adsOn = true;
+  const bool has = WithChildPrefs([&](nb::Prefs& prefs) {
+    calm = prefs.GetString(std::string(corner_prefs::CalmTiming));
+    adsOn = prefs.GetInt(std::string(corner_prefs::HouseAds), 1) != 0;
+  });
   for (size_t i = 0; i < kCalmValues.size(); ++i) {
     // Anything but the two calm values reads as normal, as the Time game reads it.
     const bool chosen = i == 0 ? calm != kCalmValues[1] && calm != kCalmValues[2] : calm == kCalmValues[i];
     Mark(this->calm[i], chosen, theme::Calm);
   }
-  const bool adsOn = runtime().prefs.GetInt(std::string(corner_prefs::HouseAds), 1) != 0;
   Mark(ads[0], adsOn, theme::Calm);
   Mark(ads[1], !adsOn, theme::Calm);
+  if (switches) switches->SetActive(has);
   if (deleteLabel) {
     deleteLabel->text = Named(runtime(), "Delete @'s history", ChildName());
     deleteLabel->translate = false;

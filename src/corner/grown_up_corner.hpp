@@ -1,8 +1,8 @@
 // The grown-up corner: a screen for a parent or teacher, reached from the home settings through
 // the grown-up gate. Per child (the row of names at the top): games and time per day and week
 // (Play), accuracy per module over the last weeks as a plot, all levels or one (Accuracy), the
-// facts known, shaky and not yet seen (Facts), and the switches of the child playing now, the
-// CSV export and deleting a child's history (Settings).
+// facts known, shaky and not yet seen (Facts), and the chosen child's switches, the CSV export
+// and deleting a child's history (Settings).
 //
 // It reads the kept history (progress::KeptHistory) each time it opens or a child is chosen;
 // on a host that keeps none it says so and only its Settings page works. It never changes the
@@ -11,6 +11,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@
 #include "corner/summary.hpp"
 #include "platform/core/object.hpp"
 #include "platform/ui/widgets.hpp"
+
+namespace nb {
+class Prefs;
+}
 
 namespace corner {
 
@@ -77,6 +82,7 @@ class GrownUpCorner : public nb::Component {
   nb::Ref<nb::Text> factsTitle, knownHeading, shakyHeading, unseenHeading, knownList, shakyList, unseenList;
   std::array<Option, kCalmChoices> calm;
   std::array<Option, 2> ads;  // on, off
+  nb::Ref<nb::GameObject> switches;  // the calm and ads rows, hidden for a child with no settings here
   nb::Ref<nb::Text> exportNote, deleteLabel, deleteQuestion;
   nb::Ref<nb::GameObject> deleteConfirm;
 
@@ -84,6 +90,7 @@ class GrownUpCorner : public nb::Component {
   progress::HistoryQueries* Store();
   std::optional<std::int64_t> ChildId() const;
   std::string ChildName() const;
+  bool WithChildPrefs(const std::function<void(nb::Prefs&)>& use);
   void Reload();  // reads the chosen child's summary and writes every page
   void WritePlay();
   void WriteAccuracy();

@@ -129,17 +129,20 @@ void FactsPage(nb::GameObject& panel, GrownUpCorner& c) {
 void SettingsPage(nb::GameObject& panel, GrownUpCorner& c) {
   nb::GameObject& page = PageCard(panel, "SettingsPage");
   c.pages[size_t(Page::Settings)] = &page;
-  Left(page, "CalmTitle", {510, 60, 940, 80}, "Timer of the Time game", kSmall, kInk, true);
+  // The chosen child's switches, in one group so that a child with no settings here hides them.
+  nb::GameObject& switches = kit::Place(page, "Switches", {510, 335, 1020, 670});
+  c.switches = &switches;
+  Left(switches, "CalmTitle", {510, 60, 940, 80}, "Timer of the Time game", kSmall, kInk, true);
   static constexpr std::array<const char*, kCalmChoices> kCalmWords{"Normal", "Slower", "No timer"};
   static constexpr std::array<const char*, kCalmChoices> kCalmNames{"CalmNormal", "CalmSlower", "CalmOff"};
   for (int i = 0; i < kCalmChoices; ++i)
-    c.calm[size_t(i)] = OptionButton(page, kCalmNames[size_t(i)], {180 + 330 * float(i), 170, 310, 120},
+    c.calm[size_t(i)] = OptionButton(switches, kCalmNames[size_t(i)], {180 + 330 * float(i), 170, 310, 120},
                                      kCalmWords[size_t(i)], kit::Call(c, &GrownUpCorner::SetCalmTiming, i));
-  Left(page, "CalmNote", {510, 330, 940, 180}, "Slower: twice the time.\nNo timer: played as Test.", kSmall,
+  Left(switches, "CalmNote", {510, 330, 940, 180}, "Slower: twice the time.\nNo timer: played as Test.", kSmall,
        theme::InkSoft);
-  Left(page, "AdsTitle", {510, 470, 940, 80}, "House ads between games", kSmall, kInk, true);
-  c.ads[0] = OptionButton(page, "AdsOn", {180, 580, 310, 120}, "Show", kit::Call(c, &GrownUpCorner::SetHouseAds, 1));
-  c.ads[1] = OptionButton(page, "AdsOff", {510, 580, 310, 120}, "Hide", kit::Call(c, &GrownUpCorner::SetHouseAds, 0));
+  Left(switches, "AdsTitle", {510, 470, 940, 80}, "House ads between games", kSmall, kInk, true);
+  c.ads[0] = OptionButton(switches, "AdsOn", {180, 580, 310, 120}, "Show", kit::Call(c, &GrownUpCorner::SetHouseAds, 1));
+  c.ads[1] = OptionButton(switches, "AdsOff", {510, 580, 310, 120}, "Hide", kit::Call(c, &GrownUpCorner::SetHouseAds, 0));
   nb::GameObject& save = kit::Button(page, "ExportCsv", {510, 740, 940, 120}, theme::Calm,
                                      kit::Call(c, &GrownUpCorner::ExportHistory), 40);
   kit::Label(save, "Label", {470, 60, 900, 100}, "Save the history as CSV", kSmall, nb::Colors::White);

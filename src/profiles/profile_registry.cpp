@@ -269,6 +269,22 @@ bool ProfileRegistry::SwitchTo(int id) {
   return true;
 }
 
+bool ProfileRegistry::WithPrefsOf(int id, const std::function<void(nb::Prefs&)>& use) {
+  if (!Find(id)) return false;
+  if (id == current_) {
+    use(prefs_);
+    return true;
+  }
+  const std::string path = PrefsPathOf(id);
+  if (path.empty()) return false;
+  nb::Prefs theirs(log_);
+  theirs.Open(path, followLinks_);
+  if (theirs.Path().empty()) return false;  // not a file we may write: already warned
+  use(theirs);
+  if (theirs.Dirty()) theirs.Flush();
+  return true;
+}
+
 void ProfileRegistry::SetHistoryProfile(int id, std::int64_t storeProfile) {
   bool changed = false;
   for (Child& c : children_) {

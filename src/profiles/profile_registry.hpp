@@ -17,6 +17,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ class ProfileRegistry {
   // Saves the settings of the child playing now and loads the other child's. False for an
   // unknown child; switching to the child playing now changes nothing and returns true.
   bool SwitchTo(int id);
+
+  // Runs `use` on a child's settings: the game's own Prefs for the child playing now; for another
+  // child their file, opened for the call and written before it returns if `use` changed it (a
+  // grown-up's tap, not a frame). False, without calling `use`, for an unknown child or one whose
+  // settings are kept in memory only (they are not kept while another child plays).
+  bool WithPrefsOf(int id, const std::function<void(nb::Prefs&)>& use);
 
   // The history store's profile of a child, made on first need by the history keeper. A store
   // profile belongs to one child: giving it to one takes it from any other (a fresh store after a

@@ -292,6 +292,47 @@ TEST(Profiles, EachChildsGamesLandUnderTheirOwnHistoryProfile) {
   EXPECT_EQ(names, (std::vector<std::string>{"Player", "Mia"}));
 }
 
+// The corner's switches belong to the child chosen in its row, whoever plays: a grown-up sets a
+// calm timer for one child without touching the other's.
+TEST(Profiles, TheCornersSwitchesChangeTheChosenChildOnly) {
+  test::TempFolder folder;
+  test::HarnessOptions o = folder.Options();
+  o.keepHistory = true;
+  test::GameHarness h(o);
+  PlayAdditionTime(h);  // each child needs a game to be listed in the corner
+  AddChild(h, "Mia", 4);
+  SwitchTo(h, 2);
+  PlayAdditionTime(h);
+  SwitchTo(h, 1);
+  const auto setInCorner = [&](const char* child, const char* calm, const char* ads) {
+    ASSERT_TRUE(h.Tap("OpenHomeSettingPanel"));
+    ASSERT_TRUE(h.Tap("OpenGrownUpCorner"));
+    ASSERT_TRUE(test::PassGate(h));
+    ASSERT_TRUE(h.Tap(child)) << h.Why();
+    ASSERT_TRUE(h.Tap("PageSettings"));
+    ASSERT_TRUE(h.Tap(calm)) << h.Why();
+    ASSERT_TRUE(h.Tap(ads)) << h.Why();
+    h.Back();
+    h.Back();
+    ASSERT_EQ(h.Panel(), "HomePanel");
+  };
+  setInCorner("ChildSlot1/Child1", "CalmOff", "AdsOff");  // Mia, while Player plays
+  EXPECT_EQ(h.Pref("CalmTiming"), "");
+  EXPECT_EQ(h.Pref("HouseAds"), "");
+  const auto mias = nlohmann::json::parse(ReadFile(folder.path() + "/prefs.child2.json"));
+  EXPECT_EQ(mias["strings"]["CalmTiming"], "Off");
+  EXPECT_EQ(mias["ints"]["HouseAds"], 0);
+
+  SwitchTo(h, 2);
+  EXPECT_EQ(h.Pref("CalmTiming"), "Off");
+  EXPECT_EQ(h.Pref("HouseAds"), "0");
+  setInCorner("ChildSlot0/Child0", "CalmSlower", "AdsOn");  // Player, while Mia plays
+  EXPECT_EQ(h.Pref("CalmTiming"), "Off");
+  SwitchTo(h, 1);
+  EXPECT_EQ(h.Pref("CalmTiming"), "Slower");
+  EXPECT_EQ(h.Pref("HouseAds"), "1");
+}
+
 TEST(Profiles, NamesAreTrimmedAndShortWithoutCuttingALetter) {
   struct Case {
     std::string typed, kept;

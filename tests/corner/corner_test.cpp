@@ -11,6 +11,7 @@
 #include "history/history_fixture.hpp"
 #include "history/history_store.hpp"
 #include "keeping/sample_history.hpp"
+#include "profiles/profile_registry.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -26,6 +27,8 @@ struct CornerScene {
     auto& kept = h.runtime().AddService<progress::KeptHistory>();
     kept.open = [this]() -> progress::HistoryQueries* { return &store; };
     kept.currentProfile = [this]() -> std::optional<std::int64_t> { return playing; };
+    // Ana is the child who plays (the first of the list); Ben's settings are not on this device.
+    h.runtime().Service<profiles::ProfileRegistry>()->SetHistoryProfile(1, ana);
   }
   void Open() {
     ASSERT_TRUE(h.Tap("OpenHomeSettingPanel")) << h.Why();
@@ -232,6 +235,22 @@ TEST(GrownUpCorner, WithoutAKeptHistoryItSaysSoAndItsSettingsStillWork) {
   for (const auto& entry : fs::directory_iterator(h.Folder()))
     EXPECT_EQ(entry.path().filename().string().rfind("prefs.json", 0), 0u)
         << "no file but the settings: " << entry.path();
+}
+
+// Ben played here once, but no child of the list holds his history: his page has no switches to
+// change, rather than changing the playing child's.
+TEST(GrownUpCorner, AChildWithNoSettingsHereShowsNoSwitches) {
+  CornerScene s;
+  s.Open();
+  ASSERT_TRUE(s.h.Tap("PageSettings"));
+  EXPECT_TRUE(s.h.Visible("CalmOff"));
+  ASSERT_TRUE(s.h.Tap("Child1"));
+  EXPECT_FALSE(s.h.Visible("CalmOff"));
+  EXPECT_FALSE(s.h.Visible("AdsOff"));
+  EXPECT_TRUE(s.h.Visible("ExportCsv"));
+  EXPECT_TRUE(s.h.Visible("DeleteHistory"));
+  ASSERT_TRUE(s.h.Tap("Child0"));
+  EXPECT_TRUE(s.h.Visible("CalmOff"));
 }
 
 // A paced mode entry on an even count shows the loaded house ad; with the switch off none shows,

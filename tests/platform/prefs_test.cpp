@@ -347,3 +347,43 @@ TEST_F(PrefsFile, TheFileReadsAsADocumentReaderWouldReadIt) {
     EXPECT_EQ(nlohmann::json::parse(ReadAll(file))["ints"].dump(), c.written) << c.text;
   }
 }
+
+// The game's own files take a quick path; every text near its edge must read as the full reader
+// reads it: the same values, the same corrupt files.
+TEST_F(PrefsFile, FilesAtTheEdgeOfTheGamesOwnShapeReadAsAnyOther) {
+  struct Case {
+    const char* text;
+    int music;         // GetInt("Music", -1)
+    const char* name;  // GetString("Name", "-")
+    bool corrupt;
+  };
+  const Case cases[] = {
+      {R"({"ints":{"Music":0},"strings":{"Name":"Ann"}})", 0, "Ann", false},
+      {" {\n \"ints\": {\t\"Music\" : 1 }\r\n}\n", 1, "-", false},
+      {R"({"ints": {"Music": -0}})", 0, "-", false},
+      {R"({"ints": {"Music": -2147483648}})", INT32_MIN, "-", false},
+      {R"({"ints": {"Music": 2147483648}})", -1, "-", false},
+      {R"({"ints": {"Music": 1e0, "Sound": 1.0}})", -1, "-", false},
+      {R"({"ints": {"Music": 01}})", -1, "-", true},
+      {R"({"ints": {"Music": -}})", -1, "-", true},
+      {R"({"strings": {"Name": "Zo\u00eb"}})", -1, "Zoë", false},
+      {R"({"strings": {"Name": "Zoë", "Music": "1"}})", -1, "Zoë", false},
+      {R"({"strings": {"Name": "a\"b"}})", -1, "a\"b", false},
+      {R"({"ints": {"Z": 1, "Music": 1, "A": 0}, "ints": {"Music": 0}})", 0, "-", false},
+      {R"({"ints": {"Music": 1}, "other": 3})", 1, "-", false},
+      {R"({"ints": {"Music": 1}} x)", -1, "-", true},
+      {R"({"ints": {"Music": 1},})", -1, "-", true},
+      {R"({"ints": {"Music": 1})", -1, "-", true},
+      {R"({"strings": {"Name": "Ann})", -1, "-", true},
+      {"{}", -1, "-", false},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& old : Beside(".corrupt-")) fs::remove(old);
+    { std::ofstream(file) << c.text; }
+    nb::Prefs p(log);
+    p.Open(file);
+    EXPECT_EQ(p.GetInt("Music", -1), c.music) << c.text;
+    EXPECT_EQ(p.GetString("Name", "-"), c.name) << c.text;
+    EXPECT_EQ(Beside(".corrupt-").empty(), !c.corrupt) << c.text;
+  }
+}

@@ -1,7 +1,9 @@
 #include "platform/prefs/prefs.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/base/log.hpp"
 #include "platform/device/atomic_file.hpp"
@@ -177,10 +179,99 @@ class StoreReader : public nlohmann::json_sax<nlohmann::json> {
   std::vector<nlohmann::json*> building_;  // its open objects and arrays, innermost last
 };
 
+// The file exactly as the game writes it, read by hand in one pass: {"ints": {key: n},
+// "strings": {key: "text"}} with keys and texts of plain printable ASCII (no escapes) and every
+// int within 32 bits. That is nearly every file, and it reads several times faster than through
+// the JSON library. Anything else (an escape, a byte over 127, a number of another form, a value
+// of the wrong type, another key, bad JSON) answers false and the whole text goes to the full
+// reader, so both always agree.
+class PlainReader {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  explicit PlainReader(std::string_view text) : text_(text) {}
+
+  bool Read(std::map<std::string, Value>& values) {
+    if (!Take('{')) return false;
+    if (Take('}')) return AtEnd();
+    do {
+      std::string_view section;
+      if (!Text(section) || !Take(':') || !Take('{')) return false;
+      const bool ints = section == kInts;
+      if (!ints && section != kStrings) return false;
+      if (Take('}')) continue;
+      do {
+        std::string_view key;
+        if (!Text(key) || !Take(':')) return false;
+        Value v;
+        if (ints) {
+          std::int32_t n = 0;
+          if (!Int(n)) return false;
+          v = n;
+        } else {
+          std::string_view t;
+          if (!Text(t)) return false;
+          v = std::string(t);
+        }
+        // The game writes keys in order, so the hint at the end nearly always holds.
+        values.insert_or_assign(values.end(), std::string(key), std::move(v));
+      } while (Take(','));
+      if (!Take('}')) return false;
+    } while (Take(','));
+    return Take('}') && AtEnd();
+  }
+
+ private:
+  void Space() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+      ++at_;
+  }
+  bool Take(char c) {
+    Space();
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool AtEnd() {
+    Space();
+    return at_ == text_.size();
+  }
+  bool Text(std::string_view& out) {
+    if (!Take('"')) return false;
+    const std::size_t start = at_;
+    for (; at_ < text_.size(); ++at_) {
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c == '"') {
+        out = text_.substr(start, at_ - start);
+        ++at_;
+        return true;
+      }
+      if (c == '\\' || c < 0x20 || c > 0x7e) return false;
+    }
+    return false;
+  }
+  // JSON's integer form only: -?(0|[1-9][0-9]*), not followed by a fraction or an exponent.
+  bool Int(std::int32_t& n) {
+    Space();
+    const std::size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '-') ++at_;
+    const std::size_t digits = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+    if (at_ == digits || (text_[digits] == '0' && at_ - digits > 1)) return false;
+    if (at_ < text_.size() && (text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E')) return false;
+    const auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + at_, n);
+    return ec == std::errc() && end == text_.data() + at_;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
 Prefs::Stored Prefs::Parse(const std::string& text, std::vector<std::string>& wrongType) {
   Stored s;
+  if (PlainReader(text).Read(s.values)) return s;
+  s.values.clear();
   StoreReader reader(s.values, s.kept, wrongType);
   nlohmann::json::sax_parse(text, &reader);
   if (!reader.topIsObject) throw std::runtime_error("not an object");
