@@ -27,7 +27,6 @@
 #include "game/app_info.hpp"
 #include "history/history_store.hpp"
 #include "keeping/history_keeper.hpp"
-#include "keeping/sample_play.hpp"
 #include "languages/languages.hpp"
 #include "platform/backend/sdl/main_loop.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
   // returns, after the last frame that could finish a game.
   keeping::HistoryKeeper keeper(rt.log, keeping::HistoryPathFor(rt.prefs.Path()), history::OpenHistoryStore);
   keeper.Attach(rt);
-  if (opt.sampleHistory) keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
+  if (opt.sampleHistory) keeper.SeedEmpty("mastery", std::int64_t(std::time(nullptr)));
   backend->PlaceWindow(rt.prefs);  // on a display: sized for it and from the settings, then shown
 
   if (opt.firstFrameOnly) {

@@ -145,8 +145,8 @@ const std::vector<Command>& ScriptSession::Commands() {
       {"expect", "panel|visible|hidden|text|pref ...",
        "an error unless it holds: panel NAME, visible NAME, hidden NAME, text NAME TEXT, pref KEY VALUE",
        &ScriptSession::Expect, true},
-      {"history", "month|year",
-       "replace the playing child's history with a made-up month or year of play (for the corner's pictures)",
+      {"history", "month|year|mastery",
+       "replace the playing child's history with made-up play: a month, a year, or single facts for the Learn tables",
        &ScriptSession::History},
       {"quit", "", "stop reading commands", &ScriptSession::Quit},
       {"help", "[COMMAND]", "the command names, or one command's arguments and help", &ScriptSession::Help, true},
@@ -328,7 +328,8 @@ Reply ScriptSession::AdsShown(const Words&, const std::string&) {
 }
 
 Reply ScriptSession::History(const Words& w, const std::string&) {
-  if (w.size() != 2 || (w[1] != "month" && w[1] != "year")) return Err("usage: history month|year");
+  if (w.size() != 2 || (w[1] != "month" && w[1] != "year" && w[1] != "mastery"))
+    return Err("usage: history month|year|mastery");
   if (!q_.seedHistory) return Err("this game keeps no history");
   std::string result;
   if (!q_.seedHistory(w[1], result)) return Err(result);

@@ -59,7 +59,7 @@ std::vector<Fact> TablesOf(game::Module module) {
         case game::Module::Multiplication: facts.emplace_back("x", a, b); break;
         case game::Module::Division: facts.emplace_back(":", a * b, b); break;
         case game::Module::Root:
-          if (b == 1) facts.emplace_back("sqrt", a, 0);
+          if (b == 1) facts.emplace_back("sqrt", a * a, 0);  // kept by the number under the root
           if (b == 2) facts.emplace_back("^", a, 2);
           break;
       }
@@ -106,8 +106,8 @@ std::string DurationText(double seconds) {
 }
 
 std::string FactText(const std::string& operation, int operand1, int operand2) {
-  // A root question stands on its root: "√49" is recorded as 7.
-  if (operation == "sqrt") return "\xE2\x88\x9A" + std::to_string(operand1 * operand1);
+  // A root question is kept as it is asked: "√49" is recorded as 49.
+  if (operation == "sqrt") return "\xE2\x88\x9A" + std::to_string(operand1);
   if (operation == "^" && operand2 == 2) return std::to_string(operand1) + "\xC2\xB2";
   return std::to_string(operand1) + " " + operation + " " + std::to_string(operand2);
 }

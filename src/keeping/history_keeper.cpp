@@ -98,6 +98,12 @@ std::optional<int> HistoryKeeper::Seed(const std::string& sample, std::int64_t n
   return written;
 }
 
+std::optional<int> HistoryKeeper::SeedEmpty(const std::string& sample, std::int64_t now) {
+  const auto profile = CurrentProfile();
+  if (!profile || !Store().RecentGames(*profile, 1).empty()) return std::nullopt;
+  return Seed(sample, now);
+}
+
 bool HistoryKeeper::SeedNow(const std::string& sample, std::string& result) {
   const std::optional<int> games = Seed(sample, std::int64_t(std::time(nullptr)));
   result = games ? std::to_string(*games) + " games" : "no history could be written";

@@ -52,6 +52,8 @@ class HistoryKeeper {
   // "year") ending at `now`, for pictures and measurements; the games written, or nothing for
   // an unknown sample or a store that keeps no child.
   std::optional<int> Seed(const std::string& sample, std::int64_t now);
+  // Seed into an empty history only: a child who has played keeps their games (--sample-history).
+  std::optional<int> SeedEmpty(const std::string& sample, std::int64_t now);
   // Seed ending now, as the script command `history` asks it: true and "53 games", or false
   // and why not.
   bool SeedNow(const std::string& sample, std::string& result);

@@ -1,6 +1,7 @@
 #include "keeping/sample_history.hpp"
 
 #include <array>
+#include <string>
 
 namespace keeping {
 
@@ -37,7 +38,7 @@ history::AnswerRow Question(const ModuleSample& m, int a, int b, bool right, dou
   } else if (op == ":") {
     q.operand1 = a * b, q.operand2 = b, q.expected = a;
   } else {
-    q.operand1 = a, q.operand2 = 0, q.expected = a * a;  // a root fact is kept by its root
+    q.operand1 = a * a, q.operand2 = 0, q.expected = a;  // kept as asked: the number under the root
   }
   q.correct = right;
   q.given = right ? q.expected : q.expected + 1;
@@ -68,6 +69,56 @@ history::GameRow Game(std::int64_t profile, const ModuleSample& m, const char* l
 }
 
 std::int64_t DayStart(std::int64_t now) { return now - now % kDay; }
+
+struct SampleFact {
+  const char* operation;  // as the history writes it
+  int operand1, operand2;
+  std::vector<bool> oldestFirst;  // right or wrong, one game every two days
+  int daysAgo;                    // when the newest answer was given
+};
+
+// Known: the newest answers right; shaky: a slip among them or once only; the rest never seen.
+const std::vector<SampleFact>& Samples() {
+  static const std::vector<SampleFact> kSamples{
+      {"x", 7, 1, {true, true, true}, 1},
+      {"x", 7, 2, {true, true, true}, 1},
+      {"x", 7, 3, {false, true, true}, 2},
+      {"x", 7, 4, {true, true}, 3},
+      {"x", 7, 5, {true, false}, 1},
+      {"x", 7, 6, {true}, 4},
+      {"x", 7, 8, {true, false, false}, 2},
+      {"x", 7, 9, {false, true, true, true}, 20},
+      {"x", 3, 4, {true, true, true}, 2},
+      {"x", 9, 6, {false}, 5},
+      {":", 21, 7, {true, true, true}, 2},
+      {":", 56, 7, {false, true}, 3},
+      {"^", 3, 2, {true, true}, 1},
+      {"^", 3, 3, {true, false}, 2},
+      {"sqrt", 121, 0, {true, true, true}, 1},
+      {"sqrt", 144, 0, {false}, 3},
+  };
+  return kSamples;
+}
+
+const char* ModuleOf(const std::string& operation) {
+  if (operation == "x") return "Multiplication";
+  if (operation == ":") return "Division";
+  return "Root";
+}
+
+int ResultOf(const SampleFact& f) {
+  const std::string op = f.operation;
+  if (op == "x") return f.operand1 * f.operand2;
+  if (op == ":") return f.operand1 / f.operand2;
+  if (op == "sqrt") {
+    int r = 0;
+    while ((r + 1) * (r + 1) <= f.operand1) ++r;
+    return r;
+  }
+  int p = 1;
+  for (int i = 0; i < f.operand2; ++i) p *= f.operand1;
+  return p;
+}
 
 }  // namespace
 
@@ -106,9 +157,37 @@ std::vector<history::GameRow> SampleYear(std::int64_t profile, std::int64_t now)
   return games;
 }
 
+std::vector<history::GameRow> SampleMastery(std::int64_t profile, std::int64_t now) {
+  std::vector<history::GameRow> games;
+  for (const SampleFact& f : Samples()) {
+    const int n = int(f.oldestFirst.size());
+    for (int i = 0; i < n; ++i) {
+      history::GameRow game;
+      game.profile = profile;
+      game.module = ModuleOf(f.operation);
+      game.mode = "Practice";
+      game.difficulty = "Easy";
+      game.startedAt = now - (std::int64_t(f.daysAgo) + 2 * std::int64_t(n - 1 - i)) * kDay;
+      game.seconds = 4;
+      history::AnswerRow answer;
+      answer.operand1 = f.operand1;
+      answer.operand2 = f.operand2;
+      answer.operation = f.operation;
+      answer.expected = ResultOf(f);
+      answer.correct = f.oldestFirst[size_t(i)];
+      answer.given = answer.correct ? answer.expected : answer.expected + 1;
+      answer.seconds = 4;
+      game.answers.push_back(answer);
+      games.push_back(std::move(game));
+    }
+  }
+  return games;
+}
+
 std::vector<history::GameRow> SampleNamed(const std::string& name, std::int64_t profile, std::int64_t now) {
   if (name == "month") return SampleMonth(profile, now);
   if (name == "year") return SampleYear(profile, now);
+  if (name == "mastery") return SampleMastery(profile, now);
   return {};
 }
 

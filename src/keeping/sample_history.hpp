@@ -1,7 +1,9 @@
 // Made-up play for pictures and measurements, never for a child's own history: a scripted month
 // (a few games most days, five modules, accuracy rising week by week, so a plot of it has a
-// shape) and a year of 10,000 ten-answer games (100,000 answers) for the benchmarks. Both end on
-// the day of `now` and come out the same for the same `now`.
+// shape), a year of 10,000 ten-answer games (100,000 answers) for the benchmarks, and a few weeks
+// of single facts for the coloured Learn tables and Review (the seven times table half known, a
+// few facts shaky or due again, some division, powers and square roots). Each ends on the day of
+// `now` and comes out the same for the same `now`.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,8 +15,9 @@ namespace keeping {
 
 std::vector<history::GameRow> SampleMonth(std::int64_t profile, std::int64_t now);
 std::vector<history::GameRow> SampleYear(std::int64_t profile, std::int64_t now);
+std::vector<history::GameRow> SampleMastery(std::int64_t profile, std::int64_t now);
 
-// "month" or "year"; empty for any other name.
+// "month", "year" or "mastery"; empty for any other name.
 std::vector<history::GameRow> SampleNamed(const std::string& name, std::int64_t profile, std::int64_t now);
 
 }  // namespace keeping

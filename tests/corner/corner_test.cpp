@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <set>
+#include <tuple>
 
 #include "app/gate_helpers.hpp"
 #include "corner/grown_up_corner.hpp"
@@ -164,6 +166,45 @@ TEST(GrownUpCorner, FactListsFollowTheLastAnswers) {
   EXPECT_EQ(s.h.TextOf("ShakyList"), "5 x 8,  6 x 8");
   EXPECT_EQ(s.h.TextOf("UnseenList").substr(0, 12), "1 x 1,  1 x ");
   EXPECT_NE(s.h.TextOf("UnseenList").find("+88 more"), std::string::npos);
+}
+
+// The facts a real game asked, kept by the real keeper, are the ones the Facts page counts: every
+// square root a game put to the child is seen, none lost to how it is kept.
+TEST(GrownUpCorner, TheFactsOfAGamePlayedAreTheFactsItCounts) {
+  test::TempFolder folder;
+  test::HarnessOptions o = folder.Options();
+  o.keepHistory = true;
+  test::GameHarness h(o);
+  ASSERT_TRUE(h.Tap("GoRootHomePanel"));
+  ASSERT_TRUE(h.Tap("RootHomePanel/Mode6"));  // square roots, four options a question
+  h.Advance(1.1);
+  for (int tap = 0; tap < 200 && h.Panel() != "RootGameOverPanel"; ++tap) {
+    h.Tap("SquareRootPracticePanel/Option" + std::to_string(tap % 4));
+    h.Advance(0.8);
+  }
+  ASSERT_EQ(h.Panel(), "RootGameOverPanel");
+  for (int i = 0; i < 3 && h.Panel() != "HomePanel"; ++i) h.Back();
+  auto* kept = h.runtime().Service<progress::KeptHistory>();
+  const auto child = kept->currentProfile();
+  ASSERT_TRUE(child);
+  const auto games = kept->open()->RecentGames(*child, 1);
+  ASSERT_EQ(games.size(), 1u);
+  std::set<std::tuple<std::string, int, int>> asked;
+  bool roots = false;
+  for (const history::AnswerRow& a : games[0].answers) {
+    asked.insert({a.operation, a.operand1, a.operand2});
+    roots = roots || a.operation == "sqrt";
+  }
+  ASSERT_TRUE(roots) << "the game asked no square root";
+
+  ASSERT_TRUE(h.Tap("OpenHomeSettingPanel"));
+  ASSERT_TRUE(h.Tap("OpenGrownUpCorner"));
+  ASSERT_TRUE(test::PassGate(h));
+  ASSERT_TRUE(h.Tap("PageFacts"));
+  ASSERT_TRUE(h.Tap("FactsRoot"));
+  const auto count = [&](const char* heading) { return std::stoi(h.TextOf(heading).substr(h.TextOf(heading).find(':') + 1)); };
+  EXPECT_EQ(count("KnownHeading") + count("ShakyHeading"), int(asked.size()));
+  EXPECT_EQ(count("UnseenHeading"), 20 - int(asked.size()));  // ten squares and ten roots
 }
 
 TEST(GrownUpCorner, DeletingAsksFirstAndRemovesOnlyThatChildsHistory) {
@@ -334,7 +375,7 @@ TEST(CornerTexts, DatesDurationsPathsAndLists) {
   EXPECT_EQ(corner::ListText(many), "1,  2,  3\n4,  5,  6\n7,  8,  9") << "no more when all are shown";
   const std::tuple<const char*, int, int, const char*> facts[] = {{"+", 3, 4, "3 + 4"},
                                                                   {":", 56, 7, "56 : 7"},
-                                                                  {"sqrt", 7, 0,
+                                                                  {"sqrt", 49, 0,
                                                                    "\xE2\x88\x9A"
                                                                    "49"},
                                                                   {"^", 7, 2, "7\xC2\xB2"}};

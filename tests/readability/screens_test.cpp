@@ -21,7 +21,6 @@
 #include "game/app_info.hpp"
 #include "history/history_store.hpp"
 #include "keeping/history_keeper.hpp"
-#include "keeping/sample_play.hpp"
 #include "languages/languages.hpp"
 #include "languages/translator.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
@@ -110,11 +109,10 @@ TEST_P(EveryScreen, TextsAndButtonsAreReadable) {
   boot.backendPrefRules = {};
   boot.language = sc.language;
   const std::unique_ptr<nb::Runtime> rt = app::Boot(*backend, boot);
-  // Games are kept in memory as the game keeps them; the mastery shots read the sample play and
-  // the corner's screens a made-up history.
+  // Games are kept in memory as the game keeps them; the mastery and corner scripts write their
+  // made-up history with the `history` command.
   keeping::HistoryKeeper keeper(rt->log, "", history::OpenHistoryStore);
   keeper.Attach(*rt);
-  if (sc.file == "mastery.nbs") keeping::AddSamplePlay(keeper, std::int64_t(std::time(nullptr)));
   automation::GameQueries queries = app::GameQueriesOf(*rt);
   queries.seedHistory = [&keeper](const std::string& sample, std::string& result) {
     return keeper.SeedNow(sample, result);
