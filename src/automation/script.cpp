@@ -4,15 +4,20 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+#include <istream>
+#include <ostream>
 
 namespace automation {
 
 namespace {
 std::vector<std::string> SplitWords(const std::string& line) {
-  std::istringstream s(line);
   std::vector<std::string> out;
-  for (std::string w; s >> w;) out.push_back(w);
+  for (size_t i = 0; i < line.size();) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    const size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
   return out;
 }
 

@@ -229,32 +229,37 @@ void GrownUpCorner::ExportHistory() {
   progress::HistoryQueries* store = Store();
   const std::optional<std::int64_t> id = ChildId();
   const std::string& prefsPath = runtime().prefs.Path();
+  const std::string name = "history-" + FileSafe(ChildName()) + "-" + Stamp(std::int64_t(std::time(nullptr))) + ".csv";
   std::string note;
+  bool translate = true;
   if (!store || !id) {
     note = "No history is kept on this device.";
+  } else if (const std::string csv = store->ExportCsv(*id); csv.empty()) {
+    note = "The history could not be read.";
+  } else if (runtime().backend().OfferDownload(name, csv)) {
+    // A browser: the file goes to the grown-up's downloads, not into the page's storage.
+    exported_ = name;
+    runtime().log.Info("grown-up corner: history offered as the download " + name);
+    note = Named(runtime(), "Saved in the downloads:\n@", name);
+    translate = false;
   } else if (prefsPath.empty()) {
     note = "Saving files is not available here.";
   } else {
-    const std::string csv = store->ExportCsv(*id);
     const auto slash = prefsPath.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : prefsPath.substr(0, slash + 1);
-    const std::string path =
-        folder + "history-" + FileSafe(ChildName()) + "-" + Stamp(std::int64_t(std::time(nullptr))) + ".csv";
+    const std::string path = (slash == std::string::npos ? std::string() : prefsPath.substr(0, slash + 1)) + name;
     std::string why;
-    if (csv.empty()) {
-      note = "The history could not be read.";
-    } else if (!nb::WriteFileAtomically(path, csv, why)) {
+    if (!nb::WriteFileAtomically(path, csv, why)) {
       runtime().log.Warning("grown-up corner: the CSV export could not be written: " + why);
       note = "The file could not be saved.";
     } else {
       exported_ = path;
       runtime().log.Info("grown-up corner: history exported to " + path);
-      note = WrapPath(path, kPathLetters);
+      note = WrapPath(path, kPathLetters);  // a path is shown as written
+      translate = false;
     }
   }
   if (exportNote) {
-    // A path is shown as written; the other notes are in the language shown.
-    exportNote->translate = exported_.empty() || note != WrapPath(exported_, kPathLetters);
+    exportNote->translate = translate;
     exportNote->text = note;
   }
 }

@@ -61,7 +61,8 @@ class GrownUpCorner : public nb::Component {
   void CancelDelete();
 
   Page Shown() const { return page_; }
-  const std::string& ExportedPath() const { return exported_; }  // "" until a file is written
+  // The path written, or the name of the download offered; "" until a file is exported.
+  const std::string& ExportedPath() const { return exported_; }
 
   // Set by the layout.
   nb::Ref<nb::Text> noHistory;

@@ -256,6 +256,16 @@ TEST(GrownUpCorner, ExportWritesTheChildsCsvBesideTheSettings) {
   shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
   EXPECT_EQ(shown, path) << "the note shows the whole path, over as many lines as it needs";
   EXPECT_TRUE(s.h.LogContains("history exported to " + path));
+
+  // A browser has downloads: the file goes there, and nothing more is written beside the settings.
+  s.h.backend().hasDownloads = true;
+  fs::remove(path);
+  ASSERT_TRUE(s.h.Tap("ExportCsv"));
+  ASSERT_EQ(s.h.backend().downloads.size(), 1u);
+  EXPECT_EQ(s.h.backend().downloads[0].fileName, fs::path(path).filename().string());
+  EXPECT_EQ(s.h.backend().downloads[0].text, s.store.ExportCsv(s.ben));
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(s.h.TextOf("ExportNote"), "Saved in the downloads:\n" + fs::path(path).filename().string());
 }
 
 TEST(GrownUpCorner, WithoutAKeptHistoryItSaysSoAndItsSettingsStillWork) {

@@ -10,7 +10,8 @@ let browser, server;
 before(async () => { [browser, server] = await Promise.all([launch(), serve()]); });
 after(async () => { await browser?.close(); await server?.stop(); });
 
-// The page keeps no history yet: a script that writes one (the grown-up corner's) is the desktop's.
+// The page has no made-up history to write: a script that seeds one (`history ...`) runs on the
+// desktop only; storage.test.mjs plays a real game into the page's history instead.
 const seedsHistory = n => /^history /m.test(readFileSync(join(SCRIPTS, n), 'utf8'));
 const scripts = readdirSync(SCRIPTS).filter(n => n.endsWith('.nbs') && !seedsHistory(n)).sort();
 

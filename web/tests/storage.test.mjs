@@ -1,6 +1,7 @@
 // Settings live in the page's storage: they survive a reload, a browser restart and, through the
 // service worker, a reload with the server gone; a corrupt entry gives the defaults and a warning and is kept
-// aside, never lost; the page is an installable app.
+// aside, never lost; a finished game stays in the history through a reload; the page is an
+// installable app.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -80,6 +81,34 @@ test('a corrupt settings entry starts on defaults with a warning and is kept asi
     for (const line of ['wait 3.2', 'tap OpenHomeSettingPanel', 'tap Sound'])
       assert.match(await control(page, line), /^ok/, line);
     assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('numbloom.v1:bad'))).ints.Sound, 0);
+  } finally {
+    await ctx.close();
+    await server.stop();
+  }
+});
+
+test('a finished game is kept in the page\'s storage: after a reload the grown-up corner counts it', async () => {
+  const server = await serve();
+  const ctx = await browser.newContext({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
+                                         hasTouch: true, serviceWorkers: 'block' });
+  try {
+    let { page } = await openGame(browser, server, 'phone', { prefs: 'kept', context: ctx });
+    // A Time game left alone: each of its ten questions runs out and the results panel opens.
+    for (const line of ['wait 3.2', 'tap GoAdditionHomePanel', 'tap AdditionHomePanel/Mode6', 'wait 80',
+                        'expect panel AdditionGameOverPanel'])
+      assert.match(await control(page, line), /^ok/, line);
+    const entries = await page.evaluate(() => Object.keys(localStorage).filter(k => k.startsWith('numbloom.v1:history')));
+    assert.ok(entries.length >= 2, `the history's index and a month of games: ${entries}`);
+
+    await page.reload();
+    await ready(page);
+    // The seeded start asks the gate's question of the corner's script.
+    for (const line of ['wait 3.2', 'tap OpenHomeSettingPanel', 'tap OpenGrownUpCorner',
+                        'expect text GateQuestion Tap forty-seven', 'tap GateOption4', 'expect visible GrownUpCorner',
+                        'expect text Child0 Player', 'expect text Day0Games 1 game', 'tap PageFacts',
+                        'expect text KnownHeading Known: 0'])
+      assert.match(await control(page, line), /^ok/, line);
+    assert.match(await control(page, 'text ShakyHeading'), /^ok Shaky: (\d+), practise next$/);
   } finally {
     await ctx.close();
     await server.stop();

@@ -83,6 +83,10 @@ class Backend {
   // so the app asks a grown-up first. Without one, sharing puts the text on the clipboard.
   virtual bool HasShareSheet() const { return false; }
   virtual bool OpenShareSheet(const std::string& /*subject*/, const std::string& /*text*/) { return false; }
+  // Hands a file to the person at the device where the system's way is a download (a browser),
+  // so it lands among their own files and not in the game's storage. False where there is none:
+  // the desktop writes files beside the settings instead.
+  virtual bool OfferDownload(const std::string& /*fileName*/, const std::string& /*text*/) { return false; }
   virtual SpeechDevice& Speech() { return silent_; }
   // Saves the last presented frame as PNG; false (with a log line) when the backend cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;

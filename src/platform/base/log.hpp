@@ -3,9 +3,11 @@
 // verbose. The app names the tag at start-up (SetTag), "app" until then. Tests read Lines()
 // instead of scraping stderr. One Log lives in each Runtime.
 #pragma once
+#include <concepts>
+#include <cstdio>
 #include <functional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nb {
@@ -40,12 +42,32 @@ class Log {
   bool verbose_ = false;
 };
 
+namespace str_detail {
+// Each piece as a stream would print it, without the streams: texts as they are, a bool as 1 or
+// 0, numbers as decimals and floating ones with six significant digits. The page's build has no
+// stream code to download for a log line.
+inline void Append(std::string& out, std::string_view text) { out += text; }
+inline void Append(std::string& out, const char* text) { out += text ? text : ""; }
+inline void Append(std::string& out, char c) { out += c; }
+inline void Append(std::string& out, bool b) { out += b ? '1' : '0'; }
+template <std::integral T>
+void Append(std::string& out, T n) {
+  out += std::to_string(n);
+}
+template <std::floating_point T>
+void Append(std::string& out, T x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", double(x));
+  out += text;
+}
+}  // namespace str_detail
+
 // Builds a line from pieces: Str("score ", 3, " of ", 10).
 template <class... A>
 std::string Str(const A&... parts) {
-  std::ostringstream out;
-  (out << ... << parts);
-  return out.str();
+  std::string out;
+  (str_detail::Append(out, parts), ...);
+  return out;
 }
 
 }  // namespace nb

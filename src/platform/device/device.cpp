@@ -1,8 +1,7 @@
 #include "platform/device/device.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "platform/backend/backend.hpp"
 #include "platform/base/log.hpp"
@@ -31,14 +30,23 @@ void Device::Vibrate(int milliseconds) {
 }
 
 std::optional<std::string> Device::ReadAllText(const std::string& path) const {
-  std::ifstream in(path, std::ios::binary);
+  // C's files, not streams: the page's build then carries no stream code.
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  const std::unique_ptr<std::FILE, Closer> in(std::fopen(path.c_str(), "rb"));
   if (!in) {
     log_.Warning("cannot read " + path);
     return std::nullopt;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string text;
+  char block[4096];
+  for (size_t n; (n = std::fread(block, 1, sizeof block, in.get())) > 0;) text.append(block, n);
+  if (std::ferror(in.get())) {
+    log_.Warning("cannot read " + path);
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool Device::WriteAllText(const std::string& path, const std::string& text) const {

@@ -60,6 +60,11 @@ class NullBackend : public Backend {
   void SetScreenSleepTimeout(int t) override { sleepTimeout = t; }
   LinkResult OpenURL(const std::string& url) override;
   bool SetClipboardText(const std::string& text) override;
+  bool OfferDownload(const std::string& fileName, const std::string& text) override {
+    if (!hasDownloads) return false;
+    downloads.push_back({fileName, text});
+    return true;
+  }
   SpeechDevice& Speech() override { return speech_; }
   bool SaveScreenshot(const std::string&) override { return false; }
   std::string Name() const override { return "null"; }
@@ -77,6 +82,12 @@ class NullBackend : public Backend {
   std::string clipboard;
   int clipboardWrites = 0;
   int sleepTimeout = -2;
+  // A browser's downloads: off by default, as on the desktop.
+  bool hasDownloads = false;
+  struct Download {
+    std::string fileName, text;
+  };
+  std::vector<Download> downloads;
 
  private:
   Vec2i screen_;

@@ -77,6 +77,10 @@ bool WebBackend::SetClipboardText(const std::string& text) { return nbw_copy_tex
 
 bool WebBackend::HasShareSheet() const { return nbw_share_available() != 0; }
 
+bool WebBackend::OfferDownload(const std::string& fileName, const std::string& text) {
+  return nbw_download(fileName.c_str(), text.c_str()) != 0;
+}
+
 bool WebBackend::OpenShareSheet(const std::string& subject, const std::string& text) {
   return nbw_share(subject.c_str(), text.c_str()) != 0;
 }

@@ -26,6 +26,7 @@ class WebBackend : public Backend {
   bool SetClipboardText(const std::string& text) override;
   bool HasShareSheet() const override;
   bool OpenShareSheet(const std::string& subject, const std::string& text) override;
+  bool OfferDownload(const std::string& fileName, const std::string& text) override;
   // Keeps the canvas as a PNG for the page's scripts (window.numbloom.shots), by path.
   bool SaveScreenshot(const std::string& path) override;
   std::string Name() const override { return "web"; }

@@ -530,6 +530,22 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
+  // A file for the person at the device: a download of the text, the link let go once clicked.
+  nbw_download: function(name, text) {
+    if (typeof Blob === 'undefined' || !URL['createObjectURL']) return 0;
+    var n = UTF8ToString(name);
+    var type = (/\.csv$/i.test(n) ? 'text/csv' : 'text/plain') + ';charset=utf-8';
+    var url = URL['createObjectURL'](new Blob([UTF8ToString(text)], {'type': type}));
+    var a = document.createElement('a');
+    a['href'] = url;
+    a['download'] = n;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL['revokeObjectURL'](url); }, 1000);
+    return 1;
+  },
+
   nbw_share_available: function() { return navigator['share'] ? 1 : 0; },
 
   nbw_share: function(subject, text) {
