@@ -102,25 +102,14 @@ int main(int argc, char** argv) {
   bench::RepetitionReporter reporter;
   if (!bench::RunRepeated(argc, argv, reporter)) return 2;
   const bench::Summary home = reporter.Of("BM_HomeScreen");
-  std::vector<bench::Row> rows;
-  bench::Row open{"corner opened over a year (100,000 answers) / still home",
-                  "ms",
-                  reporter.Of("BM_CornerOpens"),
-                  home,
-                  "< 50 ms",
-                  bench::Verdict::Unjudged,
-                  2};
-  open.verdict = bench::Judge(open.ours.median < 50);
-  bench::Row write{"results panel's write (RecordGame, 10 answers) / still home",
-                   "ms",
-                   reporter.Of("BM_ResultsWrite"),
-                   home,
-                   "< 5 ms",
-                   bench::Verdict::Unjudged,
-                   3};
-  write.verdict = bench::Judge(write.ours.median < 5);
-  rows.push_back(open);
-  rows.push_back(write);
-  bench::PrintRows(rows);
+  // Each against its budget in milliseconds, beside the home frame of the same run.
+  const auto row = [&](const char* figure, const char* benchmark, double budgetMs, int digits) {
+    bench::Row r{figure, "ms", reporter.Of(benchmark), home, "< " + bench::Fixed(budgetMs, 0) + " ms",
+                 bench::Verdict::Unjudged, digits};
+    r.verdict = bench::Judge(r.ours.median < budgetMs);
+    return r;
+  };
+  bench::PrintRows({row("corner opened over a year (100,000 answers) / still home", "BM_CornerOpens", 50, 2),
+                    row("results panel's write (RecordGame, 10 answers) / still home", "BM_ResultsWrite", 5, 3)});
   return 0;
 }

@@ -41,4 +41,9 @@ inline bool FailGate(GameHarness& h) {
   return false;
 }
 
+// From the home screen through its settings and the gate into the grown-up corner.
+inline bool OpenGrownUpCorner(GameHarness& h) {
+  return h.Tap("OpenHomeSettingPanel") && h.Tap("OpenGrownUpCorner") && PassGate(h) && h.Visible("GrownUpCorner");
+}
+
 }  // namespace test

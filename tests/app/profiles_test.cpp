@@ -305,9 +305,7 @@ TEST(Profiles, TheCornersSwitchesChangeTheChosenChildOnly) {
   PlayAdditionTime(h);
   SwitchTo(h, 1);
   const auto setInCorner = [&](const char* child, const char* calm, const char* ads) {
-    ASSERT_TRUE(h.Tap("OpenHomeSettingPanel"));
-    ASSERT_TRUE(h.Tap("OpenGrownUpCorner"));
-    ASSERT_TRUE(test::PassGate(h));
+    ASSERT_TRUE(test::OpenGrownUpCorner(h)) << h.Why();
     ASSERT_TRUE(h.Tap(child)) << h.Why();
     ASSERT_TRUE(h.Tap("PageSettings"));
     ASSERT_TRUE(h.Tap(calm)) << h.Why();

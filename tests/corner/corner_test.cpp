@@ -197,9 +197,7 @@ TEST(GrownUpCorner, TheFactsOfAGamePlayedAreTheFactsItCounts) {
   }
   ASSERT_TRUE(roots) << "the game asked no square root";
 
-  ASSERT_TRUE(h.Tap("OpenHomeSettingPanel"));
-  ASSERT_TRUE(h.Tap("OpenGrownUpCorner"));
-  ASSERT_TRUE(test::PassGate(h));
+  ASSERT_TRUE(test::OpenGrownUpCorner(h)) << h.Why();
   ASSERT_TRUE(h.Tap("PageFacts"));
   ASSERT_TRUE(h.Tap("FactsRoot"));
   const auto count = [&](const char* heading) { return std::stoi(h.TextOf(heading).substr(h.TextOf(heading).find(':') + 1)); };
@@ -270,9 +268,7 @@ TEST(GrownUpCorner, ExportWritesTheChildsCsvBesideTheSettings) {
 
 TEST(GrownUpCorner, WithoutAKeptHistoryItSaysSoAndItsSettingsStillWork) {
   test::GameHarness h;  // no history service, as on the web
-  ASSERT_TRUE(h.Tap("OpenHomeSettingPanel"));
-  ASSERT_TRUE(h.Tap("OpenGrownUpCorner"));
-  ASSERT_TRUE(test::PassGate(h));
+  ASSERT_TRUE(test::OpenGrownUpCorner(h)) << h.Why();
   EXPECT_TRUE(h.Visible("NoHistory"));
   EXPECT_FALSE(h.Visible("PlayPage"));
   EXPECT_FALSE(h.Visible("ChildSlot0"));

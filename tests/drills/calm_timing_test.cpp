@@ -15,9 +15,7 @@ const double kNormalSeconds = drills::kSegmentSeconds * drills::kTimerSegments;
 // Through the corner's Settings page and back to the home screen by the back key.
 void ChooseCalmTiming(DrillScene& s, const std::string& button) {
   test::GameHarness& h = s.harness;
-  ASSERT_TRUE(h.Tap("OpenHomeSettingPanel")) << h.Why();
-  ASSERT_TRUE(h.Tap("OpenGrownUpCorner")) << h.Why();
-  ASSERT_TRUE(test::PassGate(h));
+  ASSERT_TRUE(test::OpenGrownUpCorner(h)) << h.Why();
   ASSERT_TRUE(h.Tap("PageSettings")) << h.Why();
   ASSERT_TRUE(h.Tap(button)) << h.Why();
   h.Back();  // the corner
