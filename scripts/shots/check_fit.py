@@ -6,7 +6,7 @@
 After every `shot` line the shown object tree is dumped; every shown text and button must lie
 inside its canvas (the stage, which itself lies inside the window), within one pixel. Objects
 whose own name or an ancestor's is listed in ALLOWED are decorations that run past the edge on
-purpose. Exit 0 when all fit, 1 with one line per object that does not.
+purpose. While an ad is up only the ad is checked: the game under it holds still. Exit 0 when all fit, 1 with one line per object that does not.
 """
 import json
 import os
@@ -72,7 +72,10 @@ def main(argv):
         return 1
     faults = []
     for shot, tree in zip(shots, dumps):
-        for root in tree["objects"]:
+        roots = tree["objects"]
+        # With an ad up the game under it holds still mid-step: only the ad is at rest.
+        ads = [r for r in roots if r.get("name") == "AdCanvas"]
+        for root in ads or roots:
             box = root.get("rect")
             if box:  # a canvas: its rect is the stage
                 check(root, box, "", window, shot, faults)

@@ -2,6 +2,7 @@
 // path, and the house ad taking all input while it is up.
 #include <gtest/gtest.h>
 
+#include "drills/true_or_false/data.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -126,6 +127,28 @@ TEST(Ads, TheAdTakesEveryPressAndTheBackKeyOnlyClosesIt) {
 
   h.Back();  // now the back table
   EXPECT_EQ(h.Panel(), "AdditionHomePanel");
+}
+
+// An ad over a Time game holds the game still: the bar waits for the child, and nothing under
+// the ad is drawn again while it is up.
+TEST(Ads, TheGameUnderAnAdHoldsStillAndIsNotDrawn) {
+  test::GameHarness h(House());
+  h.Advance(1.5);
+  h.Tap("GoAdditionHomePanel");
+  h.Tap("AdditionHomePanel/Mode6");  // the Time game, a paced entry: the ad shows over it
+  ASSERT_TRUE(h.ads().IsShowing());
+  h.Advance(0.5);
+  const int presents = h.backend().Presents();
+  const double question = drills::kSegmentSeconds * drills::kTimerSegments;
+  h.Advance(2 * question);  // two questions' time behind the ad
+  EXPECT_EQ(h.backend().Presents(), presents) << "a frame was drawn under the ad";
+  EXPECT_EQ(h.TextOf("ProgressText"), "1/10");
+  CloseAd(h);
+  EXPECT_EQ(h.runtime().time.timeScale, 1);
+  h.Advance(question - 1.5);  // the whole first question's time is still the child's
+  EXPECT_EQ(h.TextOf("ProgressText"), "1/10");
+  h.Advance(3);
+  EXPECT_EQ(h.TextOf("ProgressText"), "2/10");
 }
 
 TEST(Push, TheTokenNeverReachesTheLog) {

@@ -38,11 +38,14 @@ bool Inside(const nb::ScreenPlacement& p, const nb::Stage& st) {
 }
 
 // The shown texts and buttons that leave the stage, by name.
-std::vector<std::string> CutOff(test::GameHarness& h, const nb::Stage& st) {
+// `only`: the name of the one root to look in ("" for all): the game under an ad holds still
+// mid-step, so with an ad up only the ad is at rest.
+std::vector<std::string> CutOff(test::GameHarness& h, const nb::Stage& st, const std::string& only = "") {
   std::vector<std::string> out;
   std::vector<const nb::GameObject*> todo;
   for (const nb::GameObject* root : h.runtime().SceneRoots())
-    for (auto& c : root->Children()) todo.push_back(c.get());
+    if (only.empty() || root->name == only)
+      for (auto& c : root->Children()) todo.push_back(c.get());
   while (!todo.empty()) {
     const nb::GameObject* o = todo.back();
     todo.pop_back();
@@ -133,8 +136,10 @@ TEST(WindowShape, EveryOverlayFitsOnTheStage) {
     ASSERT_TRUE(h.Tap("AdditionHomePanel/Mode1")) << h.Why();
     ASSERT_EQ(h.AdsShown(), 1);
     h.Advance(0.5);
-    EXPECT_EQ(CutOff(h, s.stage), std::vector<std::string>{}) << "ad card";
+    EXPECT_EQ(CutOff(h, s.stage, "AdCanvas"), std::vector<std::string>{}) << "ad card";
     ASSERT_TRUE(h.Tap("CloseAd")) << h.Why();  // through hit testing: on the stage and on top
     EXPECT_FALSE(h.Visible("CloseAd"));
+    h.Advance(1);
+    EXPECT_EQ(CutOff(h, s.stage), std::vector<std::string>{}) << "the mode screen after the ad";
   }
 }

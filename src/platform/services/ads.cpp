@@ -9,16 +9,28 @@ namespace {
 
 constexpr int kAdSortingOrder = 1000;  // above every canvas of the app
 
-// Closes the ad on the back key. Lives on the ad's own canvas, so it dies with it.
+// Closes the ad on the back key, and holds the game still while the ad is up, as a phone does
+// when an interstitial covers the app: a Time game's bar does not run out behind it, a screen's
+// entrance waits to be seen, and nothing under it is drawn again. Lives on the ad's own canvas,
+// so it dies with it however the ad goes (closed, or its scene unloaded).
 class AdOverlay : public Component {
  public:
   explicit AdOverlay(Ads& ads) : ads_(ads) {}
+  void Awake() override {
+    before_ = runtime().time.timeScale;
+    runtime().time.timeScale = 0;
+  }
   void Update() override {
     if (runtime().input.GetKeyDown(Key::Escape)) ads_.Close();
+  }
+  void OnDestroy() override {
+    // A screen that set a time scale of its own while the ad was up keeps it.
+    if (runtime().time.timeScale == 0) runtime().time.timeScale = before_;
   }
 
  private:
   Ads& ads_;
+  double before_ = 1;
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 //  - While an ad is up it takes every press (the builder's full-screen blocker on a top canvas;
 //    a plain one when no builder was handed in); the back key and the close callback handed to
 //    the builder close it, and closing requests the next ad.
+//  - While an ad is up the game's scaled clock stands still (time scale 0, put back when the ad
+//    goes): what runs on game time behind it waits, and its loading clock is the unscaled one.
 //  - BlocksBackKey() is true while the ad is up and for the rest of the frame it was closed in,
 //    so the game's back-key handler walks no step for the press that closed it.
 #pragma once
