@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/espeak_speech.hpp"
 
+#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <atomic>
@@ -43,6 +44,42 @@ Samples Resample(const Samples& in, int from) {
 }
 
 }  // namespace
+
+// espeak-ng, with the dozen sound libraries it brings (pulse, sndfile and its codecs), is opened
+// on the worker at the first utterance rather than with the program: a child who never asks for
+// read-aloud never waits for them at start-up.
+struct EspeakSpeech::Library {
+  void* handle = nullptr;
+  decltype(&espeak_Initialize) Initialize = nullptr;
+  decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+  decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
+  decltype(&espeak_Synth) Synth = nullptr;
+  decltype(&espeak_Terminate) Terminate = nullptr;
+
+  // Empty when every call is there; otherwise why not.
+  std::string Open() {
+    handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* why = dlerror();
+      return why ? why : "libespeak-ng.so.1 cannot be opened";
+    }
+    const auto find = [this](auto& call, const char* name) {
+      call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
+      return call != nullptr;
+    };
+    if (find(Initialize, "espeak_Initialize") && find(SetSynthCallback, "espeak_SetSynthCallback") &&
+        find(SetVoiceByName, "espeak_SetVoiceByName") && find(Synth, "espeak_Synth") &&
+        find(Terminate, "espeak_Terminate"))
+      return "";
+    return "libespeak-ng.so.1 lacks the calls the game makes";
+  }
+  Library() = default;
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() {
+    if (handle) dlclose(handle);
+  }
+};
 
 EspeakSpeech::~EspeakSpeech() {
   {
@@ -132,7 +169,8 @@ void EspeakSpeech::Work() {
       SDL_PushEvent(&wake);
     }
   }
-  if (initialised_) espeak_Terminate();
+  if (initialised_) library_->Terminate();
+  library_.reset();
   SDL_TLSCleanup();  // SDL keeps this thread's error text; only its own threads free it by themselves
 }
 
@@ -142,28 +180,34 @@ Samples EspeakSpeech::Make(const Job& job) {
     warnings_.push_back(std::move(text));
   };
   if (!initialised_ && !unusable_) {
-    // DONT_EXIT: without voice data espeak would end the whole program.
-    rate_ = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate_ <= 0) {
+    library_ = std::make_shared<Library>();
+    if (const std::string why = library_->Open(); !why.empty()) {
       unusable_ = true;
-      warn("read-aloud unavailable: espeak-ng found no voice data (package espeak-ng-data); the game stays silent");
+      warn("read-aloud unavailable: " + why + " (package libespeak-ng1); the game stays silent");
     } else {
-      initialised_ = true;
-      espeak_SetSynthCallback(&Collect);
+      // DONT_EXIT: without voice data espeak would end the whole program.
+      rate_ = library_->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+      if (rate_ <= 0) {
+        unusable_ = true;
+        warn("read-aloud unavailable: espeak-ng found no voice data (package espeak-ng-data); the game stays silent");
+      } else {
+        initialised_ = true;
+        library_->SetSynthCallback(&Collect);
+      }
     }
   }
   if (unusable_) return {};
   Samples pcm;
   for (const Utterance& u : job.utterances) {
     if (job.generation != generation_) return {};
-    if (espeak_SetVoiceByName(u.language.c_str()) != EE_OK) {
+    if (library_->SetVoiceByName(u.language.c_str()) != EE_OK) {
       if (voicesMissing_.insert(u.language).second)
         warn(Str("read-aloud: espeak-ng has no voice for '", u.language, "': that language stays silent"));
       continue;
     }
     if (!pcm.empty()) pcm.insert(pcm.end(), size_t(kPauseSeconds * rate_), 0);
     Collecting into{&pcm, &generation_, job.generation};
-    espeak_Synth(u.text.c_str(), u.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &into);
+    library_->Synth(u.text.c_str(), u.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &into);
   }
   if (job.generation != generation_) return {};
   return Resample(pcm, rate_);

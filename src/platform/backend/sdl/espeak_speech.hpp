@@ -9,6 +9,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -44,7 +45,8 @@ class EspeakSpeech final : public SpeechDevice {
     unsigned generation = 0;
     std::vector<Utterance> utterances;
   };
-  void Work();  // the worker's body
+  struct Library;  // espeak-ng's calls, opened at the first utterance
+  void Work();      // the worker's body
   Samples Make(const Job& job);
 
   SdlAudio& audio_;
@@ -65,6 +67,7 @@ class EspeakSpeech final : public SpeechDevice {
   std::vector<std::string> warnings_;  // logged on the main thread
 
   // The worker's own (never touched elsewhere while it runs).
+  std::shared_ptr<Library> library_;  // shared: its type is complete only in the .cpp
   bool initialised_ = false, unusable_ = false;
   int rate_ = 0;
   std::set<std::string> voicesMissing_;
