@@ -139,6 +139,10 @@ TTF_Font* TextPainter::Opened(FontSlot& slot) {
     const bool emoji = &slot == &emoji_;
     slot.px = emoji ? 109 : 32;  // the colour strike's own size; any size for the outline faces
     slot.font.reset(TTF_OpenFont(slot.path.c_str(), slot.px));
+    // No hinting: the game's texts are large, where the outlines need no fitting to the pixel
+    // grid, and running each font's hinting program for every new glyph and size was a fifth of
+    // the text work before the first frame.
+    if (slot.font) TTF_SetFontHinting(slot.font.get(), TTF_HINTING_NONE);
   }
   return slot.font.get();
 }
