@@ -6,6 +6,8 @@
 //   --version start-up      the process and its libraries loading, nothing drawn
 //   first present and exit  --exit-after-first-frame: start to the first drawn frame, then exit
 //   first paint             a pixel probe polling the X server until the window shows a pixel
+//   home after the splash   from the splash's end to the home screen's first present, by the
+//                           game's frame log, with a sound device and without one (the game only)
 //   peak RSS                a session of the splash and the home screen at rest (the floor: its
 //                           window at rest for as long); again at 1080 x 1920 and 2160 x 3840 on servers
 //                           of those sizes, and the growth per million window pixels
@@ -165,6 +167,40 @@ double FirstPaint(const Program& p) {
   return ms;
 }
 
+// The home screen after the splash, from the game's own frame log (--frame-log: each frame's
+// start and length in ms since the loop began, and whether it presented): from the splash's end
+// (3 s) to the end of the first frame that presented the home screen. `env` is set in the child
+// only (the sound driver of a machine with or without a sound device). -1 when it never drew.
+double HomeAfterSplash(const Program& p, const std::string& log, const std::vector<std::string>& env) {
+  std::filesystem::remove(log);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (std::FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
+    }
+    setenv("DISPLAY", p.server->Name().c_str(), 1);
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    std::vector<std::string> args = Concat(Concat(Concat({p.path}, p.startArgs), p.musicArgs), {"--frame-log", log});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  SleepMs(3600);
+  kill(pid, SIGTERM);
+  Reap(pid);
+  std::ifstream in(log);
+  std::string word;
+  double start = 0, length = 0;
+  int presented = 0;
+  long pixels = 0;
+  while (in >> word >> start >> length >> presented >> pixels)
+    if (presented && start >= 2900) return start + length - 3000;
+  return -1;
+}
+
 // CPU time of one thread, in seconds, from the scheduler's own nanosecond count (the tick-based
 // counters in /proc/PID/stat are too coarse for an idle process).
 double ThreadCpu(pid_t pid, const std::string& tid) {
@@ -310,6 +346,17 @@ int main(int argc, char** argv) {
       p.samples["exit"].push_back(TimedRun(p, Concat(Concat(p.startArgs, p.silentArgs), {"--exit-after-first-frame"})));
       p.samples["paint"].push_back(FirstPaint(p));
     }
+    // The home screen with its music, on a machine with a sound device (the dummy driver opens)
+    // and without one (ALSA asked for a device that is not there, then the fallback).
+    Program& game = programs[0];
+    const std::string frames = dir + "/frames.txt";
+    const std::vector<std::string> withSound{"SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> noSound{"SDL_AUDIODRIVER=alsa", "AUDIODEV=nb_no_such_device"};
+    const bool soundFirst = r % 2 == 0;
+    game.samples[soundFirst ? "home" : "home no sound"].push_back(
+        HomeAfterSplash(game, frames, soundFirst ? withSound : noSound));
+    game.samples[soundFirst ? "home no sound" : "home"].push_back(
+        HomeAfterSplash(game, frames, soundFirst ? noSound : withSound));
   }
   for (int s = 0; s < sessions; ++s) {
     Session(programs, false, idle);
@@ -345,6 +392,16 @@ int main(int argc, char** argv) {
   {
     Row r{"first paint, pixel probe" + n, "ms", S(0, "paint"), S(1, "paint"), "<= 1.5x floor", {}, 1};
     r.verdict = Judge(r.ours.median <= 1.5 * r.floor->median);
+    rows.push_back(r);
+  }
+  {
+    Row r{"splash end to the home screen drawn, music on" + n, "ms", S(0, "home"), std::nullopt, "<= 30 ms", {}, 1};
+    r.verdict = Judge(r.ours.median <= 30);
+    rows.push_back(r);
+  }
+  {
+    Row r{"the same with no sound device / with one" + n, "ms", S(0, "home no sound"), S(0, "home"), "<= 1.05x", {}, 1};
+    r.verdict = Judge(r.ours.median <= 1.05 * r.floor->median);
     rows.push_back(r);
   }
   {
