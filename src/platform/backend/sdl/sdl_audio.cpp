@@ -77,6 +77,23 @@ void SdlAudio::MixInto(void* self, Uint8* stream, int bytes) {
   bool sounded = false;
   for (int from = 0; from < total; from += kBufferSamples) {
     const int n = std::min(kBufferSamples, total - from);
+    // One voice sounding (the music alone, nearly always): its samples go out as they are.
+    Voice* only = nullptr;
+    int sounding = 0;
+    for (Voice& v : a.voices_)
+      if (v.pcm) ++sounding, only = &v;
+    if (sounding == 1) {
+      for (int i = 0; i < n && only->pcm; ++i) {
+        out[from + i] = only->pcm[only->at];
+        if (++only->at == only->length) {
+          only->at = 0;
+          if (!only->loop) only->pcm = nullptr;
+        }
+        if (!only->pcm) std::fill(out + from + i + 1, out + from + n, std::int16_t(0));
+      }
+      sounded = sounded || only->pcm != nullptr;
+      continue;
+    }
     std::int32_t sum[kBufferSamples] = {};
     for (Voice& v : a.voices_) {
       for (int i = 0; i < n && v.pcm; ++i) {
