@@ -212,10 +212,22 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
       return;
     SDL_RenderFlush(renderer_);  // anything SDL still queues lands first
     const Uint32 pixel = SDL_MapRGB(target_->format, c.r, c.g, c.b);
-    for (int y = clip.y; y < clip.y + clip.h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t(y) * target_->pitch);
-      std::fill_n(row + clip.x, clip.w, pixel);
+    const auto rows = [&](const SDL_Rect& f) {
+      for (int y = f.y; y < f.y + f.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t(y) * target_->pitch);
+        std::fill_n(row + f.x, f.w, pixel);
+      }
+    };
+    if (laterCount_ == 0 || std::int64_t(clip.w) * clip.h < kTile * kTile) return rows(clip);
+    // A large fill skips what later opaque fills paint over (a page under its panel, a card
+    // under its face): those pixels end the same, and writing them twice was most of a frame.
+    std::vector<SDL_Rect> pieces{clip}, next;
+    for (std::size_t i = 0; i < laterCount_ && !pieces.empty() && pieces.size() < 32; ++i) {
+      next.clear();
+      for (const SDL_Rect& piece : pieces) Subtract(piece, later_[i], next);
+      pieces.swap(next);
     }
+    for (const SDL_Rect& piece : pieces) rows(piece);
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
