@@ -118,8 +118,14 @@ EMSCRIPTEN_KEEPALIVE int nb_web_controlled(WebGame* g) { return g->loop->Control
 
 // One line of the automation language, answered as on the desktop's --control.
 EMSCRIPTEN_KEEPALIVE const char* nb_web_control(WebGame* g, const char* line) {
-  if (!g->session)
-    g->session = std::make_unique<automation::ScriptSession>(*g->runtime, app::GameQueriesOf(*g->runtime), "shots");
+  if (!g->session) {
+    automation::GameQueries queries = app::GameQueriesOf(*g->runtime);
+    // The scripts of the corner and the mastery map write their made-up history here too.
+    queries.seedHistory = [g](const std::string& sample, std::string& result) {
+      return g->keeper->SeedNow(sample, result);
+    };
+    g->session = std::make_unique<automation::ScriptSession>(*g->runtime, std::move(queries), "shots");
+  }
   // Commands that only ask the game leave the page's own clock running, so a test can ask where
   // a button is and then touch it for real; any other command runs on the script's clock.
   if (!g->loop->Controlled() && !automation::ScriptSession::ReadsOnly(line)) g->loop->TakeOverClock();

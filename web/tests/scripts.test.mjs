@@ -2,7 +2,7 @@
 // desktop's, line for line, at the phone and the tablet. The page's shots are kept for looking at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { OUT, SCRIPTS, control, desktopTranscript, launch, openGame, saveShots, scriptLines, serve } from './harness.mjs';
 
@@ -10,10 +10,9 @@ let browser, server;
 before(async () => { [browser, server] = await Promise.all([launch(), serve()]); });
 after(async () => { await browser?.close(); await server?.stop(); });
 
-// The page has no made-up history to write: a script that seeds one (`history ...`) runs on the
-// desktop only; storage.test.mjs plays a real game into the page's history instead.
-const seedsHistory = n => /^history /m.test(readFileSync(join(SCRIPTS, n), 'utf8'));
-const scripts = readdirSync(SCRIPTS).filter(n => n.endsWith('.nbs') && !seedsHistory(n)).sort();
+// Every script, those of the corner and the mastery map too: the page writes their made-up
+// history (`history ...`) into its own store, as the desktop does into SQLite.
+const scripts = readdirSync(SCRIPTS).filter(n => n.endsWith('.nbs')).sort();
 
 for (const device of (process.env.NUMBLOOM_DEVICES || 'phone,tablet').split(',')) {
   for (const name of scripts) {
