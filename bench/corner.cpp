@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
   const bench::Summary home = reporter.Of("BM_HomeScreen");
   // Each against its budget in milliseconds, beside the home frame of the same run.
   const auto row = [&](const char* figure, const char* benchmark, double budgetMs, int digits) {
-    bench::Row r{figure, "ms", reporter.Of(benchmark), home, "< " + bench::Fixed(budgetMs, 0) + " ms",
-                 bench::Verdict::Unjudged, digits};
+    bench::Row r{
+        figure, "ms", reporter.Of(benchmark), home, "< " + bench::Fixed(budgetMs, 0) + " ms", bench::Verdict::Unjudged,
+        digits};
     r.verdict = bench::Judge(r.ours.median < budgetMs);
     return r;
   };

@@ -82,7 +82,7 @@ class GrownUpCorner : public nb::Component {
   std::array<Option, game::kModuleCount> factModules;
   nb::Ref<nb::Text> factsTitle, knownHeading, shakyHeading, unseenHeading, knownList, shakyList, unseenList;
   std::array<Option, kCalmChoices> calm;
-  std::array<Option, 2> ads;  // on, off
+  std::array<Option, 2> ads;         // on, off
   nb::Ref<nb::GameObject> switches;  // the calm and ads rows, hidden for a child with no settings here
   nb::Ref<nb::Text> exportNote, deleteLabel, deleteQuestion;
   nb::Ref<nb::GameObject> deleteConfirm;

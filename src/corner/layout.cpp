@@ -141,8 +141,10 @@ void SettingsPage(nb::GameObject& panel, GrownUpCorner& c) {
   Left(switches, "CalmNote", {510, 330, 940, 180}, "Slower: twice the time.\nNo timer: played as Test.", kSmall,
        theme::InkSoft);
   Left(switches, "AdsTitle", {510, 470, 940, 80}, "House ads between games", kSmall, kInk, true);
-  c.ads[0] = OptionButton(switches, "AdsOn", {180, 580, 310, 120}, "Show", kit::Call(c, &GrownUpCorner::SetHouseAds, 1));
-  c.ads[1] = OptionButton(switches, "AdsOff", {510, 580, 310, 120}, "Hide", kit::Call(c, &GrownUpCorner::SetHouseAds, 0));
+  c.ads[0] =
+      OptionButton(switches, "AdsOn", {180, 580, 310, 120}, "Show", kit::Call(c, &GrownUpCorner::SetHouseAds, 1));
+  c.ads[1] =
+      OptionButton(switches, "AdsOff", {510, 580, 310, 120}, "Hide", kit::Call(c, &GrownUpCorner::SetHouseAds, 0));
   nb::GameObject& save = kit::Button(page, "ExportCsv", {510, 740, 940, 120}, theme::Calm,
                                      kit::Call(c, &GrownUpCorner::ExportHistory), 40);
   kit::Label(save, "Label", {470, 60, 900, 100}, "Save the history as CSV", kSmall, nb::Colors::White);

@@ -200,7 +200,9 @@ TEST(GrownUpCorner, TheFactsOfAGamePlayedAreTheFactsItCounts) {
   ASSERT_TRUE(test::OpenGrownUpCorner(h)) << h.Why();
   ASSERT_TRUE(h.Tap("PageFacts"));
   ASSERT_TRUE(h.Tap("FactsRoot"));
-  const auto count = [&](const char* heading) { return std::stoi(h.TextOf(heading).substr(h.TextOf(heading).find(':') + 1)); };
+  const auto count = [&](const char* heading) {
+    return std::stoi(h.TextOf(heading).substr(h.TextOf(heading).find(':') + 1));
+  };
   EXPECT_EQ(count("KnownHeading") + count("ShakyHeading"), int(asked.size()));
   EXPECT_EQ(count("UnseenHeading"), 20 - int(asked.size()));  // ten squares and ten roots
 }

@@ -46,7 +46,7 @@ class EspeakSpeech final : public SpeechDevice {
     std::vector<Utterance> utterances;
   };
   struct Library;  // espeak-ng's calls, opened at the first utterance
-  void Work();      // the worker's body
+  void Work();     // the worker's body
   Samples Make(const Job& job);
 
   SdlAudio& audio_;

@@ -214,7 +214,8 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
     const Uint32 pixel = SDL_MapRGB(target_->format, c.r, c.g, c.b);
     const auto rows = [&](const SDL_Rect& f) {
       for (int y = f.y; y < f.y + f.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t(y) * target_->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t(y) * target_->pitch);
         std::fill_n(row + f.x, f.w, pixel);
       }
     };

@@ -36,8 +36,8 @@ void nbw_fetch_catalog(const char* code);
 
 void nbw_vibrate(int milliseconds);
 void nbw_keep_awake(int on);
-int nbw_open_window(const char* url);  // 1: a window opened; 0: the browser refused (pop-ups)
-int nbw_copy_text(const char* text);   // 1: the clipboard will take it
+int nbw_open_window(const char* url);                  // 1: a window opened; 0: the browser refused (pop-ups)
+int nbw_copy_text(const char* text);                   // 1: the clipboard will take it
 int nbw_download(const char* name, const char* text);  // 1: handed to the browser as a download
 int nbw_share_available();
 int nbw_share(const char* subject, const char* text);
