@@ -270,6 +270,32 @@ TEST_F(SdlRender, OnlyAFullOpaqueBackdropHidesEarlierCommands) {
   }
 }
 
+// A new scene lets the old one's texts and shapes go before it draws: a splash's big picture
+// never sits beside the first frame of the screen after it.
+TEST_F(SdlRender, ANewSceneDropsWhatTheOldOneCached) {
+  DrawList splash;
+  splash.clear = kBackground;
+  splash.cmds = {Shape(ShapeKind::Circle, {40, 20, 240, 240}, kRed), Text("Numbloom", {20, 200, 300, 90}, kRed, 80)};
+  DrawList home;
+  home.clear = kBackground;
+  home.cmds = {Shape(ShapeKind::RoundRect, {20, 20, 120, 60}, kRed, 20),
+               Text("Play", {20, 20, 120, 60}, Colors::White, 30)};
+  be->Present(splash);
+  const std::size_t splashBytes = be->CachedBytes();
+  be->SceneChanged();
+  be->RedrawWhole();
+  const Picture first = Shoot(home, "home after the splash");
+  ASSERT_TRUE(first.ok());
+  EXPECT_LT(be->CachedBytes(), splashBytes / 2) << "the splash's circle and title stayed cached";
+  be->RedrawWhole();
+  const Picture again = Shoot(home, "home again");
+  ASSERT_TRUE(again.ok());
+  int differ = 0;
+  for (int y = 0; y < first.h(); ++y)
+    for (int x = 0; x < first.w(); ++x) differ += ColorDistance(first.At(x, y), again.At(x, y)) != 0;
+  EXPECT_EQ(differ, 0) << "what is drawn again from scratch is what was drawn";
+}
+
 // A text and a button growing every frame (a scale tween) draw from a few ladder sizes instead
 // of a new texture per frame, and the frame after they stop is exactly what a still screen shows.
 TEST_F(SdlRender, ScaleTweensReuseLadderSizesAndSettleExact) {

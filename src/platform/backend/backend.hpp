@@ -74,6 +74,8 @@ class Backend {
   // The next Present redraws every pixel, not only what changed since the last one (a new
   // scene, an exposed window); a backend that always redraws everything ignores it.
   virtual void RedrawWhole() {}
+  // A new scene replaced the old one: what was cached for drawing the old one may go.
+  virtual void SceneChanged() {}
   virtual AudioDevice& Audio() = 0;
   virtual void Vibrate(int milliseconds) = 0;
   virtual void SetScreenSleepTimeout(int timeout) = 0;         // -1: never sleep

@@ -116,6 +116,7 @@ void Runtime::LoadSceneNow(const std::string& name) {
   inputGate_ = nullptr;  // a gate belongs to the scene that set it; the next builder sets its own
   scene_.reset();
   pollsStale_ = true;
+  backend_.SceneChanged();  // before the new scene's first drawing fills the caches again
   scene_ = std::make_unique<Scene>(name, *this);
   scene_->building_ = true;
   SceneBuilder builder = it->second;  // a builder may register scenes; keep our own copy

@@ -243,6 +243,11 @@ void SdlBackend::DrawBands(Color c, const SDL_Rect& stage, Vec2i screen) {
   Band(stage.x, stage.y + stage.h, stage.w, screen.y - stage.y - stage.h);
 }
 
+void SdlBackend::SceneChanged() {
+  text_->DropCached();
+  shapes_->DropCached();
+}
+
 // The software renderer draws into the window surface; opaque fills go straight into it (SDL's
 // fill streams past the cache, so whatever blends there next reads memory). Null elsewhere.
 SDL_Surface* SdlBackend::DirectTarget() {

@@ -47,6 +47,9 @@ class SdlBackend : public Backend {
   // nothing. Elsewhere (another renderer, --full-redraw) every frame is whole.
   void Present(const DrawList& list) override;
   void RedrawWhole() override { wholeDue_ = true; }
+  // The old scene's texts and shapes go before the new one draws: the splash's big flower and
+  // sun never sit in memory beside the home screen's first frame.
+  void SceneChanged() override;
   AudioDevice& Audio() override { return *audio_; }
   // espeak-ng through the mixer; silent (nothing loaded) in a run without audio.
   SpeechDevice& Speech() override { return speech_ ? *speech_ : Backend::Speech(); }

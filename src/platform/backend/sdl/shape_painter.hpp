@@ -56,6 +56,7 @@ class ShapePainter {
   // Where direct fills may write (the renderer's clip covers the rest); null: the whole target.
   void SetClip(const SDL_Rect* clip) { clip_ = clip ? *clip : SDL_Rect{0, 0, 0, 0}, clipped_ = clip != nullptr; }
   // target: the surface the renderer draws into, for direct opaque fills; null to go through SDL.
+  void DropCached() { cache_.Clear(); }  // the colour tiles stay: a handful, shared by every scene
   void NextFrame(SDL_Surface* target = nullptr) {
     target_ = target;
     cache_.NextFrame();

@@ -89,6 +89,10 @@ class TextPainter {
     Draw(cmd);
     dry_ = false;
   }
+  void DropCached() {
+    cache_.Clear();
+    layouts_.Clear();
+  }
   void NextFrame() {
     cache_.NextFrame();
     layouts_.NextFrame();
