@@ -297,15 +297,15 @@ SurfacePtr Turned(const SDL_Surface& in, int turns) {
 
 }  // namespace
 
-// Sets every pixel's colour, keeping its alpha: white ink becomes ink of that colour.
-SurfacePtr TextPainter::Recolour(const SDL_Surface& white, Color c) {
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, white.w, white.h, 32, SDL_PIXELFORMAT_ARGB8888));
+// Ink of that colour over the layout's coverage.
+SurfacePtr TextPainter::Recolour(const std::vector<Uint8>& coverage, int w, int h, Color c) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return out;
   const Uint32 rgb = (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
-  for (int y = 0; y < white.h; ++y) {
-    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(white.pixels) + y * white.pitch);
+  for (int y = 0; y < h; ++y) {
+    const Uint8* in = coverage.data() + std::size_t(y) * std::size_t(w);
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-    for (int x = 0; x < white.w; ++x) row[x] = (in[x] & 0xFF000000u) | rgb;
+    for (int x = 0; x < w; ++x) row[x] = (Uint32(in[x]) << 24) | rgb;
   }
   return out;
 }
@@ -341,14 +341,25 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
   // for recolouring (key.rgb tells them apart).
   SurfacePtr block = Compose(lines, key.bold, size, w, h, key.halign, emoji ? ink : Colors::White);
   if (!block) return nullptr;
-  TextLayout layout{nullptr, w, h, InkBounds(*block), size, emoji};
-  if (layout.ink.w > 0) {
-    layout.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, layout.ink.w, layout.ink.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  TextLayout layout{{}, nullptr, w, h, InkBounds(*block), size, emoji};
+  const SDL_Rect& inked = layout.ink;
+  if (inked.w > 0 && emoji) {
+    layout.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, inked.w, inked.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!layout.pixels) return nullptr;
     SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(block.get(), &layout.ink, layout.pixels.get(), nullptr);
+    SDL_BlitSurface(block.get(), &inked, layout.pixels.get(), nullptr);
+  } else if (inked.w > 0) {
+    // The block is ARGB8888 white ink: its alpha bytes are the coverage.
+    layout.coverage.resize(std::size_t(inked.w) * std::size_t(inked.h));
+    for (int y = 0; y < inked.h; ++y) {
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + (inked.y + y) * block->pitch) +
+          inked.x;
+      for (int x = 0; x < inked.w; ++x)
+        layout.coverage[std::size_t(y) * std::size_t(inked.w) + std::size_t(x)] = Uint8(row[x] >> 24);
+    }
   }
-  const std::size_t bytes = std::size_t(layout.ink.w) * std::size_t(layout.ink.h) * 4 + 64;
+  const std::size_t bytes = std::size_t(inked.w) * std::size_t(inked.h) * (emoji ? 4 : 1) + 64;
   return &layouts_.Insert(emoji ? tinted : plain, std::move(layout), bytes);
 }
 
@@ -363,8 +374,9 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
   const TextLayout* layout = Layout(key, color);
   if (!layout) return nullptr;
   TextImage img{nullptr, layout->w, layout->h, layout->ink, layout->px};
-  if (layout->pixels) {
-    SurfacePtr inked = layout->emoji ? nullptr : Recolour(*layout->pixels, color);
+  if (layout->pixels || !layout->coverage.empty()) {
+    SurfacePtr inked = layout->emoji ? nullptr : Recolour(layout->coverage, layout->ink.w, layout->ink.h, color);
+    if (!layout->emoji && !inked) return nullptr;
     if (turns != 0) inked = Turned(inked ? *inked : *layout->pixels, turns);
     img.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked ? inked.get() : layout->pixels.get()));
     if (!img.texture) return nullptr;

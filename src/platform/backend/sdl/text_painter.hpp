@@ -52,10 +52,12 @@ struct TextImage {
   int px = 0;                // the size it was drawn at after shrinking
 };
 
-// A text laid out for a box: the block's size and its inked pixels, white (or, with emoji, in
-// the colour it was made for).
+// A text laid out for a box: the block's size and its inked pixels. Plain ink is kept as its
+// coverage alone, a byte a pixel (a quarter of a white copy's memory); a block with emoji keeps
+// its pixels in the colour it was made for.
 struct TextLayout {
-  SurfacePtr pixels;  // null when nothing inks
+  std::vector<Uint8> coverage;  // ink.w x ink.h, row by row; empty for emoji and when nothing inks
+  SurfacePtr pixels;            // emoji only
   int w = 0, h = 0;
   SDL_Rect ink{0, 0, 0, 0};
   int px = 0;
@@ -135,7 +137,7 @@ class TextPainter {
   int EmojiWidth(const Run& run, int px);
   bool Measure(std::vector<Line>& lines, bool bold, int px, int& w, int& h);
   const TextLayout* Layout(const TextKey& key, Color ink);
-  static SurfacePtr Recolour(const SDL_Surface& white, Color c);
+  static SurfacePtr Recolour(const std::vector<Uint8>& coverage, int w, int h, Color c);
   SurfacePtr Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h, HAlign halign, Color color);
 
   SDL_Renderer* renderer_;
