@@ -49,8 +49,10 @@ double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std:
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// A child with its output thrown away and DISPLAY set to its own server.
-pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
+// A child with its output thrown away, DISPLAY set to its own server and `env` ("NAME=value")
+// set in it alone.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& display,
+            const std::vector<std::string>& env = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (std::FILE* null = std::fopen("/dev/null", "w")) {
@@ -58,6 +60,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& display) {
       dup2(fileno(null), 2);
     }
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -173,21 +176,8 @@ double FirstPaint(const Program& p) {
 // only (the sound driver of a machine with or without a sound device). -1 when it never drew.
 double HomeAfterSplash(const Program& p, const std::string& log, const std::vector<std::string>& env) {
   std::filesystem::remove(log);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (std::FILE* null = std::fopen("/dev/null", "w")) {
-      dup2(fileno(null), 1);
-      dup2(fileno(null), 2);
-    }
-    setenv("DISPLAY", p.server->Name().c_str(), 1);
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-    std::vector<std::string> args = Concat(Concat(Concat({p.path}, p.startArgs), p.musicArgs), {"--frame-log", log});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t pid =
+      Spawn(Concat(Concat(Concat({p.path}, p.startArgs), p.musicArgs), {"--frame-log", log}), p.server->Name(), env);
   SleepMs(3600);
   kill(pid, SIGTERM);
   Reap(pid);

@@ -74,7 +74,7 @@ class Game:
         return text
 
     def fail(self, why, stacks=False):
-        """Prints the seed, the last log lines and (for a hung game) its thread stacks, then exits."""
+        # The report: seed and start, the game's last log lines, and the thread stacks of a hung one.
         report = f"soak: seed {self.seed}, start {self.starts}: {why}\n"
         if stacks and shutil.which("gdb"):
             report += subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-ex", "thread apply all bt 30"],

@@ -168,6 +168,18 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& o, std::vector<SDL_Rect>& out) 
 }
 }  // namespace
 
+// The parts of r that no later opaque fill paints over; a few dozen pieces at most (past that the
+// rest of r is simply painted).
+std::vector<SDL_Rect> ShapePainter::Uncovered(const SDL_Rect& r) const {
+  std::vector<SDL_Rect> pieces{r}, next;
+  for (std::size_t i = 0; i < laterCount_ && !pieces.empty() && pieces.size() < 32; ++i) {
+    next.clear();
+    for (const SDL_Rect& piece : pieces) Subtract(piece, later_[i], next);
+    pieces.swap(next);
+  }
+  return pieces;
+}
+
 void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
   if (r.w <= 0 || r.h <= 0 || coverage <= 0) return;
   const auto a = Uint8(std::lround(c.a * std::min(coverage, 1.f)));
@@ -180,14 +192,8 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
   if (a < 255 && laterCount_ > 0) {
     // A translucent fill skips what later opaque fills paint over (a shadow under its button);
     // the pieces keep the blend the whole rect would use, so the pixels stay the same.
-    std::vector<SDL_Rect> pieces{r}, next;
-    for (std::size_t i = 0; i < laterCount_ && !pieces.empty() && pieces.size() < 32; ++i) {
-      next.clear();
-      for (const SDL_Rect& piece : pieces) Subtract(piece, later_[i], next);
-      pieces.swap(next);
-    }
     const bool tiled = std::int64_t(r.w) * r.h >= kTile * kTile / 4;
-    for (const SDL_Rect& piece : pieces) {
+    for (const SDL_Rect& piece : Uncovered(r)) {
       if (tiled) {
         TileFill(piece, c, a);
       } else {
@@ -222,13 +228,7 @@ void ShapePainter::Fill(const SDL_Rect& r, Color c, float coverage) {
     if (laterCount_ == 0 || std::int64_t(clip.w) * clip.h < kTile * kTile) return rows(clip);
     // A large fill skips what later opaque fills paint over (a page under its panel, a card
     // under its face): those pixels end the same, and writing them twice was most of a frame.
-    std::vector<SDL_Rect> pieces{clip}, next;
-    for (std::size_t i = 0; i < laterCount_ && !pieces.empty() && pieces.size() < 32; ++i) {
-      next.clear();
-      for (const SDL_Rect& piece : pieces) Subtract(piece, later_[i], next);
-      pieces.swap(next);
-    }
-    for (const SDL_Rect& piece : pieces) rows(piece);
+    for (const SDL_Rect& piece : Uncovered(clip)) rows(piece);
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -89,6 +89,7 @@ class ShapePainter {
   const SDL_Rect* later_ = nullptr;           // opaque rects of the commands still to come
   std::size_t laterCount_ = 0;
   bool Hidden(const SDL_Rect& r) const;
+  std::vector<SDL_Rect> Uncovered(const SDL_Rect& r) const;
   static constexpr int kTile = 128;
   static constexpr int kMaxSide = 1024;  // largest shape texture side, in pixels
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
