@@ -7,6 +7,7 @@
 #include "drills/kept_facts.hpp"
 #include "drills/lifecycle.hpp"
 #include "kit/kit.hpp"
+#include "kit/later_contents.hpp"
 #include "settings/layout.hpp"
 
 namespace app {
@@ -20,18 +21,21 @@ void Register(AllPanel& panels, EnumManager::Panel value, nb::GameObject& panel)
 }
 
 // The Back button every screen of a module carries at its top-left.
-void BackButton(HomeScene& s, nb::GameObject& panel, nb::Color arrow) {
+void BackButton(CommonUIController& back, nb::GameObject& panel, nb::Color arrow) {
   nb::GameObject& b =
       kit::RoundButton(panel, "Back", 110, 125, nb::Colors::White, kit::kBackArrow,
-                       kit::Call(s.back, &CommonUIController::BackFromAnyScreen), theme::IconButton, arrow);
+                       kit::Call(back, &CommonUIController::BackFromAnyScreen), theme::IconButton, arrow);
   b.FindChild("Icon")->GetComponent<nb::Text>()->color = arrow;
 }
 
+// The screen itself now, its header, Back button and game when it is first opened.
 nb::GameObject& ModeScreen(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
   nb::GameObject& panel = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(mode.panel)), m.tint);
-  kit::Header(panel, m.color, std::string(mode.icon) + " " + std::string(mode.label));
-  BackButton(s, panel, m.color);
-  drills::BuildDrillPanel(panel, mode);
+  kit::BuildLater(panel, [back = nb::Ref<CommonUIController>(&s.back), &m, &mode](nb::GameObject& p) {
+    kit::Header(p, m.color, std::string(mode.icon) + " " + std::string(mode.label));
+    if (back) BackButton(*back, p, m.color);
+    drills::BuildDrillPanel(p, mode);
+  });
   return panel;
 }
 
@@ -53,6 +57,7 @@ void Enter(EnterSubGame& enter, const game::ModuleRow& m, const game::ModeRow& m
   if (EnumManager::Instance->Panel_Status != mode.panel) return;  // not entered: stay
   AllPanel& panels = *AllPanel::Instance;
   if (nb::GameObject* target = panels.PanelFor(mode.panel)) {
+    kit::Unfold(*target);
     auto* drill = target->GetComponent<drills::DrillGame>();
     if (review && drill) drill->DealOnNextShow(*review);
     if (drill) SetTitle(*target, review ? kReviewIcon : mode.icon, review ? kReviewLabel : mode.label);
@@ -90,7 +95,7 @@ void BuildModule(HomeScene& s, const game::ModuleRow& m) {
   nb::GameObject& home = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(m.homePanel)), m.tint);
   home.AddComponent<SettingIconRefresh>();
   kit::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
-  BackButton(s, home, m.color);
+  BackButton(s.back, home, m.color);
   nb::GameObject& icon = kit::RoundButton(
       home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
   nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/later_contents.hpp"
 #include "kit/press_effect.hpp"
 #include "platform/ui/widgets.hpp"
 #include "services/canvas_scaler_handle.hpp"
@@ -86,6 +87,9 @@ TEST(PressEffect, EveryButtonOfTheGameHasIt) {
   h.Tap("GoAdditionHomePanel");
   h.Tap("AdditionHomePanel/Mode1");  // the first paced request shows it
   ASSERT_EQ(h.AdsShown(), 1);
+  // Every mode screen too, though only the one entered has been opened.
+  for (const nb::GameObject* root : h.runtime().SceneRoots())
+    const_cast<nb::GameObject*>(root)->ForEach([](nb::GameObject& g) { kit::Unfold(g); });
   std::vector<std::string> without;
   int buttons = 0;
   for (const nb::GameObject* root : h.runtime().SceneRoots())

@@ -5,9 +5,11 @@
 #include "drill_fixture.hpp"
 #include "drills/fill_in/data.hpp"
 #include "drills/learn/data.hpp"
+#include "drills/lifecycle.hpp"
 #include "drills/questions.hpp"
 #include "drills/true_or_false/data.hpp"
 #include "game/modules.hpp"
+#include "kit/later_contents.hpp"
 #include "platform/ui/animator.hpp"
 
 namespace drills_test {
@@ -24,6 +26,7 @@ TEST(ModeScreens, EveryRowIsOnItsPanelWithItsIntro) {
 
     nb::GameObject* panel = s.Panel(e);
     ASSERT_NE(panel, nullptr) << e.controller;
+    kit::Unfold(*panel);  // what opening it first does
     int named = 0;
     for (const auto& c : panel->Components()) named += std::string(c->TypeName()) == e.controller ? 1 : 0;
     EXPECT_EQ(named, 1) << e.controller << ": exactly one controller of that name on "
@@ -39,6 +42,33 @@ TEST(ModeScreens, EveryRowIsOnItsPanelWithItsIntro) {
   }
   EXPECT_EQ(controllers.size(), 30u);
   EXPECT_EQ(panels.size(), 30u);
+}
+
+// A mode screen waits with its contents until it is first opened, is whole once opened, and is
+// built only once however often it is opened again.
+TEST(ModeScreens, AScreenIsBuiltWhenFirstOpenedAndOnlyThen) {
+  DrillScene s;
+  const ModeRow& practice = *game::AllModes().front();
+  for (const ModeRow* row : game::AllModes())
+    EXPECT_EQ(s.Panel(*row)->GetComponent<drills::DrillGame>(), nullptr) << row->controller << " before opening";
+
+  s.Open(practice);
+  auto* game = s.Panel(practice)->GetComponent<drills::DrillGame>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(s.Visible(practice, "Back"));
+  EXPECT_EQ(game->ProgressNum, 1) << "the first question is up";
+  const std::size_t children = s.Panel(practice)->ChildCount();
+
+  s.drive.Back();
+  s.drive.Back();
+  ASSERT_FALSE(s.Panel(practice)->activeInHierarchy());
+  s.Open(practice);
+  EXPECT_EQ(s.Panel(practice)->GetComponent<drills::DrillGame>(), game) << "the same game, not a second build";
+  EXPECT_EQ(s.Panel(practice)->ChildCount(), children);
+  for (const ModeRow* row : game::AllModes()) {
+    if (row == &practice) continue;
+    EXPECT_EQ(s.Panel(*row)->GetComponent<drills::DrillGame>(), nullptr) << row->controller << " was never opened";
+  }
 }
 
 }  // namespace

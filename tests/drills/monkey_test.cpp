@@ -19,11 +19,15 @@ struct Candidate {
 
 class Monkey {
  public:
-  explicit Monkey(std::uint32_t seed) : s(seed, 0.05), dice(seed * 7919u + 1) {
-    for (const ModeRow* e : game::AllModes()) {
-      nb::GameObject* panel = s.Panel(*e);
-      if (auto* g = panel->GetComponent<drills::DrillGame>()) games.push_back({e, g});
-    }
+  explicit Monkey(std::uint32_t seed) : s(seed, 0.05), dice(seed * 7919u + 1) {}
+
+  // The games of the mode screens opened so far (a screen is built when first opened).
+  void FindGames() {
+    for (const ModeRow* e : game::AllModes())
+      if (auto* g = s.Panel(*e)->GetComponent<drills::DrillGame>(); g && !tracks.count(g)) {
+        games.push_back({e, g});
+        tracks[g];
+      }
   }
 
   void Step() {
@@ -100,6 +104,7 @@ class Monkey {
           << at << ": " << field.name << " is shown while the screen is " << EnumManager::PanelName(status);
     }
 
+    FindGames();
     for (auto& [row, game] : games) {
       const std::string who = at + " " + row->controller;
       ASSERT_GE(game->ProgressNum, 1) << who;

@@ -122,14 +122,27 @@ void Runtime::LoadSceneNow(const std::string& name) {
   SceneBuilder builder = it->second;  // a builder may register scenes; keep our own copy
   builder(*scene_);
   scene_->building_ = false;
-  FinishBuild(*scene_);
+  FinishBuild(scene_->Root());
   forceRedraw_ = true;
 }
 
-void Runtime::FinishBuild(Scene& s) {
+void Runtime::BuildInto(GameObject& parent, const std::function<void(GameObject&)>& build) {
+  Scene* s = parent.scene();
+  if (!s || s->building_) {  // inside a builder: the scene's own finish wakes everything
+    if (s) build(parent);
+    return;
+  }
+  s->building_ = true;
+  build(parent);
+  s->building_ = false;
+  FinishBuild(parent);
+}
+
+void Runtime::FinishBuild(GameObject& top) {
   std::vector<Component*> all;
-  s.Root().ForEach([&](GameObject& o) {
-    for (auto& c : o.Components()) all.push_back(c.get());
+  top.ForEach([&](GameObject& o) {
+    for (auto& c : o.Components())
+      if (!c->awoken_) all.push_back(c.get());
   });
   std::vector<Ref<Component>> refs(all.begin(), all.end());
   for (auto& r : refs)

@@ -93,6 +93,10 @@ class Runtime final : public SceneHost {
   void LoadScene(const std::string& name);     // at the end of this frame
   void LoadSceneNow(const std::string& name);  // before the first frame
   Scene* ActiveScene() const { return scene_.get(); }
+  // Builds more of the scene under `parent` the way a scene's builder does: Awake waits until
+  // the whole subtree exists, then the new components wake, enable (if shown) and start. For
+  // screens that are built the first time they are needed rather than with the scene.
+  void BuildInto(GameObject& parent, const std::function<void(GameObject&)>& build);
   // The object's top-level ancestor moves to the root that outlives scene loads.
   void DontDestroyOnLoad(GameObject& object);
   const GameObject& PersistentRoot() const { return persistent_->Root(); }
@@ -144,7 +148,7 @@ class Runtime final : public SceneHost {
   void RunUpdates();
   void EndOfFrame();
   void BuildFrame(DrawList& out);
-  void FinishBuild(Scene& s);
+  void FinishBuild(GameObject& top);
   void DestroyNow(GameObject& o);
   void RefreshPolls() const;
   static std::vector<Component*> NewestFirst(const std::vector<GameObject*>& tops);
