@@ -1,4 +1,5 @@
 // What the sdl backend draws, read back from its PNG screenshots.
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -430,6 +431,28 @@ TEST_F(SdlRender, HugeShapesAndTextsStayWithinMemory) {
   ASSERT_TRUE(pic.ok());
   for (Vec2i at : {Vec2i{1, 1}, Vec2i{200, 150}, Vec2i{398, 298}}) EXPECT_EQ(pic.At(at.x, at.y), kRed);
   EXPECT_LT(be->CachedBytes(), std::size_t(40) << 20);
+}
+
+// The font library keeps each glyph it drew, and a colour emoji is a picture of some 70 KB: many
+// different emoji drawn in turn (a child going through the screens) hold no more memory than the
+// cache of the texts themselves.
+TEST_F(SdlRender, ManyDifferentEmojiHoldNoMoreThanTheirCachedTexts) {
+  const auto heap = [] { return std::size_t(mallinfo2().uordblks); };
+  const auto emoji = [](char32_t cp) {  // four UTF-8 bytes
+    return std::string{char(0xF0 | (cp >> 18)), char(0x80 | ((cp >> 12) & 0x3F)), char(0x80 | ((cp >> 6) & 0x3F)),
+                       char(0x80 | (cp & 0x3F))};
+  };
+  DrawList list;
+  list.clear = kBackground;
+  list.cmds = {Text(emoji(0x1F600), {0, 0, 80, 80}, Colors::White, 60)};
+  be->Present(list);  // the emoji face is open
+  const std::size_t before = heap(), cachedBefore = be->CachedBytes();
+  for (char32_t cp = 0x1F601; cp < 0x1F640; ++cp) {
+    list.cmds = {Text(emoji(cp), {0, 0, 80, 80}, Colors::White, 60)};
+    be->Present(list);
+  }
+  const std::size_t grown = heap() - std::min(heap(), before), cached = be->CachedBytes() - cachedBefore;
+  EXPECT_LT(grown, cached + (std::size_t(1) << 20)) << "heap grew by " << grown << " for " << cached << " cached";
 }
 
 }  // namespace

@@ -340,6 +340,10 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
   // Emoji keep their own colours, so their blocks are composed in the ink colour and not kept
   // for recolouring (key.rgb tells them apart).
   SurfacePtr block = Compose(lines, key.bold, size, w, h, key.halign, emoji ? ink : Colors::White);
+  // SDL_ttf keeps every glyph it drew until the font's size changes, and a colour emoji is a
+  // 136 x 128 ARGB picture: some seventy emoji would hold 5 MB. Setting the one strike again
+  // empties that cache; the block just made keeps what this text needs.
+  if (emoji && emoji_.font) TTF_SetFontSize(emoji_.font.get(), emoji_.px);
   if (!block) return nullptr;
   TextLayout layout{{}, nullptr, w, h, InkBounds(*block), size, emoji};
   const SDL_Rect& inked = layout.ink;
