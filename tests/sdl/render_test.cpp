@@ -322,8 +322,9 @@ TEST_F(SdlRender, ScaleTweensReuseLadderSizesAndSettleExact) {
       EXPECT_TRUE(be->DrewApproximation()) << i;
     }
   }
-  // Forty sizes from 1x to 1.5x: a handful of rungs, not forty textures.
-  EXPECT_LT(be->CachedBytes(), restBytes * 6);
+  // Forty sizes from 1x to 1.5x: a handful of rungs, not forty textures (the rungs' corners are
+  // textures, the still frame's a quarter mask of a byte a pixel, hence the wider factor).
+  EXPECT_LT(be->CachedBytes(), restBytes * 12);
   be->Present(still);  // the tween's end, then one more frame of the same list
   be->Present(still);
   EXPECT_FALSE(be->DrewApproximation());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/backend/sdl/coverage_blend.hpp"
 #include "platform/backend/sdl/texture_copy.hpp"
 
 namespace nb::sdl {
@@ -42,6 +43,22 @@ SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, st
     }
   }
   return s;
+}
+
+const std::vector<Uint8>* ShapePainter::Mask(const ShapeKey& key, int side) {
+  ShapeKey plain = key;
+  plain.rgb = 0;
+  plain.alpha = 255;
+  if (std::vector<Uint8>* hit = masks_.Find(plain)) return hit;
+  // The same pixels Rasterise gives the texture's top-left corner (its coverage byte).
+  SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f, 0, 255);
+  if (!s) return nullptr;
+  std::vector<Uint8> mask(std::size_t(side) * std::size_t(side));
+  for (int y = 0; y < side; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < side; ++x) mask[std::size_t(y) * std::size_t(side) + std::size_t(x)] = Uint8(row[x] >> 24);
+  }
+  return &masks_.Insert(plain, std::move(mask), std::size_t(side) * std::size_t(side) + 64);
 }
 
 SDL_Texture* ShapePainter::Texture(const ShapeKey& key) {
@@ -294,6 +311,21 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
     }
   }
   const int tc = std::max(1, int(std::lround(corner * k)));
+  if (k == 1 && cw == tc && ch == tc && tc > kDirectCorner && DirectBlendable(target_)) {
+    // Straight into the window from one shared quarter: the other corners are its mirror images.
+    const std::vector<Uint8>* mask = Mask(keyFor(1, 255), tc);
+    if (!mask || dry_) return;
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (clipped_ && !SDL_IntersectRect(&clip_, &clip, &clip)) return;
+    SDL_RenderFlush(renderer_);  // anything SDL still queues lands first
+    const int at[4][2] = {{x0, y0}, {x2, y0}, {x0, y2}, {x2, y2}};
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Rect dst{at[i][0], at[i][1], cw, ch};
+      if (Hidden(dst)) continue;
+      BlendMask(target_, clip, dst.x, dst.y, {mask->data(), tc, tc, tc, i % 2 == 1, i >= 2}, Rgb(c), c.a);
+    }
+    return;
+  }
   Uint8 alphaMod = 255;
   SDL_Texture* t = Translucent(keyFor(k, c.a), alphaMod);
   if (!t) return;

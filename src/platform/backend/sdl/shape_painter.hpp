@@ -56,10 +56,14 @@ class ShapePainter {
   // Where direct fills may write (the renderer's clip covers the rest); null: the whole target.
   void SetClip(const SDL_Rect* clip) { clip_ = clip ? *clip : SDL_Rect{0, 0, 0, 0}, clipped_ = clip != nullptr; }
   // target: the surface the renderer draws into, for direct opaque fills; null to go through SDL.
-  void DropCached() { cache_.Clear(); }  // the colour tiles stay: a handful, shared by every scene
+  void DropCached() {  // the colour tiles stay: a handful, shared by every scene
+    cache_.Clear();
+    masks_.Clear();
+  }
   void NextFrame(SDL_Surface* target = nullptr) {
     target_ = target;
     cache_.NextFrame();
+    masks_.NextFrame();
     tiles_.NextFrame();
     steadyAlpha_.swap(newAlpha_);
     newAlpha_.clear();
@@ -68,7 +72,7 @@ class ShapePainter {
   }
   // Whether this frame drew a moving corner from a ladder size: drawn again at rest, it is exact.
   bool Approximated() const { return approximated_; }
-  std::size_t CachedBytes() const { return cache_.Bytes() + tiles_.Bytes(); }
+  std::size_t CachedBytes() const { return cache_.Bytes() + masks_.Bytes() + tiles_.Bytes(); }
 
   // Pixels of colour rgb whose alpha is the coverage of a w x h rounded box (radius, stroke in
   // pixels; stroke 0 = filled) times alpha. Transparent pixels keep the colour so filtering never
@@ -77,6 +81,8 @@ class ShapePainter {
 
  private:
   SDL_Texture* Texture(const ShapeKey& key);
+  // The top-left corner of the key's texture as coverage bytes (side x side), colour left out.
+  const std::vector<Uint8>* Mask(const ShapeKey& key, int side);
   SDL_Texture* Translucent(ShapeKey key, Uint8& alphaMod);
   void Fill(const SDL_Rect& r, Color c, float coverage = 1);
   void TileFill(const SDL_Rect& area, Color c, Uint8 alpha);
@@ -92,8 +98,14 @@ class ShapePainter {
   std::vector<SDL_Rect> Uncovered(const SDL_Rect& r) const;
   static constexpr int kTile = 128;
   static constexpr int kMaxSide = 1024;  // largest shape texture side, in pixels
+  // Corners larger than this blend from a shared mask: a big circle's texture is megabytes a
+  // colour. Smaller ones stay textures, since SDL's blit of them is faster than ours.
+  static constexpr int kDirectCorner = 64;
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
   TextureCache<std::uint32_t, TexturePtr> tiles_{1u << 20};  // opaque tiles per colour
+  // Corners blended straight into the window: one quarter of a corner texture, a byte a pixel,
+  // for every colour; the texture above is for what SDL must draw (turned, squeezed, moving).
+  TextureCache<ShapeKey, std::vector<Uint8>, ShapeKeyHash> masks_{2u << 20};
   // Translucent corners asked for last frame and this one: an alpha seen two frames running is
   // baked into a texture; one that changes every frame (a fade) stays an alpha mod.
   std::unordered_set<ShapeKey, ShapeKeyHash> steadyAlpha_, newAlpha_;

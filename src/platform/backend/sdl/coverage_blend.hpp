@@ -1,0 +1,43 @@
+// Ink of one colour blended straight into the window's pixels from a byte of coverage a pixel,
+// with the arithmetic of SDL's software blit of an ARGB texture (its x86 MMX path: each channel
+// (s * a >> 8) + (d * (255 - a) >> 8)), so a shape drawn this way ends exactly as its texture
+// would. A coverage mask is a quarter of a texture's memory and serves every colour.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+namespace nb::sdl {
+
+// Whether the surface's pixels can take direct blending: 32 bits, red, green and blue bytes
+// where ARGB8888 has them.
+bool DirectBlendable(const SDL_Surface* target);
+
+// One pixel: rgb at alpha a over d; the top byte follows SDL's rule for it.
+inline std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t rgb, std::uint32_t a) {
+  if (a == 0) return d;
+  if (a == 255) return (rgb & 0x00FFFFFFu) | (d & 0xFF000000u);
+  const std::uint32_t na = 255 - a;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t s = (rgb >> shift) & 0xFF, t = (d >> shift) & 0xFF;
+    out |= (((s * a) >> 8) + ((t * na) >> 8)) << shift;
+  }
+  const std::uint32_t da = d >> 24;
+  return out | ((((255 * a) >> 8) + ((da * na) >> 8)) << 24);
+}
+
+// How a mask's pixels map to the screen rect: read mirrored left-right and/or top-bottom.
+struct MaskView {
+  const std::uint8_t* pixels;
+  int pitch;  // bytes a row
+  int w, h;
+  bool flipX = false, flipY = false;
+};
+
+// Blends the mask, scaled by alpha (0..255) and in colour rgb, onto target at (x, y), within
+// clip (already inside the target).
+void BlendMask(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const MaskView& mask, std::uint32_t rgb,
+               std::uint8_t alpha);
+
+}  // namespace nb::sdl
