@@ -314,11 +314,18 @@ SurfacePtr TextPainter::Recolour(const std::vector<Uint8>& coverage, int w, int 
 // with a marker bit so they never collide with a plain one.
 constexpr Uint32 kEmojiLayout = 0x1000000u;
 
+namespace {
+// The key a layout is kept under: without colour and turn, or with its colour for emoji.
+TextKey LayoutKey(const TextKey& key, bool emoji) {
+  TextKey k = key;
+  k.rgb = emoji ? key.rgb | kEmojiLayout : 0;
+  k.turns = 0;  // one layout serves every turn
+  return k;
+}
+}  // namespace
+
 const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
-  TextKey plain = key, tinted = key;
-  plain.rgb = 0;
-  tinted.rgb = key.rgb | kEmojiLayout;
-  plain.turns = tinted.turns = 0;  // one layout serves every turn
+  const TextKey plain = LayoutKey(key, false), tinted = LayoutKey(key, true);
   if (TextLayout* hit = layouts_.Find(plain)) return hit;
   if (TextLayout* hit = layouts_.Find(tinted)) return hit;
   std::vector<Line> lines;
@@ -387,6 +394,9 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
     SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.texture.get(), SDL_ScaleModeLinear);
   }
+  const TextKey laid = LayoutKey(key, layout->emoji);
+  if (laidOnce_.size() >= kLaidOnce) laidOnce_.clear();
+  if (laidOnce_.insert(TextKeyHash()(laid)).second) layouts_.Erase(laid);  // `layout` is gone now
   const std::size_t bytes = std::size_t(img.ink.w) * std::size_t(img.ink.h) * 4 + 64;
   return &cache_.Insert(key, std::move(img), bytes);
 }

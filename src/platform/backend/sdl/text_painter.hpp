@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/backend/sdl/placement.hpp"
@@ -94,6 +95,7 @@ class TextPainter {
   void DropCached() {
     cache_.Clear();
     layouts_.Clear();
+    laidOnce_.clear();
   }
   void NextFrame() {
     cache_.NextFrame();
@@ -144,6 +146,13 @@ class TextPainter {
   FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;
   TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};     // coloured, ready to draw
   TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};  // white ink per layout
+  // Layouts that made a texture once (by key hash). Most texts are drawn in one colour, so a
+  // layout is kept beside its texture only from its second texture on (a pulse, a mark turning
+  // black, the other player's half): until then its coverage was a fifth of the text memory
+  // for nothing. Bounded: past kLaidOnce the record starts again, which costs at most a layout
+  // made twice.
+  std::unordered_set<std::size_t> laidOnce_;
+  static constexpr std::size_t kLaidOnce = 4096;
   SizeWatch<TextKey, TextKeyHash> sizes_;  // per string, colour and turn: the pixel sizes asked for
   bool approximated_ = false;
   bool dry_ = false;  // noting only (Note)
