@@ -1,12 +1,16 @@
 // Ink blended straight into the window must end as SDL's own blit of the same ink as a texture,
 // for every colour, coverage and pixel underneath: shapes take either way depending on where
 // they are drawn, and a screen must not change with it.
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/app_info.hpp"
 #include "platform/backend/sdl/coverage_blend.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
+#include "platform/backend/sdl/shape_painter.hpp"
+#include "platform/backend/sdl/text_painter.hpp"
 
 namespace nb::sdl {
 namespace {
@@ -48,6 +52,55 @@ TEST(CoverageBlend, EndsAsSdlsBlitOfTheSameInkAsATexture) {
           (static_cast<Uint32*>(direct->pixels)[i] & 0xFFFFFF) != (static_cast<Uint32*>(blitted->pixels)[i] & 0xFFFFFF);
     EXPECT_EQ(differ, 0) << SDL_GetPixelFormatName(format);
   }
+}
+
+// Large texts and corners drawn straight into the window against the same commands drawn by SDL
+// from textures, pixel for pixel: round and stroked corners of every size past the texture
+// limit, and texts in several colours and alignments.
+TEST(CoverageBlend, DirectDrawingEndsAsTheTexturePath) {
+  constexpr int kW = 900, kH = 700;
+  std::vector<DrawCmd> cmds;
+  for (int i = 0; i < 3; ++i) {
+    const float r = 70.f + 60.f * float(i);
+    cmds.push_back(DrawCmd::ShapeAt(ShapeKind::Circle, {20 + 300.f * float(i), 20, 2 * r, 2 * r},
+                                    Color::Hex(0x2274D4 + 0x101010 * std::uint32_t(i))));
+    cmds.push_back(
+        DrawCmd::ShapeAt(ShapeKind::RoundRect, {20 + 300.f * float(i), 400, 280, 260}, Colors::White, r, 9.5f));
+  }
+  const HAlign aligns[] = {HAlign::Left, HAlign::Center, HAlign::Right};
+  for (int i = 0; i < 3; ++i)
+    cmds.push_back(DrawCmd::TextAt("Numbers 4 + 7 = 11", {10, 250 + 40.f * float(i), 880, 200},
+                                   i == 1 ? Colors::Black : Color::Hex(0xC8336F), 90, i == 2, aligns[i]));
+  ASSERT_EQ(TTF_Init(), 0);  // counted: the backends of other tests keep theirs
+  std::string error, warning;
+  std::vector<Uint32> pixels[2] = {std::vector<Uint32>(kW * kH), std::vector<Uint32>(kW * kH)};
+  for (int direct = 0; direct < 2; ++direct) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888));
+    ASSERT_TRUE(target);
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGB(target->format, 0xE8, 0xF4, 0xE4));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    ShapePainter shapes(renderer.get());
+    auto text = TextPainter::Create(renderer.get(), game::AppDescription().fonts, error, warning);
+    ASSERT_TRUE(text) << error;
+    shapes.NextFrame(direct ? target.get() : nullptr);
+    text->NextFrame(direct ? target.get() : nullptr);
+    for (const DrawCmd& c : cmds) c.kind == DrawCmd::Kind::Shape ? shapes.Draw(c) : text->Draw(c);
+    SDL_RenderFlush(renderer.get());
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        pixels[direct][y * kW + x] =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) + y * target->pitch)[x] &
+            0xFFFFFF;
+  }
+  int differ = 0, inked = 0;
+  for (int i = 0; i < kW * kH; ++i) {
+    differ += pixels[0][i] != pixels[1][i];
+    inked += pixels[0][i] != pixels[0][0];
+  }
+  EXPECT_GT(inked, kW * kH / 5) << "the commands drew";
+  EXPECT_EQ(differ, 0);
+  TTF_Quit();
 }
 
 }  // namespace

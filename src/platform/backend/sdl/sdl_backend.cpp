@@ -184,8 +184,9 @@ void SdlBackend::DrawCommand(const DrawCmd& cmd, std::size_t index) {
 }
 
 void SdlBackend::Draw(const DrawList& list, const sdl::Damage& damage) {
-  shapes_->NextFrame(DirectTarget());
-  text_->NextFrame();
+  SDL_Surface* direct = DirectTarget();
+  shapes_->NextFrame(direct);
+  text_->NextFrame(direct);
   // A stage-filling opaque backdrop hides the clear and everything drawn before it: start there.
   const Vec2i screen = ScreenSize();
   const SDL_Rect stage = StageOf(list, screen);
@@ -213,6 +214,7 @@ void SdlBackend::Draw(const DrawList& list, const sdl::Damage& damage) {
   for (const SDL_Rect& r : damage.rects) {
     SDL_RenderSetClipRect(renderer_.get(), &r);
     shapes_->SetClip(&r);
+    text_->SetClip(&r);
     if (clear) shapes_->Clear(list.clear);
     for (std::size_t i = first; i < list.cmds.size(); ++i)
       if (SDL_HasIntersection(&bounds[i], &r)) {
@@ -223,6 +225,7 @@ void SdlBackend::Draw(const DrawList& list, const sdl::Damage& damage) {
   }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   shapes_->SetClip(nullptr);
+  text_->SetClip(nullptr);
   for (std::size_t i = first; i < list.cmds.size(); ++i) {
     if (drawn[i]) continue;
     if (list.cmds[i].kind == DrawCmd::Kind::Shape) shapes_->Note(list.cmds[i]);

@@ -45,10 +45,18 @@ SurfacePtr ShapePainter::Rasterise(int w, int h, float radius, float outline, st
   return s;
 }
 
+namespace {
+ShapeKey Uncoloured(ShapeKey key) {
+  key.rgb = 0;
+  key.alpha = 255;
+  return key;
+}
+}  // namespace
+
+bool ShapePainter::HasMask(const ShapeKey& key) { return masks_.Find(Uncoloured(key)) != nullptr; }
+
 const std::vector<Uint8>* ShapePainter::Mask(const ShapeKey& key, int side) {
-  ShapeKey plain = key;
-  plain.rgb = 0;
-  plain.alpha = 255;
+  const ShapeKey plain = Uncoloured(key);
   if (std::vector<Uint8>* hit = masks_.Find(plain)) return hit;
   // The same pixels Rasterise gives the texture's top-left corner (its coverage byte).
   SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f, 0, 255);
@@ -292,8 +300,11 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
     }
   }
   if (collect_) return;  // corners are never wholly opaque
-  // Huge corners (a giant circle mid-tween) are rasterised smaller and stretched.
-  float k = std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
+  // Large corners blend from a mask at their own size, whatever their size; as textures, huge
+  // ones (a giant circle mid-tween) are rasterised smaller and stretched.
+  const bool direct =
+      cw == corner && ch == corner && corner > kDirectCorner && corner <= kMaxMask && DirectBlendable(target_);
+  float k = direct ? 1.f : std::min(1.f, float(kMaxSide) / float(2 * corner + 1));
   const auto keyFor = [&](float scale, Uint8 alpha) {
     const int side = 2 * std::max(1, int(std::lround(corner * scale))) + 1;
     return ShapeKey{side, side, int(std::lround(radius * scale)), int(std::lround(outline * scale * 4)), Rgb(c), alpha};
@@ -303,7 +314,7 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
   const ShapeKey family{0, 0, 0, outline > 0, Rgb(c), c.a};
   // Watched in 1/64 px: a slow pop keeps its rounded radius for a frame or two, still moving.
   if (sizes_.Moving(family, int(std::lround(std::max(exactRadius, outline) * 64))) && k == 1 &&
-      !cache_.Find(keyFor(1, c.a)) && !cache_.Find(keyFor(1, 255))) {
+      !cache_.Find(keyFor(1, c.a)) && !cache_.Find(keyFor(1, 255)) && !(direct && HasMask(keyFor(1, 255)))) {
     const int rung = LadderRung(float(corner));
     if (rung != corner && 2 * rung + 1 <= kMaxSide) {
       k = float(rung) / float(corner);
@@ -311,7 +322,7 @@ void ShapePainter::DrawUpright(Color c, Vec2 center, Vec2 px, float exactRadius,
     }
   }
   const int tc = std::max(1, int(std::lround(corner * k)));
-  if (k == 1 && cw == tc && ch == tc && tc > kDirectCorner && DirectBlendable(target_)) {
+  if (direct && k == 1) {
     // Straight into the window from one shared quarter: the other corners are its mirror images.
     const std::vector<Uint8>* mask = Mask(keyFor(1, 255), tc);
     if (!mask || dry_) return;

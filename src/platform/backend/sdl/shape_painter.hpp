@@ -83,6 +83,7 @@ class ShapePainter {
   SDL_Texture* Texture(const ShapeKey& key);
   // The top-left corner of the key's texture as coverage bytes (side x side), colour left out.
   const std::vector<Uint8>* Mask(const ShapeKey& key, int side);
+  bool HasMask(const ShapeKey& key);
   SDL_Texture* Translucent(ShapeKey key, Uint8& alphaMod);
   void Fill(const SDL_Rect& r, Color c, float coverage = 1);
   void TileFill(const SDL_Rect& area, Color c, Uint8 alpha);
@@ -101,6 +102,7 @@ class ShapePainter {
   // Corners larger than this blend from a shared mask: a big circle's texture is megabytes a
   // colour. Smaller ones stay textures, since SDL's blit of them is faster than ours.
   static constexpr int kDirectCorner = 64;
+  static constexpr int kMaxMask = 2048;  // largest mask side (4 MB)
   TextureCache<ShapeKey, TexturePtr, ShapeKeyHash> cache_{8u << 20};
   TextureCache<std::uint32_t, TexturePtr> tiles_{1u << 20};  // opaque tiles per colour
   // Corners blended straight into the window: one quarter of a corner texture, a byte a pixel,

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/text_painter.hpp"
 
+#include "platform/backend/sdl/coverage_blend.hpp"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -457,6 +459,40 @@ TextInk TextPainter::Inspect(const DrawCmd& cmd) {
   return out;
 }
 
+namespace {
+// Where a block's ink lands on screen, as the copy of its texture would put it.
+SDL_FRect InkOnScreen(const DrawCmd& cmd, const Placement& p, float unit, int boxW, int boxH, int blockW, int blockH,
+                      const SDL_Rect& ink) {
+  const float ox = cmd.halign == HAlign::Left    ? 0
+                   : cmd.halign == HAlign::Right ? float(boxW - blockW)
+                                                 : (boxW - blockW) / 2.f;
+  const float oy = cmd.valign == VAlign::Top      ? 0
+                   : cmd.valign == VAlign::Bottom ? float(boxH - blockH)
+                                                  : (boxH - blockH) / 2.f;
+  const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / unit, (oy + ink.y + ink.h / 2.f) / unit});
+  const float dw = ink.w * p.scaleX / unit, dh = ink.h * p.scaleY / unit;
+  return {center.x - dw / 2, center.y - dh / 2, dw, dh};
+}
+// Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1. Far-off positions
+// are pinned where int sums stay safe.
+int WholePx(float v) { return int(std::lround(std::clamp(v, -1e8f, 1e8f))); }
+}  // namespace
+
+bool TextPainter::DrawDirect(const DrawCmd& cmd, const TextKey& key, const Placement& p, float unit) {
+  const TextLayout* layout = Layout(key, cmd.color);
+  if (!layout || layout->emoji || layout->coverage.empty() || layout->ink.w * layout->ink.h < kDirectInk) return false;
+  const SDL_Rect& ink = layout->ink;
+  const SDL_FRect at = InkOnScreen(cmd, p, unit, key.boxW, key.boxH, layout->w, layout->h, ink);
+  const SDL_Rect dst{WholePx(at.x), WholePx(at.y), WholePx(at.w), WholePx(at.h)};
+  if (dst.w != ink.w || dst.h != ink.h) return false;  // stretched: SDL resamples a texture
+  if (dry_) return true;
+  SDL_Rect clip{0, 0, target_->w, target_->h};
+  if (clipped_ && !SDL_IntersectRect(&clip_, &clip, &clip)) return true;
+  SDL_RenderFlush(renderer_);  // anything SDL still queues lands first
+  BlendMask(target_, clip, dst.x, dst.y, {layout->coverage.data(), ink.w, ink.w, ink.h}, key.rgb, 255);
+  return true;
+}
+
 void TextPainter::Draw(const DrawCmd& cmd) {
   const Placement p = Placement::Of(cmd);
   Sizing s;
@@ -481,6 +517,9 @@ void TextPainter::Draw(const DrawCmd& cmd) {
       approximated_ = true;
     }
   }
+  if (turns == 0 && cmd.color.a == 255 && DirectBlendable(target_) &&
+      DrawDirect(cmd, {cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, rgb, 0}, p, unit))
+    return;
   const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, key.turns);
   if (!img || !img->texture || dry_) return;
   const float ox = cmd.halign == HAlign::Left    ? 0

@@ -97,12 +97,17 @@ class TextPainter {
     layouts_.Clear();
     laidOnce_.clear();
   }
-  void NextFrame() {
+  // target: the window's pixels when large texts may blend straight into them; null: SDL draws
+  // every text from a texture.
+  void NextFrame(SDL_Surface* target = nullptr) {
+    target_ = target;
     cache_.NextFrame();
     layouts_.NextFrame();
     sizes_.NextFrame();
     approximated_ = false;
   }
+  // Where direct blending may write (the renderer's clip covers the rest); null: the whole target.
+  void SetClip(const SDL_Rect* clip) { clip_ = clip ? *clip : SDL_Rect{0, 0, 0, 0}, clipped_ = clip != nullptr; }
   // Whether this frame drew a moving text from a ladder size: drawn again at rest, it sharpens.
   bool Approximated() const { return approximated_; }
   std::size_t CachedBytes() const { return cache_.Bytes() + layouts_.Bytes(); }
@@ -152,6 +157,14 @@ class TextPainter {
   // for nothing. Bounded: past kLaidOnce the record starts again, which costs at most a layout
   // made twice.
   std::unordered_set<std::size_t> laidOnce_;
+  // Large plain texts at rest are blended from their layout straight into the window: a texture
+  // of one would be four times the memory, per colour. Small ones stay textures, which SDL
+  // copies faster than we blend.
+  bool DrawDirect(const DrawCmd& cmd, const TextKey& key, const Placement& p, float unit);
+  static constexpr int kDirectInk = 160 * 160;  // ink pixels from which a text blends directly
+  SDL_Surface* target_ = nullptr;
+  SDL_Rect clip_{0, 0, 0, 0};
+  bool clipped_ = false;
   static constexpr std::size_t kLaidOnce = 4096;
   SizeWatch<TextKey, TextKeyHash> sizes_;  // per string, colour and turn: the pixel sizes asked for
   bool approximated_ = false;
