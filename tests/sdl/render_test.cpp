@@ -485,25 +485,5 @@ TEST_F(SdlRender, TextRecolouredTakesOnlyTheNewColour) {
   }
 }
 
-// Most texts are drawn in one colour: they keep their texture (4 bytes a pixel of ink) and not
-// also its layout (1 more). A text asked for in a second colour keeps its layout from then on,
-// so a pulse between the two does not lay it out again.
-TEST_F(SdlRender, ATextKeepsItsLayoutOnlyOnceItIsRecoloured) {
-  DrawList list;
-  list.clear = Colors::White;
-  list.cmds = {Text("Numbers 1234567890", {0, 0, 400, 100}, Colors::Black, 60)};
-  be->Present(list);
-  const std::size_t one = be->CachedBytes();
-  list.cmds[0].color = kRed;
-  be->Present(list);
-  const std::size_t two = be->CachedBytes();
-  EXPECT_GT(two, 2 * one) << "two textures and the layout kept for the next colour";
-  for (Color c : {Colors::Black, kRed, Colors::Black}) {
-    list.cmds[0].color = c;
-    be->Present(list);
-    EXPECT_EQ(be->CachedBytes(), two) << "a pulse between the two colours makes nothing new";
-  }
-}
-
 }  // namespace
 }  // namespace nb::test

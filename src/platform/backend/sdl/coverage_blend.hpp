@@ -17,14 +17,13 @@ bool DirectBlendable(const SDL_Surface* target);
 inline std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t rgb, std::uint32_t a) {
   if (a == 0) return d;
   if (a == 255) return (rgb & 0x00FFFFFFu) | (d & 0xFF000000u);
-  const std::uint32_t na = 255 - a;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const std::uint32_t s = (rgb >> shift) & 0xFF, t = (d >> shift) & 0xFF;
-    out |= (((s * a) >> 8) + ((t * na) >> 8)) << shift;
-  }
-  const std::uint32_t da = d >> 24;
-  return out | ((((255 * a) >> 8) + ((da * na) >> 8)) << 24);
+  // Two channels a multiply: each product is under 2^16, so the lanes never carry into each
+  // other, and shifting then masking keeps exactly each lane's >> 8.
+  constexpr std::uint32_t kLanes = 0x00FF00FFu;
+  const std::uint32_t na = 255 - a, s = (rgb & 0x00FFFFFFu) | 0xFF000000u;
+  const std::uint32_t rb = (((s & kLanes) * a) >> 8 & kLanes) + (((d & kLanes) * na) >> 8 & kLanes);
+  const std::uint32_t ag = (((s >> 8 & kLanes) * a) >> 8 & kLanes) + (((d >> 8 & kLanes) * na) >> 8 & kLanes);
+  return rb | ag << 8;
 }
 
 // How a mask's pixels map to the screen rect: read mirrored left-right and/or top-bottom.

@@ -396,9 +396,6 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
     SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.texture.get(), SDL_ScaleModeLinear);
   }
-  const TextKey laid = LayoutKey(key, layout->emoji);
-  if (laidOnce_.size() >= kLaidOnce) laidOnce_.clear();
-  if (laidOnce_.insert(TextKeyHash()(laid)).second) layouts_.Erase(laid);  // `layout` is gone now
   const std::size_t bytes = std::size_t(img.ink.w) * std::size_t(img.ink.h) * 4 + 64;
   return &cache_.Insert(key, std::move(img), bytes);
 }

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/backend/sdl/placement.hpp"
@@ -95,7 +94,6 @@ class TextPainter {
   void DropCached() {
     cache_.Clear();
     layouts_.Clear();
-    laidOnce_.clear();
   }
   // target: the window's pixels when large texts may blend straight into them; null: SDL draws
   // every text from a texture.
@@ -149,14 +147,9 @@ class TextPainter {
 
   SDL_Renderer* renderer_;
   FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;
-  TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};     // coloured, ready to draw
-  TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};  // white ink per layout
-  // Layouts that made a texture once (by key hash). Most texts are drawn in one colour, so a
-  // layout is kept beside its texture only from its second texture on (a pulse, a mark turning
-  // black, the other player's half): until then its coverage was a fifth of the text memory
-  // for nothing. Bounded: past kLaidOnce the record starts again, which costs at most a layout
-  // made twice.
-  std::unordered_set<std::size_t> laidOnce_;
+  TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};  // coloured, ready to draw
+  // White ink per layout: recoloured into textures, or blended straight from (large texts).
+  TextureCache<TextKey, TextLayout, TextKeyHash> layouts_{4u << 20};
   // Large plain texts at rest are blended from their layout straight into the window: a texture
   // of one would be four times the memory, per colour. Small ones stay textures, which SDL
   // copies faster than we blend.
@@ -165,7 +158,6 @@ class TextPainter {
   SDL_Surface* target_ = nullptr;
   SDL_Rect clip_{0, 0, 0, 0};
   bool clipped_ = false;
-  static constexpr std::size_t kLaidOnce = 4096;
   SizeWatch<TextKey, TextKeyHash> sizes_;  // per string, colour and turn: the pixel sizes asked for
   bool approximated_ = false;
   bool dry_ = false;  // noting only (Note)
