@@ -83,6 +83,26 @@ Ended Reap(pid_t pid) {
   return e;
 }
 
+// Reap for a program that was sent SIGTERM. SDL's event wait can miss a signal that lands just
+// before it blocks (the floor program once waited forever on one), so a program still there
+// after 5 s is told again, and killed 5 s later; either is reported.
+Ended ReapTold(pid_t pid) {
+  Ended e;
+  rusage ru{};
+  for (int tenths = 0;; ++tenths) {
+    const pid_t done = wait4(pid, &e.status, tenths < 100 ? WNOHANG : 0, &ru);
+    if (done == pid || done < 0) break;
+    if (tenths == 50 || tenths == 99) {
+      std::fprintf(stderr, "pid %d still running after %d s: %s\n", int(pid), tenths / 10,
+                   tenths == 50 ? "SIGTERM again" : "SIGKILL");
+      kill(pid, tenths == 50 ? SIGTERM : SIGKILL);
+    }
+    SleepMs(100);
+  }
+  e.maxRssMiB = double(ru.ru_maxrss) / 1024;
+  return e;
+}
+
 bool ExitedCleanly(const Ended& e) { return WIFEXITED(e.status) && WEXITSTATUS(e.status) == 0; }
 
 // An Xvfb of the window's shape (the game's by default) with a black root, closed on destruction.
@@ -166,7 +186,7 @@ double FirstPaint(const Program& p) {
     SleepMs(1);
   }
   kill(pid, SIGTERM);
-  Reap(pid);
+  ReapTold(pid);
   return ms;
 }
 
@@ -180,7 +200,7 @@ double HomeAfterSplash(const Program& p, const std::string& log, const std::vect
       Spawn(Concat(Concat(Concat({p.path}, p.startArgs), p.musicArgs), {"--frame-log", log}), p.server->Name(), env);
   SleepMs(3600);
   kill(pid, SIGTERM);
-  Reap(pid);
+  ReapTold(pid);
   std::ifstream in(log);
   std::string word;
   double start = 0, length = 0;
@@ -237,7 +257,7 @@ void Session(std::vector<Program>& programs, bool music, double idle) {
     kill(pids[i], SIGTERM);
   }
   for (std::size_t i = 0; i < programs.size(); ++i) {
-    const Ended e = Reap(pids[i]);
+    const Ended e = ReapTold(pids[i]);
     programs[i].samples["rss " + tag].push_back(e.maxRssMiB);
   }
 }
@@ -259,7 +279,7 @@ void MemoryAt(std::vector<Program>& programs, int w, int h, double seconds, cons
   SleepMs(int(seconds * 1000));
   for (pid_t pid : pids) kill(pid, SIGTERM);
   for (std::size_t i = 0; i < programs.size(); ++i)
-    programs[i].samples["rss " + tag].push_back(Reap(pids[i]).maxRssMiB);
+    programs[i].samples["rss " + tag].push_back(ReapTold(pids[i]).maxRssMiB);
 }
 
 std::string Beside(const char* self, const std::string& relative) {

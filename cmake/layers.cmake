@@ -71,10 +71,11 @@ function(nb_layers_from_table table)
     endforeach()
     if(srcs)
       add_library(${target} STATIC ${srcs})
-      # Only the platform draws and steps every frame; the game's own folders run on taps and
-      # screen changes, so a release build keeps them small: half the code to page in at start.
-      # (The page sets its own, smaller optimisation for everything.)
-      if(NOT EMSCRIPTEN AND NOT folder MATCHES "^platform/")
+      # Only the platform draws and steps every frame, and the utility library is measured
+      # against Boost; the game's own folders run on taps and screen changes, so a release build
+      # keeps them small: half the code to page in at start. (The page sets its own, smaller
+      # optimisation for everything.)
+      if(NOT EMSCRIPTEN AND NOT folder MATCHES "^(platform|utilities)/")
         target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Os>)
       endif()
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
