@@ -11,6 +11,17 @@ bool DirectBlendable(const SDL_Surface* target) {
   return f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu;
 }
 
+std::vector<std::uint8_t> AlphaBytes(const SDL_Surface& argb, const SDL_Rect& r) {
+  std::vector<std::uint8_t> out(std::size_t(r.w) * std::size_t(r.h));
+  for (int y = 0; y < r.h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb.pixels) + (r.y + y) * argb.pitch) +
+        r.x;
+    for (int x = 0; x < r.w; ++x) out[std::size_t(y) * std::size_t(r.w) + std::size_t(x)] = std::uint8_t(row[x] >> 24);
+  }
+  return out;
+}
+
 void BlendMask(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const MaskView& mask, std::uint32_t rgb,
                std::uint8_t alpha) {
   const SDL_Rect at{x, y, mask.w, mask.h};

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace nb::sdl {
 
@@ -25,6 +26,9 @@ inline std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t rgb, std::uint32_
   const std::uint32_t ag = (((s >> 8 & kLanes) * a) >> 8 & kLanes) + (((d >> 8 & kLanes) * na) >> 8 & kLanes);
   return rb | ag << 8;
 }
+
+// The alpha bytes of an ARGB8888 surface's rect (inside it), row by row: a coverage mask.
+std::vector<std::uint8_t> AlphaBytes(const SDL_Surface& argb, const SDL_Rect& r);
 
 // How a mask's pixels map to the screen rect: read mirrored left-right and/or top-bottom.
 struct MaskView {

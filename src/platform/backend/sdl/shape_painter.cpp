@@ -61,12 +61,7 @@ const std::vector<Uint8>* ShapePainter::Mask(const ShapeKey& key, int side) {
   // The same pixels Rasterise gives the texture's top-left corner (its coverage byte).
   SurfacePtr s = Rasterise(key.w, key.h, float(key.radius), key.outline / 4.f, 0, 255);
   if (!s) return nullptr;
-  std::vector<Uint8> mask(std::size_t(side) * std::size_t(side));
-  for (int y = 0; y < side; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < side; ++x) mask[std::size_t(y) * std::size_t(side) + std::size_t(x)] = Uint8(row[x] >> 24);
-  }
-  return &masks_.Insert(plain, std::move(mask), std::size_t(side) * std::size_t(side) + 64);
+  return &masks_.Insert(plain, AlphaBytes(*s, {0, 0, side, side}), std::size_t(side) * std::size_t(side) + 64);
 }
 
 SDL_Texture* ShapePainter::Texture(const ShapeKey& key) {

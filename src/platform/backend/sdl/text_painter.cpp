@@ -316,18 +316,11 @@ SurfacePtr TextPainter::Recolour(const std::vector<Uint8>& coverage, int w, int 
 // with a marker bit so they never collide with a plain one.
 constexpr Uint32 kEmojiLayout = 0x1000000u;
 
-namespace {
-// The key a layout is kept under: without colour and turn, or with its colour for emoji.
-TextKey LayoutKey(const TextKey& key, bool emoji) {
-  TextKey k = key;
-  k.rgb = emoji ? key.rgb | kEmojiLayout : 0;
-  k.turns = 0;  // one layout serves every turn
-  return k;
-}
-}  // namespace
-
 const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
-  const TextKey plain = LayoutKey(key, false), tinted = LayoutKey(key, true);
+  TextKey plain = key, tinted = key;
+  plain.rgb = 0;
+  tinted.rgb = key.rgb | kEmojiLayout;
+  plain.turns = tinted.turns = 0;  // one layout serves every turn
   if (TextLayout* hit = layouts_.Find(plain)) return hit;
   if (TextLayout* hit = layouts_.Find(tinted)) return hit;
   std::vector<Line> lines;
@@ -362,15 +355,7 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
     SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(block.get(), &inked, layout.pixels.get(), nullptr);
   } else if (inked.w > 0) {
-    // The block is ARGB8888 white ink: its alpha bytes are the coverage.
-    layout.coverage.resize(std::size_t(inked.w) * std::size_t(inked.h));
-    for (int y = 0; y < inked.h; ++y) {
-      const auto* row =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + (inked.y + y) * block->pitch) +
-          inked.x;
-      for (int x = 0; x < inked.w; ++x)
-        layout.coverage[std::size_t(y) * std::size_t(inked.w) + std::size_t(x)] = Uint8(row[x] >> 24);
-    }
+    layout.coverage = AlphaBytes(*block, inked);  // white ink: its alpha is the coverage
   }
   const std::size_t bytes = std::size_t(inked.w) * std::size_t(inked.h) * (emoji ? 4 : 1) + 64;
   return &layouts_.Insert(emoji ? tinted : plain, std::move(layout), bytes);
@@ -457,9 +442,13 @@ TextInk TextPainter::Inspect(const DrawCmd& cmd) {
 }
 
 namespace {
-// Where a block's ink lands on screen, as the copy of its texture would put it.
-SDL_FRect InkOnScreen(const DrawCmd& cmd, const Placement& p, float unit, int boxW, int boxH, int blockW, int blockH,
-                      const SDL_Rect& ink) {
+// Where a block's ink lands on screen: its centre and its size before any quarter turn.
+struct InkPlace {
+  Vec2 center;
+  float w, h;
+};
+InkPlace InkOnScreen(const DrawCmd& cmd, const Placement& p, float unit, int boxW, int boxH, int blockW, int blockH,
+                     const SDL_Rect& ink) {
   const float ox = cmd.halign == HAlign::Left    ? 0
                    : cmd.halign == HAlign::Right ? float(boxW - blockW)
                                                  : (boxW - blockW) / 2.f;
@@ -467,8 +456,7 @@ SDL_FRect InkOnScreen(const DrawCmd& cmd, const Placement& p, float unit, int bo
                    : cmd.valign == VAlign::Bottom ? float(boxH - blockH)
                                                   : (boxH - blockH) / 2.f;
   const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / unit, (oy + ink.y + ink.h / 2.f) / unit});
-  const float dw = ink.w * p.scaleX / unit, dh = ink.h * p.scaleY / unit;
-  return {center.x - dw / 2, center.y - dh / 2, dw, dh};
+  return {center, ink.w * p.scaleX / unit, ink.h * p.scaleY / unit};
 }
 // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1. Far-off positions
 // are pinned where int sums stay safe.
@@ -479,8 +467,8 @@ bool TextPainter::DrawDirect(const DrawCmd& cmd, const TextKey& key, const Place
   const TextLayout* layout = Layout(key, cmd.color);
   if (!layout || layout->emoji || layout->coverage.empty() || layout->ink.w * layout->ink.h < kDirectInk) return false;
   const SDL_Rect& ink = layout->ink;
-  const SDL_FRect at = InkOnScreen(cmd, p, unit, key.boxW, key.boxH, layout->w, layout->h, ink);
-  const SDL_Rect dst{WholePx(at.x), WholePx(at.y), WholePx(at.w), WholePx(at.h)};
+  const InkPlace at = InkOnScreen(cmd, p, unit, key.boxW, key.boxH, layout->w, layout->h, ink);
+  const SDL_Rect dst{WholePx(at.center.x - at.w / 2), WholePx(at.center.y - at.h / 2), WholePx(at.w), WholePx(at.h)};
   if (dst.w != ink.w || dst.h != ink.h) return false;  // stretched: SDL resamples a texture
   if (dry_) return true;
   SDL_Rect clip{0, 0, target_->w, target_->h};
@@ -514,31 +502,25 @@ void TextPainter::Draw(const DrawCmd& cmd) {
       approximated_ = true;
     }
   }
-  if (turns == 0 && cmd.color.a == 255 && DirectBlendable(target_) &&
-      DrawDirect(cmd, {cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, rgb, 0}, p, unit))
+  const TextKey drawn{cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, rgb, key.turns};
+  // A text that already has its texture keeps it: no layout is looked up (or made again) for it.
+  if (turns == 0 && cmd.color.a == 255 && DirectBlendable(target_) && !cache_.Find(drawn) &&
+      DrawDirect(cmd, drawn, p, unit))
     return;
   const TextImage* img = Render(cmd.text, px, boxW, boxH, cmd.bold, cmd.halign, cmd.color, key.turns);
   if (!img || !img->texture || dry_) return;
-  const float ox = cmd.halign == HAlign::Left    ? 0
-                   : cmd.halign == HAlign::Right ? float(boxW - img->w)
-                                                 : (boxW - img->w) / 2.f;
-  const float oy = cmd.valign == VAlign::Top      ? 0
-                   : cmd.valign == VAlign::Bottom ? float(boxH - img->h)
-                                                  : (boxH - img->h) / 2.f;
   const SDL_Rect& ink = img->ink;
-  const Vec2 center = cmd.xf.Apply({(ox + ink.x + ink.w / 2.f) / unit, (oy + ink.y + ink.h / 2.f) / unit});
-  const float dw = ink.w * p.scaleX / unit, dh = ink.h * p.scaleY / unit;
+  const InkPlace at = InkOnScreen(cmd, p, unit, boxW, boxH, img->w, img->h, ink);
+  const Vec2 center = at.center;
+  const float dw = at.w, dh = at.h;
   SDL_Texture* t = img->texture.get();
   SDL_SetTextureAlphaMod(t, cmd.color.a);
   if (turns >= 0) {
-    // Whole pixels keep glyphs sharp: no resampling when the block is drawn 1:1. The texture is
-    // already turned, so an odd turn swaps the sides on screen.
-    // Far-off positions are pinned where int sums stay safe.
-    const auto whole = [](float v) { return int(std::lround(std::clamp(v, -1e8f, 1e8f))); };
+    // The texture is already turned, so an odd turn swaps the sides on screen.
     const bool swap = turns % 2 != 0;
     const float sw = swap ? dh : dw, sh = swap ? dw : dh;
     const int tw = swap ? ink.h : ink.w, th = swap ? ink.w : ink.h;
-    const SDL_Rect dst{whole(center.x - sw / 2), whole(center.y - sh / 2), whole(sw), whole(sh)};
+    const SDL_Rect dst{WholePx(center.x - sw / 2), WholePx(center.y - sh / 2), WholePx(sw), WholePx(sh)};
     CopyClipped(renderer_, t, {0, 0, tw, th}, dst);
     return;
   }
