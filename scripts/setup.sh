@@ -5,7 +5,7 @@
 #                                  # clang and the web toolchain (emscripten)
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
-      libsdl2-dev libsdl2-ttf-dev libpng-dev
+      libsdl2-dev libfreetype-dev libpng-dev
       fonts-sil-andika fonts-dejavu-core fonts-noto-color-emoji
       libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev libboost-graph-dev libcli11-dev
       libsqlite3-dev libespeak-ng-dev espeak-ng-data gettext

@@ -1,7 +1,6 @@
 // Ink blended straight into the window must end as SDL's own blit of the same ink as a texture,
 // for every colour, coverage and pixel underneath: shapes take either way depending on where
 // they are drawn, and a screen must not change with it.
-#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -71,7 +70,6 @@ TEST(CoverageBlend, DirectDrawingEndsAsTheTexturePath) {
   for (int i = 0; i < 3; ++i)
     cmds.push_back(DrawCmd::TextAt("Numbers 4 + 7 = 11", {10, 250 + 40.f * float(i), 880, 200},
                                    i == 1 ? Colors::Black : Color::Hex(0xC8336F), 90, i == 2, aligns[i]));
-  ASSERT_EQ(TTF_Init(), 0);  // counted: the backends of other tests keep theirs
   std::string error, warning;
   std::vector<Uint32> pixels[2] = {std::vector<Uint32>(kW * kH), std::vector<Uint32>(kW * kH)};
   for (int direct = 0; direct < 2; ++direct) {
@@ -100,7 +98,6 @@ TEST(CoverageBlend, DirectDrawingEndsAsTheTexturePath) {
   }
   EXPECT_GT(inked, kW * kH / 5) << "the commands drew";
   EXPECT_EQ(differ, 0);
-  TTF_Quit();
 }
 
 }  // namespace

@@ -88,6 +88,33 @@ TEST_F(SdlRender, SymbolsMissingFromTheMainFaceDrawRealGlyphs) {
   }
 }
 
+// Joiners, variation selectors and soft hyphens have no glyph of their own: the gear with its
+// emoji selector (the settings button) and a number with a zero-width space draw as without.
+TEST_F(SdlRender, MarksWithoutGlyphsDrawNothing) {
+  const std::pair<const char*, const char*> pairs[] = {{"\xE2\x9A\x99", "\xE2\x9A\x99\xEF\xB8\x8F"},
+                                                       {"12 + 3",
+                                                        "1\xE2\x80\x8B"
+                                                        "2 + \xC2\xAD"
+                                                        "3"}};
+  for (const auto& [bare, marked] : pairs) {
+    DrawList list;
+    list.clear = Colors::White;
+    list.cmds = {Text(bare, {20, 50, 360, 200}, Colors::Black, 120)};
+    const Picture a = Shoot(list, "bare");
+    list.cmds[0].text = marked;
+    const Picture b = Shoot(list, "marked");
+    ASSERT_TRUE(a.ok() && b.ok());
+    int differ = 0, inked = 0;
+    for (int y = 0; y < a.h(); ++y)
+      for (int x = 0; x < a.w(); ++x) {
+        differ += a.At(x, y) != b.At(x, y);
+        inked += a.At(x, y) != Colors::White;
+      }
+    EXPECT_GT(inked, 500) << bare;
+    EXPECT_EQ(differ, 0) << bare;
+  }
+}
+
 TEST_F(SdlRender, ShapesFillStrokeAndTurn) {
   struct Case {
     const char* name;

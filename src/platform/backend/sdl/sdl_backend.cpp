@@ -85,11 +85,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, Log& l
     log.Error(Str("cannot create the renderer: ", SDL_GetError()));
     return nullptr;
   }
-  if (TTF_Init() != 0) {
-    log.Error(Str("cannot start SDL_ttf: ", TTF_GetError()));
-    return nullptr;
-  }
-  be->ttf_.emplace();
   std::string error, warning;
   be->text_ = sdl::TextPainter::Create(be->renderer_.get(), options.app.fonts, error, warning);
   if (!be->text_) {

@@ -1,4 +1,4 @@
-// The desktop backend: an SDL2 window drawn by the software renderer, SDL2_ttf text, our own
+// The desktop backend: an SDL2 window drawn by the software renderer, text through FreeType, our own
 // mixing on SDL's audio device, PNG through libpng. With `offscreen` it renders without a display, for screenshots and
 // tests. Create is the only way in: it returns a working backend or null after logging why.
 #pragma once
@@ -94,12 +94,6 @@ class SdlBackend : public Backend {
   sdl::TextInk InspectText(const DrawCmd& cmd) { return text_->Inspect(cmd); }
 
  private:
-  struct TtfGuard {
-    TtfGuard() = default;
-    TtfGuard(const TtfGuard&) = delete;
-    TtfGuard& operator=(const TtfGuard&) = delete;
-    ~TtfGuard() { TTF_Quit(); }
-  };
   explicit SdlBackend(Log& log) : log_(&log) {}
   void Draw(const DrawList& list, const sdl::Damage& damage = sdl::Damage{true, {}});
   std::size_t FirstDrawn(const DrawList& list) const;  // the last stage-filling opaque cover, or 0
@@ -114,7 +108,6 @@ class SdlBackend : public Backend {
   SdlOptions options_;
   // Declared in start-up order: destroyed in reverse, so nothing outlives what it needs.
   std::optional<sdl::SubsystemGuard> video_;
-  std::optional<TtfGuard> ttf_;
   sdl::WindowPtr window_;
   sdl::RendererPtr renderer_;
   std::unique_ptr<sdl::ShapePainter> shapes_;

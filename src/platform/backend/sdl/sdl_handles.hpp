@@ -1,7 +1,6 @@
 // Owning handles for SDL objects: one deleter set, so nothing SDL-made is freed by hand.
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -12,7 +11,6 @@ struct SdlDeleter {
   void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
   void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
   void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
-  void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
   void operator()(SDL_Haptic* p) const { SDL_HapticClose(p); }
 };
 
@@ -20,7 +18,6 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 using HapticPtr = std::unique_ptr<SDL_Haptic, SdlDeleter>;
 
 // Keeps one SDL subsystem initialised for the lifetime of its owner (SDL counts the inits).

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/text_painter.hpp"
 
 #include "platform/backend/sdl/coverage_blend.hpp"
+#include "platform/backend/sdl/typeface.hpp"
 
 #include <unistd.h>
 
@@ -13,27 +14,6 @@
 
 namespace nb::sdl {
 namespace {
-
-// Decodes one UTF-8 sequence at i; malformed bytes read as U+FFFD and advance by one.
-char32_t NextCodepoint(const std::string& s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + std::size_t(len) > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-  for (int k = 1; k < len; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + std::size_t(k)]);
-    if ((c >> 6) != 0x2) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  i += std::size_t(len);
-  return cp;
-}
 
 // Joiners, variation selectors, skin tones and keycaps belong to the glyph before them.
 bool JoinsPrevious(char32_t cp) {
@@ -105,7 +85,7 @@ std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const F
   std::unique_ptr<TextPainter> tp(new TextPainter(renderer));
   struct Need {
     FontSlot& slot;
-    const FontFace& face;
+    const nb::FontFace& face;
   };
   const Need needs[] = {{tp->regular_, files.regular},
                         {tp->bold_, files.bold},
@@ -135,16 +115,12 @@ std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, const F
   return tp;
 }
 
-TTF_Font* TextPainter::Opened(FontSlot& slot) {
+Typeface* TextPainter::Opened(FontSlot& slot) {
   if (!slot.tried) {
     slot.tried = true;
     const bool emoji = &slot == &emoji_;
     slot.px = emoji ? 109 : 32;  // the colour strike's own size; any size for the outline faces
-    slot.font.reset(TTF_OpenFont(slot.path.c_str(), slot.px));
-    // No hinting: the game's texts are large, where the outlines need no fitting to the pixel
-    // grid, and running each font's hinting program for every new glyph and size was a fifth of
-    // the text work before the first frame.
-    if (slot.font) TTF_SetFontHinting(slot.font.get(), TTF_HINTING_NONE);
+    slot.font = Typeface::Open(fonts_, slot.path, slot.px);
   }
   return slot.font.get();
 }
@@ -158,21 +134,21 @@ bool TextPainter::OpenNextFace() {
   return false;
 }
 
-TTF_Font* TextPainter::FontFor(Face face, bool bold, int px) {
+Typeface* TextPainter::FontFor(Face face, bool bold, int px) {
   FontSlot* slot = face == Emoji      ? &emoji_
                    : face == Fallback ? (bold ? &fallbackBold_ : &fallback_)
                                       : (bold ? &bold_ : &regular_);
   // A file that turned out unreadable draws in the regular face rather than not at all.
   if (face != Emoji && !Opened(*slot)) slot = &regular_;
   if (face != Emoji && slot->px != px) {
-    TTF_SetFontSize(slot->font.get(), px);
+    slot->font->SetSize(px);
     slot->px = px;
   }
   return Opened(*slot);
 }
 
 std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bool bold) {
-  TTF_Font* main = Opened(bold ? bold_ : regular_);
+  Typeface* main = Opened(bold ? bold_ : regular_);
   if (!main) main = Opened(regular_);
   // The fallback and emoji faces open only for a glyph that needs them.
   const auto fallback = [&] { return Opened(bold ? fallbackBold_ : fallback_); };
@@ -184,13 +160,13 @@ std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bo
     Face face = Main;
     if (JoinsPrevious(cp) && !runs.empty()) {
       face = runs.back().face;
-    } else if (cp >= 0x1F000 && emoji() && TTF_GlyphIsProvided32(emoji(), cp)) {
+    } else if (cp >= 0x1F000 && emoji() && emoji()->Provides(cp)) {
       face = Emoji;  // pictographs: colour first, even where the fallback has a plain one
-    } else if (TTF_GlyphIsProvided32(main, cp)) {
+    } else if (main->Provides(cp)) {
       face = Main;
-    } else if (fallback() && TTF_GlyphIsProvided32(fallback(), cp)) {
+    } else if (fallback() && fallback()->Provides(cp)) {
       face = Fallback;
-    } else if (emoji() && TTF_GlyphIsProvided32(emoji(), cp)) {
+    } else if (emoji() && emoji()->Provides(cp)) {
       face = Emoji;
     }
     if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
@@ -200,16 +176,14 @@ std::vector<TextPainter::Run> TextPainter::SplitRuns(const std::string& line, bo
 }
 
 int TextPainter::EmojiWidth(const Run& run, int px) {
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(Opened(emoji_), run.text.c_str(), &w, &h) != 0 || h <= 0) return 0;
-  return int(std::lround(double(w) * EmojiHeight(px) / h));
+  Typeface* emoji = Opened(emoji_);
+  if (!emoji || emoji->Height() <= 0) return 0;
+  return int(std::lround(double(emoji->Width(run.text)) * EmojiHeight(px) / emoji->Height()));
 }
 
 int TextPainter::RunWidth(const Run& run, bool bold, int px) {
   if (run.face == Emoji) return EmojiWidth(run, px);
-  int w = 0, h = 0;
-  TTF_SizeUTF8(FontFor(run.face, bold, px), run.text.c_str(), &w, &h);
-  return w;
+  return FontFor(run.face, bold, px)->Width(run.text);
 }
 
 bool TextPainter::Measure(std::vector<Line>& lines, bool bold, int px, int& w, int& h) {
@@ -219,8 +193,8 @@ bool TextPainter::Measure(std::vector<Line>& lines, bool bold, int px, int& w, i
     for (const Run& r : l.runs) l.width += RunWidth(r, bold, px);
     w = std::max(w, l.width);
   }
-  TTF_Font* main = FontFor(Main, bold, px);
-  h = TTF_FontLineSkip(main) * int(lines.size() - 1) + TTF_FontHeight(main);
+  Typeface* main = FontFor(Main, bold, px);
+  h = main->LineSkip() * int(lines.size() - 1) + main->Height();
   return w > 0;
 }
 
@@ -230,16 +204,16 @@ SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int p
   if (!block) return block;
   // Transparent pixels carry the ink's colour so filtered edges never turn dark.
   SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, color.r, color.g, color.b, 0));
-  TTF_Font* main = FontFor(Main, bold, px);
-  const int ascent = TTF_FontAscent(main), skip = TTF_FontLineSkip(main);
+  Typeface* main = FontFor(Main, bold, px);
+  const int ascent = main->Ascent(), skip = main->LineSkip();
   const SDL_Color ink{color.r, color.g, color.b, 255};
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
     int x = halign == HAlign::Left ? 0 : halign == HAlign::Right ? w - line.width : (w - line.width) / 2;
     const int baseline = int(li) * skip + ascent;
     for (const Run& run : line.runs) {
-      TTF_Font* font = FontFor(run.face, bold, px);
-      SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, run.text.c_str(), ink));
+      Typeface* font = FontFor(run.face, bold, px);
+      SurfacePtr glyphs = font ? font->Render(run.text, ink) : nullptr;
       if (!glyphs) continue;
       if (run.face == Emoji) {
         const int eh = EmojiHeight(px), ew = EmojiWidth(run, px);
@@ -255,7 +229,7 @@ SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int p
         continue;
       }
       SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-      SDL_Rect at{x, baseline - TTF_FontAscent(font), glyphs->w, glyphs->h};
+      SDL_Rect at{x, baseline - font->Ascent(), glyphs->w, glyphs->h};
       SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
       x += RunWidth(run, bold, px);
     }
@@ -342,10 +316,6 @@ const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
   // Emoji keep their own colours, so their blocks are composed in the ink colour and not kept
   // for recolouring (key.rgb tells them apart).
   SurfacePtr block = Compose(lines, key.bold, size, w, h, key.halign, emoji ? ink : Colors::White);
-  // SDL_ttf keeps every glyph it drew until the font's size changes, and a colour emoji is a
-  // 136 x 128 ARGB picture: some seventy emoji would hold 5 MB. Setting the one strike again
-  // empties that cache; the block just made keeps what this text needs.
-  if (emoji && emoji_.font) TTF_SetFontSize(emoji_.font.get(), emoji_.px);
   if (!block) return nullptr;
   TextLayout layout{{}, nullptr, w, h, InkBounds(*block), size, emoji};
   const SDL_Rect& inked = layout.ink;
@@ -419,9 +389,8 @@ TextInk TextPainter::Inspect(const DrawCmd& cmd) {
   if (!img || img->ink.w <= 0) return {};
   TextInk out;
   out.px = img->px;
-  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(FontFor(Main, cmd.bold, img->px), U'H', &minX, &maxX, &minY, &maxY, &advance) == 0)
-    out.capPx = maxY;
+  int top = 0;
+  if (FontFor(Main, cmd.bold, img->px)->Top(U'H', top)) out.capPx = top;
   const float ox = cmd.halign == HAlign::Left    ? 0
                    : cmd.halign == HAlign::Right ? float(s.boxW - img->w)
                                                  : (s.boxW - img->w) / 2.f;

@@ -1,4 +1,4 @@
-// Draws Text commands with SDL_ttf in the app's faces (AppInfo::fonts): the main face, glyphs it
+// Draws Text commands with FreeType in the app's faces (AppInfo::fonts): the main face, glyphs it
 // lacks (check and cross marks among them) from the fallback face, emoji from a colour bitmap
 // font: each line is cut into runs per font. A text shrinks until it fits its rect, is aligned in it, and is rasterised
 // once per (string, pixel size, box, bold, alignment) and coloured per colour: the colour is in the pixels, not a
@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/placement.hpp"
 #include "platform/backend/sdl/size_ladder.hpp"
 #include "platform/backend/sdl/texture_cache.hpp"
+#include "platform/backend/sdl/typeface.hpp"
 #include "platform/device/app_info.hpp"
 
 namespace nb::sdl {
@@ -131,12 +132,12 @@ class TextPainter {
   explicit TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
   struct FontSlot {
     std::string path;
-    FontPtr font;
+    std::unique_ptr<Typeface> font;
     bool tried = false;  // opened (or found missing) once: never tried again
     int px = 0;          // size last set; changing it drops the font's glyph cache, so we track it
   };
-  TTF_Font* Opened(FontSlot& slot);  // the slot's font, opened on first use; null if unreadable
-  TTF_Font* FontFor(Face face, bool bold, int px);
+  Typeface* Opened(FontSlot& slot);  // the slot's font, opened on first use; null if unreadable
+  Typeface* FontFor(Face face, bool bold, int px);
   std::vector<Run> SplitRuns(const std::string& line, bool bold);
   int RunWidth(const Run& run, bool bold, int px);
   int EmojiWidth(const Run& run, int px);
@@ -146,6 +147,7 @@ class TextPainter {
   SurfacePtr Compose(const std::vector<Line>& lines, bool bold, int px, int w, int h, HAlign halign, Color color);
 
   SDL_Renderer* renderer_;
+  FontLibrary fonts_;  // before the faces opened from it, so it outlives them
   FontSlot regular_, bold_, fallback_, fallbackBold_, emoji_;
   TextureCache<TextKey, TextImage, TextKeyHash> cache_{8u << 20};  // coloured, ready to draw
   // White ink per layout: recoloured into textures, or blended straight from (large texts).
