@@ -483,6 +483,21 @@ TEST_F(SdlRender, ManyDifferentEmojiHoldNoMoreThanTheirCachedTexts) {
   EXPECT_LT(grown, cached + (std::size_t(1) << 20)) << "heap grew by " << grown << " for " << cached << " cached";
 }
 
+// An emoji text is kept once, as the texture drawn: not also as the pixels it was made from.
+TEST_F(SdlRender, AnEmojiTextIsCachedOnce) {
+  DrawList list;
+  list.clear = kBackground;
+  list.cmds = {Text("\xF0\x9F\x8E\xAE", {50, 50, 200, 200}, Colors::White, 160)};  // a game pad
+  be->Present(list);
+  const std::size_t cached = be->CachedBytes();
+  const Rect ink = be->InspectText(list.cmds[0]).ink;
+  const double oneCopy = double(ink.w) * double(ink.h) * 4;
+  EXPECT_GT(oneCopy, 100 * 100 * 4);
+  EXPECT_LT(double(cached), 1.5 * oneCopy) << cached << " bytes cached for one copy of " << oneCopy;
+  be->Present(list);  // drawn again from its texture
+  EXPECT_EQ(be->CachedBytes(), cached);
+}
+
 }  // namespace
 }  // namespace nb::test
 

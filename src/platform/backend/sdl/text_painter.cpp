@@ -348,6 +348,16 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
     if (turns != 0) inked = Turned(inked ? *inked : *layout->pixels, turns);
     img.texture.reset(SDL_CreateTextureFromSurface(renderer_, inked ? inked.get() : layout->pixels.get()));
     if (!img.texture) return nullptr;
+    // A block with emoji is made for its one colour and never blended directly, so once its
+    // texture exists its pixels would only be a second copy (an emoji icon at 2160 x 3840 is
+    // 150 KB): they go, and a turn not drawn yet composes them again.
+    if (layout->emoji) {
+      TextKey made = key;
+      made.rgb |= kEmojiLayout;
+      made.turns = 0;
+      layouts_.Erase(made);
+      layout = nullptr;
+    }
     SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.texture.get(), SDL_ScaleModeLinear);
   }

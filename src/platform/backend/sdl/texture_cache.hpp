@@ -31,6 +31,12 @@ class TextureCache {
     bytes_ += bytes;
     return e.value;
   }
+  void Erase(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+  }
   void NextFrame() { ++frame_; }
   std::size_t Bytes() const { return bytes_; }
   std::size_t Count() const { return entries_.size(); }
