@@ -41,24 +41,48 @@ FT_Pos WalkGlyphs(FT_Face face, FT_Int32 flags, const std::string& utf8, F&& f) 
   return pen;
 }
 
+}  // namespace
+
 // The face reads its file through pread into what it keeps, rather than FreeType's own stream,
 // which maps the whole file: every glyph looked up then faults 64 KB of the file into the
-// process (1.5 MiB for the five faces of the first screen).
-unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
-  const int fd = int(stream->descriptor.value);
-  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: non-zero means it failed
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t n = pread(fd, buffer + done, count - done, off_t(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<unsigned long>(n);
-  }
-  return done;
-}
-void CloseFile(FT_Stream stream) { close(int(stream->descriptor.value)); }
+// process (1.5 MiB for the five faces of the first screen). Small reads (a glyph's advance is
+// two 2-byte reads) come from a window of the file read ahead, as stdio would.
+struct Typeface::FontFile {
+  FT_StreamRec stream{};
+  int fd = -1;
+  unsigned long windowStart = 0, windowLength = 0;
+  unsigned char window[2048];
 
-}  // namespace
+  static unsigned long Read(FT_Stream s, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    auto& f = *static_cast<FontFile*>(s->descriptor.pointer);
+    if (count == 0) return offset <= s->size ? 0 : 1;  // a seek: non-zero means it failed
+    if (count <= sizeof window / 4) {
+      if (offset < f.windowStart || offset + count > f.windowStart + f.windowLength) {
+        f.windowStart = offset;
+        f.windowLength = f.ReadAt(offset, f.window, sizeof window);
+      }
+      const unsigned long end = f.windowStart + f.windowLength;  // short near the file's end
+      if (offset >= end) return 0;
+      const unsigned long have = std::min(count, end - offset);
+      std::copy_n(f.window + (offset - f.windowStart), have, buffer);
+      return have;
+    }
+    return f.ReadAt(offset, buffer, count);
+  }
+  unsigned long ReadAt(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    unsigned long done = 0;
+    while (done < count) {
+      const ssize_t n = pread(fd, buffer + done, count - done, off_t(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<unsigned long>(n);
+    }
+    return done;
+  }
+  ~FontFile() {
+    if (fd >= 0) close(fd);
+  }
+};
 
 char32_t NextCodepoint(const std::string& s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
@@ -89,28 +113,25 @@ FontLibrary::~FontLibrary() {
 
 std::unique_ptr<Typeface> Typeface::Open(const FontLibrary& lib, const std::string& path, int px) {
   if (!lib.Get()) return nullptr;
-  auto stream = std::make_unique<FT_StreamRec>();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  auto file = std::make_unique<FontFile>();
+  file->fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
-  if (fd < 0) return nullptr;
-  if (fstat(fd, &st) != 0 || st.st_size <= 0) {
-    close(fd);
-    return nullptr;
-  }
-  stream->size = static_cast<unsigned long>(st.st_size);
-  stream->descriptor.value = fd;
-  stream->read = ReadAt;
-  stream->close = CloseFile;  // FreeType closes it with the face, or at once if opening fails
+  if (file->fd < 0 || fstat(file->fd, &st) != 0 || st.st_size <= 0) return nullptr;
+  file->stream.size = static_cast<unsigned long>(st.st_size);
+  file->stream.descriptor.pointer = file.get();
+  file->stream.read = FontFile::Read;  // no close: the file closes with its owner, after the face
   FT_Open_Args args{};
   args.flags = FT_OPEN_STREAM;
-  args.stream = stream.get();
+  args.stream = &file->stream;
   FT_Face face = nullptr;
   if (FT_Open_Face(lib.Get(), &args, 0, &face) != 0) return nullptr;
-  std::unique_ptr<Typeface> out(new Typeface(face, std::move(stream)));
+  std::unique_ptr<Typeface> out(new Typeface(face, std::move(file)));
   if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes <= 0) return nullptr;
   out->SetSize(px);
   return out;
 }
+
+Typeface::Typeface(FT_Face face, std::unique_ptr<FontFile> file) : file_(std::move(file)), face_(face) {}
 
 Typeface::~Typeface() { FT_Done_Face(face_); }
 
@@ -118,6 +139,11 @@ FT_Int32 Typeface::LoadFlags() const {
   // No hinting: the game's texts are large, where outlines need no fitting to the pixel grid,
   // and running each font's hinting program for every new glyph and size costs the first frame.
   return FT_IS_SCALABLE(face_) ? FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP : FT_LOAD_COLOR;
+}
+
+// A colour glyph is a PNG: measuring reads the metrics beside it and leaves it undecoded.
+FT_Int32 Typeface::MeasureFlags() const {
+  return LoadFlags() | (FT_IS_SCALABLE(face_) ? 0 : FT_LOAD_BITMAP_METRICS_ONLY);
 }
 
 void Typeface::SetSize(int px) {
@@ -146,7 +172,7 @@ Typeface::Extent Typeface::Measure(const std::string& utf8) {
   FT_UInt first = 0, last = 0;
   FT_Pos lastPen = 0;
   bool any = false;
-  const FT_Int32 flags = LoadFlags();
+  const FT_Int32 flags = MeasureFlags();
   const FT_Pos end = WalkGlyphs(face_, flags, utf8, [&](FT_UInt glyph, FT_Pos pen) {
     if (!any) first = glyph;
     any = true;
@@ -168,7 +194,7 @@ int Typeface::Width(const std::string& utf8) { return Measure(utf8).width; }
 
 bool Typeface::Top(char32_t cp, int& top) {
   const FT_UInt glyph = FT_Get_Char_Index(face_, cp);
-  if (glyph == 0 || FT_Load_Glyph(face_, glyph, LoadFlags()) != 0) return false;
+  if (glyph == 0 || FT_Load_Glyph(face_, glyph, MeasureFlags()) != 0) return false;
   top = Ceil26(face_->glyph->metrics.horiBearingY);
   return true;
 }
@@ -181,7 +207,7 @@ SurfacePtr Typeface::Render(const std::string& utf8, SDL_Color ink) {
   const Uint32 rgb = (Uint32(ink.r) << 16) | (Uint32(ink.g) << 8) | ink.b;
   SDL_FillRect(out.get(), nullptr, rgb);  // transparent ink: filtered edges never turn dark
   const FT_Int32 flags = LoadFlags();
-  WalkGlyphs(face_, flags, utf8, [&](FT_UInt glyph, FT_Pos pen) {
+  WalkGlyphs(face_, MeasureFlags(), utf8, [&](FT_UInt glyph, FT_Pos pen) {
     if (FT_Load_Glyph(face_, glyph, flags) != 0) return;
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;

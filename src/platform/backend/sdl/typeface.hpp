@@ -55,14 +55,16 @@ class Typeface {
   SurfacePtr Render(const std::string& utf8, SDL_Color ink);
 
  private:
-  Typeface(FT_Face face, std::unique_ptr<FT_StreamRec> stream) : stream_(std::move(stream)), face_(face) {}
+  struct FontFile;
+  Typeface(FT_Face face, std::unique_ptr<FontFile> file);
   struct Extent {
     int left = 0, width = 0;  // where ink starts before the pen's origin, and the whole width
   };
   Extent Measure(const std::string& utf8);
   FT_Int32 LoadFlags() const;
+  FT_Int32 MeasureFlags() const;
 
-  std::unique_ptr<FT_StreamRec> stream_;  // the file the face reads; outlives it
+  std::unique_ptr<FontFile> file_;  // the file the face reads; outlives it
   FT_Face face_;
   int ascent_ = 0, height_ = 0, lineSkip_ = 0;
 };
