@@ -6,6 +6,7 @@
 
 #include "game/corner_prefs.hpp"
 #include "game/theme.hpp"
+#include "kit/later_contents.hpp"
 #include "languages/translator.hpp"
 #include "platform/device/atomic_file.hpp"
 #include "platform/prefs/prefs.hpp"
@@ -126,6 +127,7 @@ void GrownUpCorner::Click() {
 }
 
 void GrownUpCorner::Open() {
+  kit::Unfold(gameObject());  // its pages are built the first time
   gameObject().SetActive(true);
   profiles_.clear();
   child_ = 0;

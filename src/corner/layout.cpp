@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/kit.hpp"
+#include "kit/later_contents.hpp"
 
 namespace corner {
 
@@ -167,11 +168,7 @@ void DeleteQuestion(nb::GameObject& panel, GrownUpCorner& c) {
   c.deleteConfirm = &ask;
 }
 
-}  // namespace
-
-GrownUpCorner& BuildGrownUpCorner(nb::GameObject& canvas) {
-  nb::GameObject& panel = kit::ScreenPanel(canvas, "GrownUpCorner", theme::Background);
-  auto& c = panel.AddComponent<GrownUpCorner>();
+void BuildCornerContents(nb::GameObject& panel, GrownUpCorner& c) {
   kit::Header(panel, theme::Calm, "Grown-up corner", 200);
   kit::RoundButton(panel, "CornerClose", 105, 100, nb::Colors::White, kit::kBackArrow,
                    kit::Call(c, &GrownUpCorner::Close), 130, theme::Calm);
@@ -197,7 +194,17 @@ GrownUpCorner& BuildGrownUpCorner(nb::GameObject& canvas) {
   c.noHistory = &kit::Label(panel, "NoHistory", {540, 1000, 900, 300},
                             "No history is kept\non this device.\nOptions still work.", 72, kInk);
   DeleteQuestion(panel, c);
-  return c;
+}
+
+}  // namespace
+
+GrownUpCorner& BuildGrownUpCorner(nb::GameObject& canvas) {
+  nb::GameObject& screen = kit::ScreenPanel(canvas, "GrownUpCorner", theme::Background);
+  // Only grown-ups past the gate see it: what it holds is built when it first opens.
+  kit::BuildLater(screen, [corner = nb::Ref<GrownUpCorner>(&screen.AddComponent<GrownUpCorner>())](nb::GameObject& p) {
+    if (corner) BuildCornerContents(p, *corner);
+  });
+  return *screen.GetComponent<GrownUpCorner>();
 }
 
 }  // namespace corner

@@ -71,6 +71,8 @@ TEST(GrownUpCorner, OnlyTheRightNumberOpensIt) {
     EXPECT_FALSE(s.h.Visible("GrownUpGate"));
     EXPECT_EQ(s.h.Visible("GrownUpCorner"), c.opens);
     EXPECT_EQ(s.h.Panel(), "HomeSettingPanel") << "the gate and the corner never change the screen's value";
+    EXPECT_EQ(s.h.driver().Find("GrownUpCorner")->FindChild("PagePlay") != nullptr, c.opens)
+        << "its pages are built when it opens";
     if (!c.opens) {
       EXPECT_FALSE(s.h.Tap("PageSettings")) << "nothing of the corner can be reached";
     }
