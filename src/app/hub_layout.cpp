@@ -56,21 +56,23 @@ void BuildHub(HomeScene& s) {
 void BuildMiniGameCanvases(HomeScene& s) {
   MoreGameHandler& h = s.hub;
   const minigames::ShellHooks shell{kit::Call(s.back, &CommonUIController::BackFromAnyScreen)};
-  const minigames::Screens2048 g2048 = minigames::Build2048(s.scene, shell);
-  h.Canvas2048 = g2048.canvas;
-  h.GameOverPanel2048 = g2048.gameOver;
-  h.WinPanel2048 = g2048.win;
+  // A mini-game's board and cards are built when a child first enters it; the handler learns
+  // of its cards then.
+  const nb::Ref<MoreGameHandler> hub(&h);
+  h.Canvas2048 = &minigames::Build2048(s.scene, shell, [hub](const minigames::Screens2048& g) {
+    if (hub) hub->GameOverPanel2048 = g.gameOver, hub->WinPanel2048 = g.win;
+  });
   const minigames::ScreensFifteen fifteen = minigames::BuildFifteen(s.scene, shell);
   h.FifteenCanvas = fifteen.canvas;
   h.FifteenInstructionPanel = fifteen.instructions;
   h.FifteenWinPanel = fifteen.win;
   h.FifteenController = fifteen.controller;
-  const minigames::ScreensMatch match = minigames::BuildMatch(s.scene, shell);
-  h.MatchCanvas = match.canvas;
-  h.MatchWinPanel = match.win;
-  const minigames::ScreensPuzzle puzzle = minigames::BuildPuzzle(s.scene, shell);
-  h.PuzzleCanvas = puzzle.canvas;
-  h.PuzzleWinpanel = puzzle.win;
+  h.MatchCanvas = &minigames::BuildMatch(s.scene, shell, [hub](const minigames::ScreensMatch& g) {
+    if (hub) hub->MatchWinPanel = g.win;
+  });
+  h.PuzzleCanvas = &minigames::BuildPuzzle(s.scene, shell, [hub](const minigames::ScreensPuzzle& g) {
+    if (hub) hub->PuzzleWinpanel = g.win;
+  });
 }
 
 }  // namespace app

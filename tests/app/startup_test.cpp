@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "app/more_game_handler.hpp"
 #include "app/scenes.hpp"
@@ -56,11 +57,24 @@ TEST(Startup, EveryRegistryFieldIsItsOwnRealPanel) {
   EXPECT_EQ(AllPanel::Instance->PanelFor(EnumManager::SubstractionQuizPanel)->name, "SubstractQuizPanel");
 
   const MoreGameHandler& hub = *MoreGameHandler::Instance;
-  for (const auto* field :
-       {&hub.MoreGamesHomePanel, &hub.Canvas2048, &hub.WinPanel2048, &hub.GameOverPanel2048, &hub.FifteenCanvas,
-        &hub.FifteenController, &hub.FifteenWinPanel, &hub.FifteenInstructionPanel, &hub.MatchCanvas,
-        &hub.MatchWinPanel, &hub.PuzzleCanvas, &hub.PuzzleWinpanel})
+  for (const auto* field : {&hub.MoreGamesHomePanel, &hub.Canvas2048, &hub.FifteenCanvas, &hub.FifteenController,
+                            &hub.FifteenWinPanel, &hub.FifteenInstructionPanel, &hub.MatchCanvas, &hub.PuzzleCanvas})
     EXPECT_TRUE(*field);
+  // The other mini-games' boards and cards are built when a child first enters one.
+  const struct {
+    const char* enter;
+    std::vector<const MoreGameHandler::ObjectRef*> cards;
+  } games[] = {{"Enter2048Game", {&hub.WinPanel2048, &hub.GameOverPanel2048}},
+               {"EnterMatchGame", {&hub.MatchWinPanel}},
+               {"EnterPuzzleGame", {&hub.PuzzleWinpanel}}};
+  ASSERT_TRUE(h.Tap("GoMoreGamesHomePanel")) << h.Why();
+  for (const auto& g : games) {
+    for (const auto* card : g.cards) EXPECT_FALSE(*card) << g.enter << ": built before it was entered";
+    ASSERT_TRUE(h.Tap(g.enter)) << h.Why();
+    for (const auto* card : g.cards) EXPECT_TRUE(*card) << g.enter;
+    h.Back();
+    ASSERT_EQ(h.Panel(), "MoreGamesHomePanel");
+  }
 }
 
 // A second copy of each manager, added to the running scene: who stays registered, who leaves.

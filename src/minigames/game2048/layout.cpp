@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "kit/later_contents.hpp"
 #include "minigames/game2048/auto_grid_layout.hpp"
 #include "minigames/game2048/controller.hpp"
 #include "minigames/game2048/touch_input.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/ui/animator.hpp"
 
 namespace minigames {
@@ -100,12 +102,9 @@ nb::GameObject& EndPanel(nb::GameObject& canvas, const std::string& name, const 
   return panel;
 }
 
-}  // namespace
-
-Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell) {
+Screens2048 Fill2048(nb::GameObject& root, const ShellHooks& shell) {
   Screens2048 s;
-  s.canvas = &MiniGameCanvas(scene, shell, "Canvas2048", "2048", "\xF0\x9F\x94\xA2");
-  nb::GameObject& root = *s.canvas;
+  s.canvas = &root;
   nb::Text& score = ScoreCard(root, "ScoreText", "Score", 310);
   nb::Text& best = ScoreCard(root, "HighScoreText", "Best", 770);
   twofourGameManager* gm = nullptr;
@@ -141,6 +140,16 @@ Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell) {
   gm->WinPanel2048 = s.win;
   gm->GameOverPanel2048 = s.gameOver;
   return s;
+}
+
+}  // namespace
+
+nb::GameObject& Build2048(nb::Scene& scene, const ShellHooks& shell,
+                          const std::function<void(const Screens2048&)>& built) {
+  nb::GameObject& canvas = MiniGameCanvas(scene, shell, "Canvas2048", "2048", "\xF0\x9F\x94\xA2");
+  ScoreTracker::KeepBestKey(scene.runtime().prefs);
+  kit::BuildLater(canvas, [shell, built](nb::GameObject& root) { built(Fill2048(root, shell)); });
+  return canvas;
 }
 
 }  // namespace minigames

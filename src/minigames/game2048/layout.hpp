@@ -2,6 +2,8 @@
 // Tile33 bottom right, inside Board2048) and a New game button, and the game-over and win panels
 // (each with Restart; the win panel also with Continue).
 #pragma once
+#include <functional>
+
 #include "minigames/common/frame.hpp"
 
 namespace minigames {
@@ -12,6 +14,8 @@ struct Screens2048 {
   nb::GameObject* win = nullptr;       // WinPanel2048
 };
 
-Screens2048 Build2048(nb::Scene& scene, const ShellHooks& shell);
+// The canvas now; what it holds when it is first shown, handed to `built` then.
+nb::GameObject& Build2048(nb::Scene& scene, const ShellHooks& shell,
+                          const std::function<void(const Screens2048&)>& built);
 
 }  // namespace minigames

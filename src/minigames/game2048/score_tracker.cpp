@@ -9,9 +9,13 @@ namespace {
 const std::string kBestKey(pref_keys::HighScore);
 }  // namespace
 
+void ScoreTracker::KeepBestKey(nb::Prefs& prefs) {
+  if (!prefs.HasKey(kBestKey)) prefs.SetInt(kBestKey, 0);
+}
+
 void ScoreTracker::Awake() {
   nb::Prefs& prefs = runtime().prefs;
-  if (!prefs.HasKey(kBestKey)) prefs.SetInt(kBestKey, 0);
+  KeepBestKey(prefs);
   if (ScoreText) ScoreText->text.assign(1, '0');  // a literal here trips g++ 12's false restrict warning
   if (HighScoreText) HighScoreText->text = std::to_string(prefs.GetInt(kBestKey, 0));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/object.hpp"
+#include "platform/prefs/prefs.hpp"
 #include "platform/ui/widgets.hpp"
 
 class ScoreTracker : public nb::Component {
@@ -12,6 +13,8 @@ class ScoreTracker : public nb::Component {
   nb::Ref<nb::Text> HighScoreText;  // the best score, digits only
 
   void Awake() override;  // creates the best-score key at 0 when it is missing
+  // The same for a scene whose board is not built yet: the key is there from the start.
+  static void KeepBestKey(nb::Prefs& prefs);
 
   std::int32_t Score() const { return _score; }
   void SetScore(std::int32_t value);

@@ -1,5 +1,6 @@
 #include "minigames/match/layout.hpp"
 
+#include "kit/later_contents.hpp"
 #include "minigames/match/controller.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/animator.hpp"
@@ -70,11 +71,9 @@ nb::GameObject& Results(const ShellHooks& shell, nb::GameObject& canvas, questio
   return panel;
 }
 
-}  // namespace
-
-ScreensMatch BuildMatch(nb::Scene& scene, const ShellHooks& shell) {
+ScreensMatch FillMatch(nb::GameObject& canvas, const ShellHooks& shell) {
   ScreensMatch s;
-  s.canvas = &MiniGameCanvas(scene, shell, "MatchCanvas", "Match", "\xF0\x9F\x83\x8F");
+  s.canvas = &canvas;
   nb::GameObject& board = Board(*s.canvas);
   auto& game = board.AddComponent<questionGenerator>();
   nb::Text& timetxt = Counter(board, "Clock", kQuestionX, kStopwatch, "", "timetxt");
@@ -118,6 +117,15 @@ ScreensMatch BuildMatch(nb::Scene& scene, const ShellHooks& shell) {
   s.win = &Results(shell, *s.canvas, game, clock);
   clock.resultsPanel = s.win;
   return s;
+}
+
+}  // namespace
+
+nb::GameObject& BuildMatch(nb::Scene& scene, const ShellHooks& shell,
+                           const std::function<void(const ScreensMatch&)>& built) {
+  nb::GameObject& canvas = MiniGameCanvas(scene, shell, "MatchCanvas", "Match", "\xF0\x9F\x83\x8F");
+  kit::BuildLater(canvas, [shell, built](nb::GameObject& root) { built(FillMatch(root, shell)); });
+  return canvas;
 }
 
 }  // namespace minigames

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/fit_frame.hpp"
+#include "kit/later_contents.hpp"
 #include "kit/press_effect.hpp"
 #include "minigames/number_puzzle/controller.hpp"
 #include "minigames/number_puzzle/time_manager.hpp"
@@ -107,11 +108,9 @@ void BuildWinPanel(nb::GameObject& panel, PuzzleGenerator& g, PTimeManager& cloc
   MoveDown(panel, "Back", 110);  // from under the score to the card's foot
 }
 
-}  // namespace
-
-ScreensPuzzle BuildPuzzle(nb::Scene& scene, const ShellHooks& shell) {
+ScreensPuzzle FillPuzzle(nb::GameObject& canvas, const ShellHooks& shell) {
   ScreensPuzzle s;
-  s.canvas = &MiniGameCanvas(scene, shell, "PuzzleCanvas", "Puzzle", "\xF0\x9F\xA7\xA0");
+  s.canvas = &canvas;
   nb::GameObject& board = s.canvas->AddChild("PuzzleBoard");
   board.transform.Place(0.5f, 0.5f, 0, 0, theme::ScreenW, theme::ScreenH);
   board.AddComponent<FitFrame>();
@@ -129,6 +128,15 @@ ScreensPuzzle BuildPuzzle(nb::Scene& scene, const ShellHooks& shell) {
   BuildWinPanel(*s.win, g, clock);
   g.winPanel = s.win;
   return s;
+}
+
+}  // namespace
+
+nb::GameObject& BuildPuzzle(nb::Scene& scene, const ShellHooks& shell,
+                            const std::function<void(const ScreensPuzzle&)>& built) {
+  nb::GameObject& canvas = MiniGameCanvas(scene, shell, "PuzzleCanvas", "Puzzle", "\xF0\x9F\xA7\xA0");
+  kit::BuildLater(canvas, [shell, built](nb::GameObject& root) { built(FillPuzzle(root, shell)); });
+  return canvas;
 }
 
 }  // namespace minigames

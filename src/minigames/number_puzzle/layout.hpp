@@ -5,6 +5,8 @@
 // `Pool1`..`Pool10`, results `Result0`..`Result4`, the seconds `timetxt`; the win panel
 // `PuzzleWinpanel` with `Score`, `BestScore`, `Restart` and `Back`.
 #pragma once
+#include <functional>
+
 #include "minigames/common/frame.hpp"
 
 namespace minigames {
@@ -14,6 +16,8 @@ struct ScreensPuzzle {
   nb::GameObject* win = nullptr;     // PuzzleWinpanel
 };
 
-ScreensPuzzle BuildPuzzle(nb::Scene& scene, const ShellHooks& shell);
+// The canvas now; what it holds when it is first shown, handed to `built` then.
+nb::GameObject& BuildPuzzle(nb::Scene& scene, const ShellHooks& shell,
+                            const std::function<void(const ScreensPuzzle&)>& built);
 
 }  // namespace minigames
