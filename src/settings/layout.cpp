@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/later_contents.hpp"
 #include "settings/home_setting.hpp"
 #include "settings/results_guard.hpp"
 #include "settings/results_review.hpp"
@@ -183,10 +184,11 @@ nb::GameObject& BuildHomeSettingPanel(nb::GameObject& canvas, const kit::Action&
   return panel;
 }
 
-nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back) {
-  nb::GameObject& panel = kit::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.resultsPanel)));
-  auto& win = panel.AddComponent<Winning>();
-  auto& review = panel.AddComponent<ResultsReview>();
+namespace {
+
+void FillResultsPanel(nb::GameObject& panel, const game::ModuleRow& m, const kit::Action& back) {
+  auto& win = *panel.GetComponent<Winning>();
+  auto& review = *panel.GetComponent<ResultsReview>();
   constexpr Box card{540, 960, 960, 1800};
   nb::GameObject& c = kit::Card(panel, "Card", card);
   nb::GameObject& sun = kit::Place(c, "Glow", {card.w / 2, 170, 250, 250});
@@ -241,6 +243,17 @@ nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow&
   auto& guard = panel.AddComponent<ResultsTapGuard>();
   // "Restart" is the finished mode's own; "Practise these" sits where the last answer was tapped.
   guard.buttons = {leave.GetComponent<nb::Button>(), practise.GetComponent<nb::Button>()};
+}
+
+}  // namespace
+
+nb::GameObject& BuildResultsPanel(nb::GameObject& canvas, const game::ModuleRow& m, const kit::Action& back) {
+  nb::GameObject& panel = kit::Overlay(canvas, std::string(EnumManager::ObjectNameOf(m.resultsPanel)));
+  // The card is built when the module's first game ends. Its contents come first, so they exist
+  // by the time the scores and the missed facts are written into them on showing.
+  kit::BuildLater(panel, [&m, back](nb::GameObject& p) { FillResultsPanel(p, m, back); });
+  panel.AddComponent<Winning>();
+  panel.AddComponent<ResultsReview>();
   return panel;
 }
 

@@ -34,6 +34,7 @@ TEST(Results, LinesFollowTheKindOfTheLastGame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
     h.Sounds();
+    EXPECT_EQ(h.driver().Find(c.panel)->FindChild("Card"), nullptr) << "the card is built when a game first ends";
     FinishGame(h, c.panel, c.kind, c.correct, c.wrong);
     EXPECT_EQ(h.TextOf(std::string(c.panel) + "/RightAnsText"), c.right);
     EXPECT_EQ(h.TextOf(std::string(c.panel) + "/WrongAnsText"), c.second);
