@@ -66,16 +66,16 @@ void Enter(EnterSubGame& enter, const game::ModuleRow& m, const game::ModeRow& m
   if (nb::GameObject* home = panels.PanelFor(m.homePanel)) home->SetActive(false);
 }
 
-kit::Action ModeAction(HomeScene& s, const game::ModuleRow& m, const game::ModeRow& mode) {
-  return [enter = nb::Ref<EnterSubGame>(&s.enter), &m, &mode] {
+kit::Action ModeAction(const nb::Ref<EnterSubGame>& enter, const game::ModuleRow& m, const game::ModeRow& mode) {
+  return [enter, &m, &mode] {
     if (enter) Enter(*enter, m, mode, nullptr);
   };
 }
 
 // Review reads the kept history once, on the tap: the Practice mode with the most to review and
 // the facts it asks first (none without a history: then it is the usual game).
-kit::Action ReviewAction(HomeScene& s, const game::ModuleRow& m) {
-  return [enter = nb::Ref<EnterSubGame>(&s.enter), &m] {
+kit::Action ReviewAction(const nb::Ref<EnterSubGame>& enter, const game::ModuleRow& m) {
+  return [enter, &m] {
     if (!enter) return;
     const std::int64_t now = std::int64_t(std::time(nullptr));
     const nb::Runtime& rt = enter->runtime();
@@ -86,40 +86,58 @@ kit::Action ReviewAction(HomeScene& s, const game::ModuleRow& m) {
   };
 }
 
+// What a module home's buttons reach, held past the scene's build.
+struct HomeRefs {
+  nb::Ref<CommonUIController> back;
+  nb::Ref<EnterSubGame> enter;
+  nb::Ref<DifficultyChecker> checker;
+};
+
+// The module home's contents: header, Back, the level icon with its badge, the six modes,
+// Review and a sample fact.
+void FillModuleHome(const HomeRefs& refs, nb::GameObject& home, const game::ModuleRow& m) {
+  if (!refs.back || !refs.enter || !refs.checker) return;
+  kit::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
+  BackButton(*refs.back, home, m.color);
+  nb::GameObject& icon = kit::RoundButton(
+      home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
+  // The difficulty panel is the module's own, registered with the scene.
+  icon.GetComponent<nb::Button>()->onClick.AddSceneListener([ref = refs.checker, &m] {
+    if (nb::GameObject* setting = AllPanel::Instance ? AllPanel::Instance->PanelFor(m.settingPanel) : nullptr)
+      if (ref) ref->OpenSettingPanel(*setting);
+  });
+  nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
+  kit::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
+  refs.checker->Modules[size_t(m.module)].diffText = &kit::Write(badge, "1", 50, theme::Ink);
+  kit::Label(home, "Prompt", {540, 345, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
+  for (const game::ModeRow& mode : m.modes) {
+    const int n = mode.subGameId;
+    const Box b{n % 2 ? 285.f : 795.f, 585 + 360 * float((n - 1) / 2), 460, 320};
+    kit::TileButton(home, "Mode" + std::to_string(n), b, m.color, mode.icon, mode.label,
+                    ModeAction(refs.enter, m, mode));
+  }
+  kit::WideButton(home, "Review", {540, 1585, 970, 170}, m.color, kReviewIcon, kReviewLabel,
+                  ReviewAction(refs.enter, m));
+  nb::GameObject& fact = kit::Place(home, "Fact", {540, 1795, 640, 120});
+  kit::Paint(fact, nb::Colors::White, 65);
+  kit::Write(fact, m.sampleFact, theme::BodySize, m.color);
+}
+
 }  // namespace
 
 void BuildModule(HomeScene& s, const game::ModuleRow& m) {
   DifficultyChecker::ModuleWidgets& widgets = s.checker.Modules[size_t(m.module)];
 
-  // Home
+  // Home: most children pick one or two modules, so each home is built when first opened. Its
+  // contents come before the icon refresh, which writes the level into the badge on showing.
   nb::GameObject& home = kit::ScreenPanel(s.canvas, std::string(EnumManager::ObjectNameOf(m.homePanel)), m.tint);
+  kit::BuildLater(
+      home, [refs = HomeRefs{&s.back, &s.enter, &s.checker}, &m](nb::GameObject& p) { FillModuleHome(refs, p, m); });
   home.AddComponent<SettingIconRefresh>();
-  kit::Header(home, m.color, std::string(m.symbol) + " " + std::string(m.title));
-  BackButton(s.back, home, m.color);
-  nb::GameObject& icon = kit::RoundButton(
-      home, "SettingIcon", 970, 125, nb::Colors::White, kit::kGear, [] {}, theme::IconButton, m.color);
-  nb::GameObject& badge = kit::Place(icon, "DiffText", {125, 125, 76, 76});  // the checker's field name
-  kit::Paint(badge, theme::Sun, 38, false, nb::ShapeKind::Circle);
-  widgets.diffText = &kit::Write(badge, "1", 50, theme::Ink);
-  kit::Label(home, "Prompt", {540, 345, 900, 100}, "Pick a game!", theme::HeadingSize, theme::Ink);
-  for (const game::ModeRow& mode : m.modes) {
-    const int n = mode.subGameId;
-    const Box b{n % 2 ? 285.f : 795.f, 585 + 360 * float((n - 1) / 2), 460, 320};
-    kit::TileButton(home, "Mode" + std::to_string(n), b, m.color, mode.icon, mode.label, ModeAction(s, m, mode));
-  }
-  kit::WideButton(home, "Review", {540, 1585, 970, 170}, m.color, kReviewIcon, kReviewLabel, ReviewAction(s, m));
-  nb::GameObject& fact = kit::Place(home, "Fact", {540, 1795, 640, 120});
-  kit::Paint(fact, nb::Colors::White, 65);
-  kit::Write(fact, m.sampleFact, theme::BodySize, m.color);
   Register(s.panels, m.homePanel, home);
 
   // Difficulty panel, opened by the icon
-  nb::GameObject& setting = settings::BuildSettingPanel(s.canvas, m, s.checker, widgets);
-  icon.GetComponent<nb::Button>()->onClick.AddSceneListener(
-      [ref = nb::Ref<DifficultyChecker>(&s.checker), p = nb::Ref<nb::GameObject>(&setting)] {
-        if (ref && p) ref->OpenSettingPanel(*p);
-      });
-  Register(s.panels, m.settingPanel, setting);
+  Register(s.panels, m.settingPanel, settings::BuildSettingPanel(s.canvas, m, s.checker, widgets));
 
   // Mode screens, in Panel value order
   for (int v = m.settingPanel + 1; v < m.resultsPanel; ++v)

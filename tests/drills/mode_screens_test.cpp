@@ -1,5 +1,6 @@
 // Every mode row of the game model against the built scene: its panel carries exactly the
 // controller of that name, and the ten-question screens carry the intro animator, resting.
+#include <algorithm>
 #include <set>
 
 #include "drill_fixture.hpp"
@@ -51,6 +52,11 @@ TEST(ModeScreens, AScreenIsBuiltWhenFirstOpenedAndOnlyThen) {
   const ModeRow& practice = *game::AllModes().front();
   for (const ModeRow* row : game::AllModes())
     EXPECT_EQ(s.Panel(*row)->GetComponent<drills::DrillGame>(), nullptr) << row->controller << " before opening";
+  // So is a module's home, until a child opens that module.
+  const auto homeBuilt = [](const game::ModuleRow& m) {
+    return AllPanel::Instance->PanelFor(m.homePanel)->FindChild("Mode1") != nullptr;
+  };
+  for (const game::ModuleRow& m : game::kModules) EXPECT_FALSE(homeBuilt(m)) << m.name << " home before opening";
 
   s.Open(practice);
   auto* game = s.Panel(practice)->GetComponent<drills::DrillGame>();
@@ -68,6 +74,10 @@ TEST(ModeScreens, AScreenIsBuiltWhenFirstOpenedAndOnlyThen) {
   for (const ModeRow* row : game::AllModes()) {
     if (row == &practice) continue;
     EXPECT_EQ(s.Panel(*row)->GetComponent<drills::DrillGame>(), nullptr) << row->controller << " was never opened";
+  }
+  for (const game::ModuleRow& m : game::kModules) {
+    const bool opened = std::any_of(m.modes.begin(), m.modes.end(), [&](const ModeRow& r) { return &r == &practice; });
+    EXPECT_EQ(homeBuilt(m), opened) << m.name << " home";
   }
 }
 
