@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kit/later_contents.hpp"
 #include "minigames/game2048/auto_grid_layout.hpp"
 #include "minigames/game2048/controller.hpp"
 #include "minigames/game2048/touch_input.hpp"
@@ -146,10 +145,8 @@ Screens2048 Fill2048(nb::GameObject& root, const ShellHooks& shell) {
 
 nb::GameObject& Build2048(nb::Scene& scene, const ShellHooks& shell,
                           const std::function<void(const Screens2048&)>& built) {
-  nb::GameObject& canvas = MiniGameCanvas(scene, shell, "Canvas2048", "2048", "\xF0\x9F\x94\xA2");
   ScoreTracker::KeepBestKey(scene.runtime().prefs);
-  kit::BuildLater(canvas, [shell, built](nb::GameObject& root) { built(Fill2048(root, shell)); });
-  return canvas;
+  return CanvasFilledLater(scene, shell, "Canvas2048", "2048", "\xF0\x9F\x94\xA2", &Fill2048, built);
 }
 
 }  // namespace minigames

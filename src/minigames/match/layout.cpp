@@ -1,6 +1,5 @@
 #include "minigames/match/layout.hpp"
 
-#include "kit/later_contents.hpp"
 #include "minigames/match/controller.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/animator.hpp"
@@ -123,9 +122,7 @@ ScreensMatch FillMatch(nb::GameObject& canvas, const ShellHooks& shell) {
 
 nb::GameObject& BuildMatch(nb::Scene& scene, const ShellHooks& shell,
                            const std::function<void(const ScreensMatch&)>& built) {
-  nb::GameObject& canvas = MiniGameCanvas(scene, shell, "MatchCanvas", "Match", "\xF0\x9F\x83\x8F");
-  kit::BuildLater(canvas, [shell, built](nb::GameObject& root) { built(FillMatch(root, shell)); });
-  return canvas;
+  return CanvasFilledLater(scene, shell, "MatchCanvas", "Match", "\xF0\x9F\x83\x8F", &FillMatch, built);
 }
 
 }  // namespace minigames

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "kit/fit_frame.hpp"
-#include "kit/later_contents.hpp"
 #include "kit/press_effect.hpp"
 #include "minigames/number_puzzle/controller.hpp"
 #include "minigames/number_puzzle/time_manager.hpp"
@@ -134,9 +133,7 @@ ScreensPuzzle FillPuzzle(nb::GameObject& canvas, const ShellHooks& shell) {
 
 nb::GameObject& BuildPuzzle(nb::Scene& scene, const ShellHooks& shell,
                             const std::function<void(const ScreensPuzzle&)>& built) {
-  nb::GameObject& canvas = MiniGameCanvas(scene, shell, "PuzzleCanvas", "Puzzle", "\xF0\x9F\xA7\xA0");
-  kit::BuildLater(canvas, [shell, built](nb::GameObject& root) { built(FillPuzzle(root, shell)); });
-  return canvas;
+  return CanvasFilledLater(scene, shell, "PuzzleCanvas", "Puzzle", "\xF0\x9F\xA7\xA0", &FillPuzzle, built);
 }
 
 }  // namespace minigames

@@ -231,7 +231,7 @@ SurfacePtr TextPainter::Compose(const std::vector<Line>& lines, bool bold, int p
       SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
       SDL_Rect at{x, baseline - font->Ascent(), glyphs->w, glyphs->h};
       SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
-      x += RunWidth(run, bold, px);
+      x += glyphs->w;  // a run is drawn exactly as wide as it measures
     }
   }
   return block;
@@ -290,11 +290,18 @@ SurfacePtr TextPainter::Recolour(const std::vector<Uint8>& coverage, int w, int 
 // with a marker bit so they never collide with a plain one.
 constexpr Uint32 kEmojiLayout = 0x1000000u;
 
+namespace {
+// The key a layout is kept under: without colour and turn, or with its colour for emoji.
+TextKey LayoutKey(const TextKey& key, bool emoji) {
+  TextKey k = key;
+  k.rgb = emoji ? key.rgb | kEmojiLayout : 0;
+  k.turns = 0;  // one layout serves every turn
+  return k;
+}
+}  // namespace
+
 const TextLayout* TextPainter::Layout(const TextKey& key, Color ink) {
-  TextKey plain = key, tinted = key;
-  plain.rgb = 0;
-  tinted.rgb = key.rgb | kEmojiLayout;
-  plain.turns = tinted.turns = 0;  // one layout serves every turn
+  const TextKey plain = LayoutKey(key, false), tinted = LayoutKey(key, true);
   if (TextLayout* hit = layouts_.Find(plain)) return hit;
   if (TextLayout* hit = layouts_.Find(tinted)) return hit;
   std::vector<Line> lines;
@@ -352,10 +359,7 @@ const TextImage* TextPainter::Render(const std::string& text, int px, int boxW, 
     // texture exists its pixels would only be a second copy (an emoji icon at 2160 x 3840 is
     // 150 KB): they go, and a turn not drawn yet composes them again.
     if (layout->emoji) {
-      TextKey made = key;
-      made.rgb |= kEmojiLayout;
-      made.turns = 0;
-      layouts_.Erase(made);
+      layouts_.Erase(LayoutKey(key, true));
       layout = nullptr;
     }
     SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_BLEND);
